@@ -1,0 +1,201 @@
+"""The strokes of each printed letter in the order and direction children are taught.
+
+The shapes come from the Hershey sans (futural). Its own stroke order is mostly
+natural, but not always the taught one, so every letter is rebuilt here from a
+recipe. A recipe is a list of strokes (pen down to pen up); a stroke is a list of
+pieces drawn without lifting the pen, meeting at sharp corners:
+
+    n              Hershey stroke n as the font draws it
+    ("rev", n)     Hershey stroke n drawn the other way
+    ("part", n, a, b)  points a..b (inclusive) of Hershey stroke n
+    ("to", x, y)   a straight line from where the pen is to (x, y)
+    ("line", x0, y0, x1, y1)  a straight line not in the font (bars of I)
+    ("dot", n)     a dot at the centre of Hershey stroke n (the dots of i and j)
+
+Font units: cap height at y = -12, x-height at y = -5, base line at y = 9,
+descenders down to y = 16.
+"""
+
+import math
+
+CAP_TOP, X_TOP, BASE, DESCENDER = -12, -5, 9, 16
+
+# Hershey places the dots of i and j on the cap line; print them lower, between
+# the middle line and the top line, as children are shown.
+DOT_Y = -10
+
+RECIPES = {
+    # capitals
+    "A": [[0], [1], [2]],
+    "B": [[0], [1, ("to", -7, -2), 2]],
+    "C": [[0]],
+    "D": [[0], [1]],
+    "E": [[0], [1], [2], [3]],
+    "F": [[0], [1], [2]],
+    "G": [[0, ("to", 3, 1)]],
+    "H": [[0], [1], [2]],
+    "I": [[0], [("line", -5, -12, 5, -12)], [("line", -5, 9, 5, 9)]],
+    "J": [[0]],
+    "K": [[0], [1], [2]],
+    "L": [[0, 1]],
+    "M": [[0], [1, ("rev", 2), 3]],
+    "N": [[0], [1, ("rev", 2)]],
+    "O": [[0]],
+    "P": [[0], [1]],
+    "Q": [[0], [1]],
+    "R": [[0], [1], [2]],
+    "S": [[0]],
+    "T": [[1], [0]],
+    "U": [[0]],
+    "V": [[0, ("rev", 1)]],
+    "W": [[0, ("rev", 1), 2, ("rev", 3)]],
+    "X": [[0], [1]],
+    "Y": [[("part", 0, 0, 1)], [1, ("part", 0, 1, 2)]],
+    "Z": [[1, 0, 2]],
+    # small letters
+    "a": [[1, ("to", 6, -5), ("to", 6, 9)]],
+    "b": [[0, ("to", -6, -2), 1]],
+    "c": [[0]],
+    "d": [[1, ("to", 6, -12), ("to", 6, 9)]],
+    "e": [[0]],
+    "f": [[0], [1]],
+    "g": [[1, ("to", 6, -5), 0]],
+    "h": [[0, ("to", -5, -1), 1]],
+    "i": [[1], [("dot", 0)]],
+    "j": [[1], [("dot", 0)]],
+    "k": [[0], [1], [2]],
+    "l": [[0]],
+    "m": [[0, ("to", -11, -1), 1, ("to", 0, -1), 2]],
+    "n": [[0, ("to", -5, -1), 1]],
+    "o": [[0]],
+    "p": [[0, ("to", -6, -2), 1]],
+    "q": [[1, ("to", 6, -5), 0]],
+    "r": [[0, ("to", -3, 1), 1]],
+    "s": [[0]],
+    "t": [[0], [1]],
+    "u": [[0, ("to", 6, -5), 1]],
+    "v": [[0, ("rev", 1)]],
+    "w": [[0, ("rev", 1), 2, ("rev", 3)]],
+    "x": [[0], [1]],
+    "y": [[0], [1]],
+    "z": [[1, 0, 2]],
+}
+
+# Turns sharper than this (degrees) inside a Hershey stroke stay corners.
+CORNER_DEG = 60
+# Segments at least this long (font units) are straight lines, not facets of a curve.
+STRAIGHT_LEN = 5.0
+SAMPLES_PER_SEGMENT = 10
+
+
+def _piece_points(piece, glyph, pen):
+    if isinstance(piece, int):
+        return list(glyph[piece])
+    kind = piece[0]
+    if kind == "rev":
+        return list(reversed(glyph[piece[1]]))
+    if kind == "part":
+        return list(glyph[piece[1]][piece[2] : piece[3] + 1])
+    if kind == "to":
+        return [pen, (piece[1], piece[2])]
+    if kind == "line":
+        return [(piece[1], piece[2]), (piece[3], piece[4])]
+    raise ValueError(f"unknown piece {piece!r}")
+
+
+def _turn_deg(a, b, c):
+    v1 = (b[0] - a[0], b[1] - a[1])
+    v2 = (c[0] - b[0], c[1] - b[1])
+    cross = v1[0] * v2[1] - v1[1] * v2[0]
+    dot = v1[0] * v2[0] + v1[1] * v2[1]
+    return abs(math.degrees(math.atan2(cross, dot)))
+
+
+def _split_at_corners(pts):
+    runs, run = [], [pts[0]]
+    for k in range(1, len(pts)):
+        run.append(pts[k])
+        if k < len(pts) - 1 and _turn_deg(pts[k - 1], pts[k], pts[k + 1]) > CORNER_DEG:
+            runs.append(run)
+            run = [pts[k]]
+    runs.append(run)
+    return runs
+
+
+def _catmull_rom(p0, p1, p2, p3, n):
+    """Centripetal Catmull-Rom segment from p1 to p2 (no cusps, little overshoot)."""
+
+    def knot(t, a, b):
+        return t + max(math.dist(a, b), 1e-6) ** 0.5
+
+    t0 = 0.0
+    t1 = knot(t0, p0, p1)
+    t2 = knot(t1, p1, p2)
+    t3 = knot(t2, p2, p3)
+
+    def lerp(a, b, ta, tb, t):
+        wa, wb = (tb - t) / (tb - ta), (t - ta) / (tb - ta)
+        return (wa * a[0] + wb * b[0], wa * a[1] + wb * b[1])
+
+    out = []
+    for i in range(1, n + 1):
+        t = t1 + (t2 - t1) * i / n
+        a1 = lerp(p0, p1, t0, t1, t)
+        a2 = lerp(p1, p2, t1, t2, t)
+        a3 = lerp(p2, p3, t2, t3, t)
+        b1 = lerp(a1, a2, t0, t2, t)
+        b2 = lerp(a2, a3, t1, t3, t)
+        out.append(lerp(b1, b2, t1, t2, t))
+    return out
+
+
+def _smooth_run(run):
+    """A polyline through the run's points, its short facets rounded into a curve."""
+    if len(run) == 2:
+        return list(run)
+    closed = run[0] == run[-1]
+    out = [run[0]]
+    last = len(run) - 1
+    for i in range(last):
+        p1, p2 = run[i], run[i + 1]
+        if math.dist(p1, p2) >= STRAIGHT_LEN:
+            out.append(p2)
+            continue
+        if i > 0:
+            p0 = run[i - 1]
+        elif closed:
+            p0 = run[-2]
+        else:
+            p0 = (2 * p1[0] - p2[0], 2 * p1[1] - p2[1])
+        if i + 2 <= last:
+            p3 = run[i + 2]
+        elif closed:
+            p3 = run[1]
+        else:
+            p3 = (2 * p2[0] - p1[0], 2 * p2[1] - p1[1])
+        out.extend(_catmull_rom(p0, p1, p2, p3, SAMPLES_PER_SEGMENT))
+    return out
+
+
+def taught_strokes(letter, font):
+    """The strokes of `letter`: dicts {"kind": "path", "points": [...]} or
+    {"kind": "dot", "at": (x, y)}, in the order they are written."""
+    glyph = font[letter]
+    strokes = []
+    for recipe in RECIPES[letter]:
+        if isinstance(recipe[0], tuple) and recipe[0][0] == "dot":
+            pts = glyph[recipe[0][1]]
+            cx = sum(p[0] for p in pts) / len(pts)
+            strokes.append({"kind": "dot", "at": (cx, DOT_Y)})
+            continue
+        path, pen = [], None
+        for piece in recipe:
+            pts = _piece_points(piece, glyph, pen)
+            if pen is not None and pts[0] != pen:
+                raise ValueError(f"{letter}: piece {piece!r} does not start where the pen is")
+            for run in _split_at_corners(pts):
+                smooth = _smooth_run(run)
+                path.extend(smooth if not path else smooth[1:])
+            pen = pts[-1]
+        strokes.append({"kind": "path", "points": path})
+    return strokes
