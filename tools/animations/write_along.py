@@ -76,8 +76,9 @@ class Letter:
 
         for s in self.strokes:
             if s["kind"] == "path":
-                s["points"] = _resample([to_px(p) for p in s["points"]], SAMPLE_STEP)
-                s["length"] = SAMPLE_STEP * (len(s["points"]) - 1)
+                s["points"] = [to_px(p) for p in s["points"]]
+                s["length"] = sum(math.dist(a, b) for a, b in zip(s["points"], s["points"][1:]))
+                s["samples"] = _resample(s["points"], SAMPLE_STEP)
             else:
                 s["at"] = to_px(s["at"])
         self.markers = self._place_markers()
@@ -87,7 +88,7 @@ class Letter:
         return s["points"][0] if s["kind"] == "path" else s["at"]
 
     def _place_markers(self):
-        ink = [p for s in self.strokes for p in (s["points"] if s["kind"] == "path" else [s["at"]])]
+        ink = [p for s in self.strokes for p in (s["samples"] if s["kind"] == "path" else [s["at"]])]
         half = INK_WIDTH / 2
         box = (min(p[0] for p in ink) - half, min(p[1] for p in ink) - half,
                max(p[0] for p in ink) + half, max(p[1] for p in ink) + half)
@@ -95,7 +96,7 @@ class Letter:
         for k, s in enumerate(self.strokes):
             p0 = self.start(k)
             if s["kind"] == "path":
-                ahead = s["points"][min(len(s["points"]) - 1, int(4 / SAMPLE_STEP))]
+                ahead = s["samples"][min(len(s["samples"]) - 1, int(4 / SAMPLE_STEP))]
                 d = (ahead[0] - p0[0], ahead[1] - p0[1])
                 n = math.hypot(*d)
                 d = (d[0] / n, d[1] / n)
@@ -139,6 +140,20 @@ def _resample(pts, step):
     return out
 
 
+def _cut(pts, length):
+    """The first `length` pixels of the polyline pts."""
+    out = [pts[0]]
+    for a, b in zip(pts, pts[1:]):
+        seg = math.dist(a, b)
+        if seg >= length:
+            t = length / seg if seg else 0.0
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            return out
+        out.append(b)
+        length -= seg
+    return out
+
+
 class Canvas:
     """A frame drawn at SS times the size."""
 
@@ -164,12 +179,11 @@ class Canvas:
         self.draw.ellipse([x - r, y - r, x + r, y + r], fill=fill, outline=outline, width=rim * SS)
 
     def path(self, pts, colour):
-        if len(pts) < 2:
-            self.disc(pts[0], INK_WIDTH / 2, colour)
-            return
-        self.draw.line([(x * SS, y * SS) for x, y in pts], fill=colour, width=INK_WIDTH * SS, joint="curve")
-        self.disc(pts[0], INK_WIDTH / 2, colour)
-        self.disc(pts[-1], INK_WIDTH / 2, colour)
+        # Straight pieces as wide lines, with round ends and joins from a disc at every point.
+        for a, b in zip(pts, pts[1:]):
+            self.draw.line([(a[0] * SS, a[1] * SS), (b[0] * SS, b[1] * SS)], fill=colour, width=INK_WIDTH * SS)
+        for p in pts:
+            self.disc(p, INK_WIDTH / 2, colour)
 
     def number(self, c, n, font):
         self.disc(c, MARKER_R, MARKER)
@@ -202,11 +216,10 @@ def draw_strokes(canvas, letter, colour, upto, fraction):
             if f > 0:
                 canvas.disc(s["at"], INK_WIDTH / 2 * 1.25 * f, colour)
             continue
-        pts = s["points"]
-        n = max(1, round(f * (len(pts) - 1))) + 1
+        part = _cut(s["points"], f * s["length"])
         if f > 0:
-            canvas.path(pts[:n], colour)
-        tip = pts[n - 1] if f > 0 else pts[0]
+            canvas.path(part, colour)
+        tip = part[-1]
     return tip
 
 
