@@ -1,0 +1,21 @@
+#pragma once
+// A form shown inside the main frame: the main menu, the words menu or an activity.
+
+#include <QWidget>
+
+class ChildForm : public QWidget {
+    Q_OBJECT
+public:
+    explicit ChildForm(QWidget* frame) : QWidget(frame) {}
+
+    // Runs once the form is on screen: what the form does as it opens (sounds included).
+    virtual void Opened() {}
+
+    // True once the frame has replaced or closed the form. A handler that was running when the
+    // form closed (a sound lets events run) checks this and stops instead of going on.
+    bool IsClosed() const { return m_closed; }
+    void MarkClosed() { m_closed = true; }
+
+private:
+    bool m_closed = false;
+};

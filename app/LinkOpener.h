@@ -1,0 +1,18 @@
+#pragma once
+// Hands a link to the desktop's opener. Tests install their own opener to see what was handed.
+
+#include <QString>
+
+class LinkOpener {
+public:
+    virtual ~LinkOpener() = default;
+    // `operation` is "OPEN" for web links and empty for the opener's default.
+    virtual void open(const QString& target, const QString& operation) = 0;
+};
+
+// Opens through QDesktopServices; never through a shell. An address without a scheme
+// ("www.example.org/page/") is opened as a web address.
+class DesktopLinkOpener : public LinkOpener {
+public:
+    void open(const QString& target, const QString& operation) override;
+};

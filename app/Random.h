@@ -1,0 +1,14 @@
+#pragma once
+// The program's one pseudo-random generator, seeded from the clock at start-up.
+// Tests seed it to make draws repeatable.
+
+#include <QtGlobal>
+
+namespace Random {
+
+// A whole number drawn uniformly from 0 .. count - 1 (0 when count < 1).
+int Below(int count);
+
+void Seed(quint64 seed);
+
+} // namespace Random

@@ -1,0 +1,65 @@
+#include "app/modPROGMAIN.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include "app/clsREGISTRY.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modLIBTEXT.h"
+#include "clsPRGTXT.h"
+#include "language/clsLIBTEXT.h"
+#include "language/modPELLAROLANG.h"
+
+QString SettingsKeyPath()
+{
+    return SettingsRoot + QStringLiteral("frmPROGMENUMAINDETAILS");
+}
+
+QString DefaultTextCatalogueLibrary()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/libquortext.so");
+}
+
+namespace {
+
+// The catalogue object lives as long as its library stays loaded: for the whole run.
+clsPRGTXT* createTextCatalogue(const QString& library)
+{
+    static QPluginLoader* loader = nullptr;
+    delete loader;
+    loader = new QPluginLoader(library);
+    QObject* instance = loader->instance();
+    return instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
+}
+
+} // namespace
+
+void InitialiseSharedState(const QString& catalogueLibrary)
+{
+    SharedTextInit();
+    WordVariant = QStringLiteral("AMERICAN");
+    HelpLanguage = QStringLiteral("ENGLISH");
+    InterfaceTexts.clear();
+    static clsREGISTRY* store = nullptr;
+    delete store;
+    store = new clsREGISTRY();
+    SettingsStore = store;
+    TextCatalogue = createTextCatalogue(catalogueLibrary);
+    static clsLIBTEXT helper;
+    TextHelper = &helper;
+    WordVariant = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
+    HelpLanguage = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
+    LoadLanguage(HelpLanguage);
+}
+
+void Main()
+{
+    InitialiseSharedState();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* frame = new mdiPROGMAIN();
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->show();
+    frame->ShowChild(FormId::MainMenu);
+    QApplication::restoreOverrideCursor();
+}

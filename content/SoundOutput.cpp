@@ -1,0 +1,25 @@
+#include "content/SoundOutput.h"
+
+#include "content/SdlSoundOutput.h"
+
+namespace {
+
+std::unique_ptr<SoundOutput>& installed()
+{
+    static std::unique_ptr<SoundOutput> output;
+    return output;
+}
+
+} // namespace
+
+SoundOutput& CurrentSoundOutput()
+{
+    if (!installed())
+        installed() = std::make_unique<SdlSoundOutput>();
+    return *installed();
+}
+
+void SetSoundOutput(std::unique_ptr<SoundOutput> output)
+{
+    installed() = std::move(output);
+}

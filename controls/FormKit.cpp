@@ -1,0 +1,105 @@
+#include "controls/FormKit.h"
+
+#include <QPainter>
+#include <QPalette>
+
+PLabel::PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
+               const LabelStyle& style)
+    : QLabel(parent), m_autoSize(style.autoSize), m_color(style.color)
+{
+    setObjectName(objectName);
+    setTextFormat(Qt::PlainText);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setAutoFillBackground(false);
+    QFont font(style.family);
+    font.setPointSizeF(style.pointSize);
+    font.setBold(style.bold);
+    font.setUnderline(style.underline);
+    setFont(font);
+    setAlignment(style.alignment);
+    setWordWrap(style.wordWrap);
+    setGeometry(geometry);
+    SetColor(style.color);
+    SetText(text);
+}
+
+void PLabel::SetText(const QString& text)
+{
+    setText(text);
+    if (m_autoSize)
+        resize(sizeHint());
+}
+
+void PLabel::SetColor(const QColor& color)
+{
+    m_color = color;
+    QPalette p = palette();
+    p.setColor(QPalette::WindowText, color);
+    p.setColor(QPalette::Text, color);
+    setPalette(p);
+}
+
+PShape::PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
+               int borderWidth, const QColor& fill)
+    : QWidget(parent), m_border(border), m_borderWidth(borderWidth), m_fill(fill)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    setGeometry(geometry);
+}
+
+void PShape::SetBorderColor(const QColor& color)
+{
+    m_border = color;
+    update();
+}
+
+void PShape::SetFillColor(const QColor& color)
+{
+    m_fill = color;
+    update();
+}
+
+void PShape::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (m_fill.isValid())
+        painter.fillRect(rect(), m_fill);
+    if (m_border.isValid() && m_borderWidth > 0) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(m_border);
+        const int w = width(), h = height(), b = m_borderWidth;
+        painter.drawRect(0, 0, w, b);
+        painter.drawRect(0, h - b, w, b);
+        painter.drawRect(0, 0, b, h);
+        painter.drawRect(w - b, 0, b, h);
+    }
+}
+
+PLine::PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color)
+    : QWidget(parent), m_color(color)
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setAttribute(Qt::WA_TranslucentBackground);
+    const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);
+    setGeometry(box);
+    m_from = from - box.topLeft();
+    m_to = to - box.topLeft();
+}
+
+void PLine::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(QPen(m_color, 1));
+    painter.drawLine(m_from, m_to);
+}
+
+void SetFormPicture(QWidget* form, const QPixmap& picture)
+{
+    QPalette p = form->palette();
+    p.setBrush(QPalette::Window, QBrush(picture));
+    form->setPalette(p);
+    form->setAutoFillBackground(true);
+}

@@ -1,0 +1,83 @@
+#pragma once
+// Building blocks shared by every form: twips to pixels, labels, outlined rectangles and lines,
+// placed absolutely from the forms' layout tables.
+
+#include <QColor>
+#include <QLabel>
+#include <QRect>
+#include <QWidget>
+
+// 15 twips to a logical pixel.
+inline int Tw(int twips)
+{
+    return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
+}
+inline QRect TwRect(int left, int top, int width, int height)
+{
+    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
+}
+
+struct LabelStyle {
+    QString family = QStringLiteral("Comic Sans MS");
+    qreal pointSize = 12;
+    bool bold = false;
+    bool underline = false;
+    QColor color = Qt::black;
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop;
+    bool autoSize = false; // the label takes the size of its text
+    bool wordWrap = false;
+};
+
+// A transparent plain-text label; "&" shows as itself, Hangul falls back to the bundled font.
+class PLabel : public QLabel {
+    Q_OBJECT
+public:
+    PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
+           const LabelStyle& style = {});
+    // Sets the text and, for an auto-sizing label, fits the label to it.
+    void SetText(const QString& text);
+    void SetColor(const QColor& color);
+    QColor Color() const { return m_color; }
+
+private:
+    bool m_autoSize;
+    QColor m_color;
+};
+
+// A rectangle: outline of the given colour and width, optionally filled. Takes no input.
+class PShape : public QWidget {
+    Q_OBJECT
+public:
+    PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
+           int borderWidth = 1, const QColor& fill = QColor());
+    void SetBorderColor(const QColor& color);
+    void SetFillColor(const QColor& color);
+    QColor BorderColor() const { return m_border; }
+    QColor FillColor() const { return m_fill; }
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QColor m_border;
+    int m_borderWidth;
+    QColor m_fill;
+};
+
+// A straight one-pixel line between two points given in the parent's pixels. Takes no input.
+class PLine : public QWidget {
+    Q_OBJECT
+public:
+    PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color);
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+
+private:
+    QPoint m_from;
+    QPoint m_to;
+    QColor m_color;
+};
+
+// Paints a form's background picture from its top-left corner at natural size.
+void SetFormPicture(QWidget* form, const QPixmap& picture);

@@ -1,0 +1,60 @@
+#pragma once
+// Interface texts of the chosen language, fetched by key.
+
+#include <QString>
+
+// The key of one interface text: its position in the text catalogue.
+enum class TextId : qint32 {
+    SubjectPrompt = 1,
+    Animals,
+    Colors,
+    Fruits,
+    GeneralItems,
+    MusicalInstruments,
+    NaturalEvents,
+    Pets,
+    Sports,
+    Transports,
+    Vegetables,
+    WordPrompt,
+    LinkWordTip,
+    WriteAlongPrompt,
+    HearSoundsTip,
+    Close,
+    Ok,
+    GoBack,
+    GoNext,
+    PictureCountTip,
+    NextPicturesTip,
+    PairsPrompt,
+    SeePictureTip,
+    Close2,
+    NoThankyou,
+    YesPlease,
+    FillSpacesPrompt,
+    LetterPlayTip,
+    PictureHelpTip,
+    LearnAlphabet,
+    LearnWords,
+    PicturesAndWords,
+    WriteLetters,
+    MatchingPair,
+    ExitProgram,
+    Language,
+    About,
+    EnglishTypePrompt,
+    EnglishWords,
+    AmericanWords,
+    HelpTypePrompt,
+    KoreanHelp,
+    EnglishHelp,
+    PlayAnimationTip,
+};
+
+// The text at `position` in the language of the stored HELP setting (read on every call);
+// "0" for a position that does not exist.
+QString InterfaceText(qint32 position);
+inline QString InterfaceText(TextId id) { return InterfaceText(static_cast<qint32>(id)); }
+
+// Fetches the list of "ENGLISH" or "KOREAN" into InterfaceTexts; any other value keeps it.
+void LoadLanguage(const QString& language);

@@ -1,0 +1,119 @@
+// Interface texts: the catalogue of both languages, cutting a piece out of a list, and the
+// lookup that follows the stored HELP setting rather than the run-time choice.
+
+#include "app/clsREGISTRY.h"
+#include "app/modPROGMAIN.h"
+#include "clsPRGTXT.h"
+#include "language/clsLIBTEXT.h"
+#include "language/modPELLAROLANG.h"
+#include "support/TestSupport.h"
+
+class TestInterfaceText : public QObject {
+    Q_OBJECT
+private:
+    static void storeHelp(const QString& value)
+    {
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", value));
+    }
+
+private slots:
+    void init()
+    {
+        UseFreshConfig();
+        InitialiseSharedState();
+        QVERIFY(TextCatalogue);
+    }
+
+    void stringPiece_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("first piece") << "a|b|c" << "|" << 1 << "a";
+        QTest::newRow("middle piece") << "a|b|c" << "|" << 2 << "b";
+        QTest::newRow("last piece") << "a|b|c" << "|" << 3 << "c";
+        QTest::newRow("neighbouring separators give an empty piece") << "a||c" << "|" << 2 << "";
+        QTest::newRow("third piece of a text with one separator") << "a|b" << "|" << 3 << "0";
+        QTest::newRow("text without separator is piece 1") << "abc" << "|" << 1 << "abc";
+        QTest::newRow("piece 1 of an empty text") << "" << "|" << 1 << "";
+        QTest::newRow("piece 2 of an empty text") << "" << "|" << 2 << "0";
+        QTest::newRow("number 0") << "a|b" << "|" << 0 << "0";
+        QTest::newRow("negative number") << "a|b" << "|" << -1 << "0";
+        QTest::newRow("trailing separator gives an empty last piece") << "a|" << "|" << 2 << "";
+        QTest::newRow("two-character separator never matches, piece 1") << "a||b" << "||" << 1 << "a||b";
+        QTest::newRow("two-character separator never matches, piece 2") << "a||b" << "||" << 2 << "0";
+        QTest::newRow("separator compared exactly") << "aXbxc" << "x" << 2 << "c";
+        QTest::newRow("Hangul pieces") << "닫기|확인" << "|" << 2 << "확인";
+    }
+    void stringPiece()
+    {
+        QFETCH(QString, text);
+        QFETCH(QString, separator);
+        QFETCH(int, number);
+        QFETCH(QString, expected);
+        QCOMPARE(clsLIBTEXT().StringPiece(text, separator, number), expected);
+    }
+
+    void catalogueListsHave44EntriesInBothLanguages()
+    {
+        const QStringList english = TextCatalogue->LanguageEnglish().split('|');
+        const QStringList korean = TextCatalogue->LanguageKorean().split('|');
+        QCOMPARE(english.size(), 44);
+        QCOMPARE(korean.size(), 44);
+        QCOMPARE(english.first(), QString("Click a subject from below that you want to see"));
+        QCOMPARE(english.last(), QString("Click to play animation"));
+        QCOMPARE(korean.first(), QString("원하시는 주제를 선택해주세요"));
+        QCOMPARE(korean.last(), QString("시작"));
+        for (const QString& text : english + korean)
+            QVERIFY2(!text.isEmpty(), "no empty catalogue text");
+        QCOMPARE(TextCatalogue->strLANG(), korean.join('|')); // the last list built is kept
+        TextCatalogue->setStrLANG("x");
+        QCOMPARE(TextCatalogue->strLANG(), QString("x"));
+    }
+
+    void lookupByPosition_data()
+    {
+        QTest::addColumn<int>("position");
+        QTest::addColumn<QString>("english");
+        QTest::addColumn<QString>("korean");
+        QTest::newRow("Close") << 16 << "Close" << "닫기";
+        QTest::newRow("OK") << 17 << "OK" << "확인";
+        QTest::newRow("Go back") << 18 << "Go back" << "되돌아가기";
+        QTest::newRow("Go to next") << 19 << "Go to next" << "다음";
+        QTest::newRow("picture count") << 20 << "The number of current pictures" << "현재페이지";
+        QTest::newRow("second Close") << 24 << "Close" << "닫기";
+        QTest::newRow("subject") << 11 << "Vegetables" << "야채";
+        QTest::newRow("position 0") << 0 << "0" << "0";
+        QTest::newRow("negative position") << -3 << "0" << "0";
+        QTest::newRow("position 45") << 45 << "0" << "0";
+    }
+    void lookupByPosition()
+    {
+        QFETCH(int, position);
+        QFETCH(QString, english);
+        QFETCH(QString, korean);
+        QCOMPARE(InterfaceText(position), english); // nothing stored: English
+        storeHelp("ENGLISH");
+        QCOMPARE(InterfaceText(position), english);
+        storeHelp("KOREAN");
+        QCOMPARE(InterfaceText(position), korean);
+    }
+
+    void lookupFollowsTheStoredSettingNotTheRunTimeChoice()
+    {
+        HelpLanguage = "KOREAN";
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        storeHelp("KOREAN");
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        // A stored value that is neither language keeps the list last fetched.
+        storeHelp("korean");
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        LoadLanguage("ENGLISH");
+        QCOMPARE(InterfaceTexts.split('|').value(16), QString("OK"));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+    }
+};
+
+PELLARO_TEST_MAIN(TestInterfaceText)
+#include "test_interfacetext.moc"

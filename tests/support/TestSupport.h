@@ -1,0 +1,36 @@
+#pragma once
+// What every test shares: a settings folder of its own, a sound output that records what was
+// played, and a main() that sets both up.
+
+#include <QApplication>
+#include <QStringList>
+#include <QTest>
+#include <functional>
+
+#include "content/SoundOutput.h"
+
+// Points the per-user configuration folder at a new, empty temporary folder.
+void UseFreshConfig();
+
+// Records "TYPE/NAME" for every sound played, in order; runs `duringPlay` (when set) in the
+// middle of each sound, as a learner's click would arrive while a sound plays.
+class RecordingSoundOutput : public SoundOutput {
+public:
+    void play(const QString& type, const QString& name, const QByteArray& wav) override;
+    QStringList played;
+    std::function<void(const QString& sound)> duringPlay;
+};
+
+// Installs a new recorder as the sound output and returns it (owned by the sound module).
+RecordingSoundOutput* InstallRecordingSound();
+
+// Sets up the environment of a test program, then runs the test class.
+int RunPellaroTest(QObject* test, int argc, char** argv);
+
+#define PELLARO_TEST_MAIN(TestClass)                                                                \
+    int main(int argc, char** argv)                                                                 \
+    {                                                                                              \
+        QApplication app(argc, argv);                                                              \
+        TestClass test;                                                                            \
+        return RunPellaroTest(&test, argc, argv);                                                  \
+    }
