@@ -83,9 +83,11 @@ RECIPES = {
 
 # Turns sharper than this (degrees) inside a Hershey stroke stay corners.
 CORNER_DEG = 60
-# Segments at least this long (font units) are straight lines, not facets of a curve.
-STRAIGHT_LEN = 5.0
-SAMPLES_PER_SEGMENT = 10
+# Segments at least this long (font units) are straight lines, not facets of a
+# curve; smoothing only rounds their last STRAIGHT_END units where they meet a curve.
+STRAIGHT_LEN = 7.0
+STRAIGHT_END = 1.5
+CHAIKIN_ROUNDS = 4
 
 
 def _piece_points(piece, glyph, pen):
@@ -122,59 +124,44 @@ def _split_at_corners(pts):
     return runs
 
 
-def _catmull_rom(p0, p1, p2, p3, n):
-    """Centripetal Catmull-Rom segment from p1 to p2 (no cusps, little overshoot)."""
+def _pin_straights(run):
+    """Extra points near both ends of long segments, so smoothing keeps them straight."""
+    out = [run[0]]
+    for a, b in zip(run, run[1:]):
+        d = math.dist(a, b)
+        if d >= STRAIGHT_LEN:
+            t = STRAIGHT_END / d
+            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            out.append((b[0] - (b[0] - a[0]) * t, b[1] - (b[1] - a[1]) * t))
+        out.append(b)
+    return out
 
-    def knot(t, a, b):
-        return t + max(math.dist(a, b), 1e-6) ** 0.5
 
-    t0 = 0.0
-    t1 = knot(t0, p0, p1)
-    t2 = knot(t1, p1, p2)
-    t3 = knot(t2, p2, p3)
-
-    def lerp(a, b, ta, tb, t):
-        wa, wb = (tb - t) / (tb - ta), (t - ta) / (tb - ta)
-        return (wa * a[0] + wb * b[0], wa * a[1] + wb * b[1])
-
-    out = []
-    for i in range(1, n + 1):
-        t = t1 + (t2 - t1) * i / n
-        a1 = lerp(p0, p1, t0, t1, t)
-        a2 = lerp(p1, p2, t1, t2, t)
-        a3 = lerp(p2, p3, t2, t3, t)
-        b1 = lerp(a1, a2, t0, t2, t)
-        b2 = lerp(a2, a3, t1, t3, t)
-        out.append(lerp(b1, b2, t1, t2, t))
+def _cut_corners(pts, closed):
+    """One round of Chaikin's corner cutting; an open line keeps its end points."""
+    ring = pts[:-1] if closed else pts
+    pairs = zip(ring, ring[1:] + ring[:1]) if closed else zip(ring, ring[1:])
+    out = [] if closed else [pts[0]]
+    for a, b in pairs:
+        out.append((0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]))
+        out.append((0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]))
+    out.append(out[0] if closed else pts[-1])
     return out
 
 
 def _smooth_run(run):
-    """A polyline through the run's points, its short facets rounded into a curve."""
+    """The run's faceted curve rounded into a smooth one (a quadratic B-spline)."""
     if len(run) == 2:
         return list(run)
     closed = run[0] == run[-1]
-    out = [run[0]]
-    last = len(run) - 1
-    for i in range(last):
-        p1, p2 = run[i], run[i + 1]
-        if math.dist(p1, p2) >= STRAIGHT_LEN:
-            out.append(p2)
-            continue
-        if i > 0:
-            p0 = run[i - 1]
-        elif closed:
-            p0 = run[-2]
-        else:
-            p0 = (2 * p1[0] - p2[0], 2 * p1[1] - p2[1])
-        if i + 2 <= last:
-            p3 = run[i + 2]
-        elif closed:
-            p3 = run[1]
-        else:
-            p3 = (2 * p2[0] - p1[0], 2 * p2[1] - p1[1])
-        out.extend(_catmull_rom(p0, p1, p2, p3, SAMPLES_PER_SEGMENT))
-    return out
+    pts = _pin_straights(run)
+    for _ in range(CHAIKIN_ROUNDS):
+        pts = _cut_corners(pts, closed)
+    if closed:
+        # Start and finish where the font starts the loop.
+        k = min(range(len(pts) - 1), key=lambda i: math.dist(pts[i], run[0]))
+        pts = pts[k:-1] + pts[:k] + [pts[k]]
+    return pts
 
 
 def taught_strokes(letter, font):
