@@ -1,16 +1,71 @@
 #include "app/mdiPROGMAIN.h"
 
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QIcon>
+#include <QScreen>
+#include <cstdio>
+#include <unistd.h>
+
 #include "app/modLIBTEXT.h"
 
 namespace {
+
 mdiPROGMAIN* g_frame = nullptr;
+
+void EndProcessNow(int exitCode)
+{
+    // Settings are written atomically when they are saved, so nothing is pending here. Ending
+    // the process directly leaves no nested loop (modal dialog, playing sound) to run on.
+    std::fflush(nullptr);
+    ::_exit(exitCode);
 }
+
+mdiPROGMAIN::ProgramEnd& ProgramEndHook()
+{
+    static mdiPROGMAIN::ProgramEnd end = EndProcessNow;
+    return end;
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/res/ICON/pellaro-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// Unloads one window: a dialog ends its modal loop as if cancelled, every window is hidden, and
+// a child form is marked closed and deleted once its handlers have returned. Dialogs are not
+// deleted here: their owners hold them (often on the stack of the handler that opened them).
+void UnloadWindow(QWidget* window)
+{
+    if (auto* form = qobject_cast<ChildForm*>(window)) {
+        form->MarkClosed();
+        form->hide();
+        form->deleteLater();
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    window->hide();
+}
+
+} // namespace
 
 mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiPROGMAIN"));
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
-    setFixedSize(670, 560);
+    setWindowIcon(ProgramIcon());
+    // Title, system menu, minimise and close; no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    // The workspace colour shows only while no child fills the frame.
+    setBackgroundRole(QPalette::Dark);
+    setAutoFillBackground(true);
     g_frame = this;
 }
 
@@ -23,6 +78,34 @@ mdiPROGMAIN::~mdiPROGMAIN()
 mdiPROGMAIN* mdiPROGMAIN::Instance()
 {
     return g_frame;
+}
+
+void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
+{
+    ProgramEndHook() = end ? std::move(end) : ProgramEnd(EndProcessNow);
+}
+
+const QStringList& mdiPROGMAIN::UnloadOrder()
+{
+    static const QStringList order{
+        QStringLiteral("frmABOUTPELLARO"), QStringLiteral("frmLANGUAGE"), QStringLiteral("frmLESSALPH"),
+        QStringLiteral("frmLESSPAIR"),     QStringLiteral("frmLESSPCWD"), QStringLiteral("frmLESSWRDM"),
+        QStringLiteral("frmLESSWRDS"),     QStringLiteral("frmLESSWRIT"), QStringLiteral("frmMSGCRECT"),
+        QStringLiteral("frmMSGCRT10"),     QStringLiteral("frmMSGPLYAG"), QStringLiteral("frmMSGWRONG"),
+        QStringLiteral("frmTOOLTIP"),
+    };
+    return order;
+}
+
+void mdiPROGMAIN::Load()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    show();
+    ShowChild(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::CloseChild()
@@ -39,13 +122,65 @@ void mdiPROGMAIN::CloseChild()
 void mdiPROGMAIN::ShowChild(FormId id)
 {
     CloseChild();
-    ChildForm* form = CreateChildForm(id, this);
+    if (m_closing)
+        return;
+    ShowForm(CreateChildForm(id, this));
+}
+
+void mdiPROGMAIN::ShowForm(ChildForm* form)
+{
+    CloseChild();
     if (!form)
         return;
+    if (m_closing) {
+        UnloadWindow(form);
+        return;
+    }
+    form->setParent(this);
     form->setGeometry(rect());
     m_child = form;
     form->show();
     form->Opened();
+}
+
+void mdiPROGMAIN::SendChildCloseRequest()
+{
+    // The child handles the request as its own close button would; whatever it answers, the
+    // frame closes it.
+    if (QPointer<ChildForm> child = m_child) {
+        child->close();
+        if (child && child == m_child)
+            CloseChild();
+    }
+}
+
+void mdiPROGMAIN::UnloadWindows()
+{
+    for (const QString& name : UnloadOrder()) {
+        for (ChildForm* form : findChildren<ChildForm*>(name))
+            if (!form->IsClosed())
+                UnloadWindow(form);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->objectName() == name && window->isVisible())
+                UnloadWindow(window);
+    }
+    // Any other dialog still running its modal loop ends too.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this || !modal->isVisible())
+            break;
+        UnloadWindow(modal);
+    }
+}
+
+void mdiPROGMAIN::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closing)
+        return;
+    m_closing = true;
+    SendChildCloseRequest();
+    UnloadWindows();
+    ProgramEndHook()(0);
 }
 
 void ShowChildForm(FormId id)

@@ -59,7 +59,6 @@ void Main()
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->show();
-    frame->ShowChild(FormId::MainMenu);
+    frame->Load();
     QApplication::restoreOverrideCursor();
 }
