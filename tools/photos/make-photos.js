@@ -70,9 +70,27 @@ function drawnIcon(name) {
   return { body, box: viewBox };
 }
 
+// The square around what an icon really draws (icons leave margins of different sizes), so
+// that an item's size is the size of the picture itself.
+function contentBox(icon) {
+  const px = 256;
+  const [left, top, width, height] = icon.box;
+  const svg = `<svg xmlns="http://www.w3.org/2000/svg" width="${px}" height="${px}" viewBox="${icon.box.join(' ')}">${icon.body}</svg>`;
+  const png = execFileSync('rsvg-convert', ['--format', 'png'], { input: svg, maxBuffer: 64 << 20 });
+  const trim = execFileSync('convert', ['png:-', '-format', '%@', 'info:'], { input: png }).toString();
+  const m = trim.match(/(\d+)x(\d+)\+(\d+)\+(\d+)/);
+  if (!m) return icon.box;
+  const [w, h, x, y] = m.slice(1).map(Number);
+  const sx = width / px, sy = height / px;
+  const side = Math.max(w * sx, h * sy);
+  const cx = left + (x + w / 2) * sx, cy = top + (y + h / 2) * sy;
+  return [cx - side / 2, cy - side / 2, side, side].map((v) => Number(v.toFixed(3)));
+}
+
 function loadIcon(ref) {
   const [prefix, name] = ref.split(':');
-  return prefix === 'draw' ? drawnIcon(name) : iconifyIcon(prefix, name);
+  const icon = prefix === 'draw' ? drawnIcon(name) : iconifyIcon(prefix, name);
+  return { body: icon.body, box: contentBox(icon) };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -151,11 +169,12 @@ function uniqueIds(body, tag) {
     .replace(/href="#([^"]+)"/g, (_, id) => `href="#${tag}${id}"`);
 }
 
-// An item: "set:name@x,y,size,rotate!rule!rule" (x, y the centre and size in percent of the stage).
+// An item: "set:name@x,y,size,rotate!rule!rule": x, y the centre of the picture and size its
+// larger side, in percent of the stage; rotate in degrees.
 function parseItem(text) {
   const [head, ...rules] = text.trim().split('!');
   const [ref, place] = head.split('@');
-  const [x = 50, y = 50, size = 78, rotate = 0] = (place ? place.split(',') : []).map(Number);
+  const [x = 50, y = 50, size = 72, rotate = 0] = (place ? place.split(',') : []).map(Number);
   return { ref, x, y, size, rotate, rules: rules.map(parseRule) };
 }
 
