@@ -14,7 +14,6 @@ Usage: tools/voice/generate.py [--only NAME ...]
 import argparse
 import os
 import re
-import shutil
 import subprocess
 import sys
 import tempfile
@@ -27,22 +26,24 @@ OUT_WORDS = os.path.join(ROOT, "resources", "WORDS")
 OUT_LETTERS = os.path.join(ROOT, "resources", "LETTERS")
 
 VOICE = "voice_cmu_us_slt_arctic_hts"
+ENGINE_SETTINGS = []   # extra (option, value) pairs for the voice's engine
+WORD_RATE = 0.85       # a little slower than the voice's normal speed
+LETTER_RATE = 0.75
 TARGET_RMS_DB = -20.0   # loudness of every recording (RMS of the trimmed sound)
 PEAK_LIMIT_DB = -1.0    # no sample louder than this
-PAD_START, PAD_END = 0.02, 0.03   # silence kept around the sound, seconds
+LEAD_IN, LEAD_OUT = 0.03, 0.06   # silence kept before and after the sound, seconds
 
 
 class Item:
     """One recording: what festival is told to say and the length it must have."""
 
-    def __init__(self, name, outdir, utterance, shortest, longest, slow, rate=None):
+    def __init__(self, name, outdir, utterance, shortest, longest, rate):
         self.name = name
         self.outdir = outdir
         self.utterance = utterance      # scheme expression building the utterance
-        self.shortest = shortest        # seconds, after trimming
-        self.longest = longest
-        self.slow = slow                # preferred stretch against the normal rate
-        self.rate = rate                # fixed rate from words.tsv, or None
+        self.shortest = shortest        # seconds; shorter sounds get trailing silence
+        self.longest = longest          # seconds; longer ones are spoken faster
+        self.rate = rate                # speaking rate, 1.0 is the voice's normal one
 
 
 def scheme_string(text):
@@ -59,9 +60,9 @@ def load_words():
             cols = line.split("\t")
             name, shown = cols[0], cols[1]
             spoken = cols[2] if len(cols) > 2 and cols[2] else shown
-            rate = float(cols[3]) if len(cols) > 3 and cols[3] else None
+            rate = float(cols[3]) if len(cols) > 3 and cols[3] else WORD_RATE
             utt = "(Utterance Text %s)" % scheme_string(spoken)
-            items.append(Item(name, OUT_WORDS, utt, 0.55, 1.2, 0.62, rate))
+            items.append(Item(name, OUT_WORDS, utt, 0.45, 1.25, rate))
     return items
 
 
@@ -70,7 +71,7 @@ def load_letters():
     for c in "ABCDEFGHIJKLMNOPQRSTUVWXYZ":
         # Said as a noun, so that "A" is the letter's name and not the article.
         utt = "(Utterance Words ((%s ((pos nn)))))" % c.lower()
-        items.append(Item(c, OUT_LETTERS, utt, 0.45, 0.7, 0.75))
+        items.append(Item(c, OUT_LETTERS, utt, 0.45, 0.7, LETTER_RATE))
     return items
 
 
@@ -80,32 +81,52 @@ def run(cmd, **kw):
 
 
 def synthesise(items, rates, workdir):
-    """Runs festival once for all items; returns {name: raw wav path}."""
+    """Runs festival once for all items.
+
+    Returns {key: (raw wav path, first sound start, last sound end)}; the
+    times come from the voice's own phone timing, so trimming to them never
+    cuts a quiet first or last sound (an /f/, the release of a /p/)."""
     script = [f"({VOICE})", f'(load {scheme_string(LEXICON)})',
-              "(set! base_params hts_engine_params)"]
+              "(set! base_params hts_engine_params)",
+              # Prints where the sounds between the leading and trailing pause lie.
+              "(define (sound_span u)"
+              "  (let ((segs (utt.relation.items u 'Segment)) (start 0) (end 0))"
+              "    (if (string-equal (item.name (car segs)) \"pau\")"
+              "        (set! start (item.feat (car segs) \"end\")))"
+              "    (mapcar (lambda (s) (if (not (string-equal (item.name s) \"pau\"))"
+              "                            (set! end (item.feat s \"end\")))) segs)"
+              "    (format t \"span %f %f\\n\" start end)))"]
     paths = {}
     for it in items:
-        path = os.path.join(workdir, f"{it.outdir == OUT_LETTERS and 'L' or 'W'}_{it.name}.wav")
-        paths[it.name, it.outdir] = path
+        key = (it.name, it.outdir)
+        prefix = "L" if it.outdir == OUT_LETTERS else "W"
+        paths[key] = os.path.join(workdir, f"{prefix}_{it.name}.wav")
         script += [
-            '(set! hts_engine_params (append base_params (list (list "-r" %.4f))))' % rates[it.name, it.outdir],
+            '(set! hts_engine_params (append base_params (list %s (list "-r" %.4f))))'
+            % (" ".join('(list "%s" %s)' % kv for kv in ENGINE_SETTINGS), rates[key]),
             f"(set! u {it.utterance})",
             "(utt.synth u)",
-            f"(utt.save.wave u {scheme_string(path)} 'riff)",
+            f"(utt.save.wave u {scheme_string(paths[key])} 'riff)",
+            "(sound_span u)",
         ]
     scm = os.path.join(workdir, "speak.scm")
     with open(scm, "w") as f:
         f.write("\n".join(script) + "\n")
-    run(["festival", "-b", scm])
-    return paths
+    spans = [tuple(map(float, line.split()[1:]))
+             for line in run(["festival", "-b", scm]).stdout.splitlines()
+             if line.startswith("span ")]
+    if len(spans) != len(items):
+        sys.exit("festival did not speak every item")
+    return {key: (path, *span) for (key, path), span in zip(paths.items(), spans)}
 
 
-def trim(raw, out):
-    """Cuts the silence at both ends without touching the first or last sound."""
+def trim(raw, start, end, out):
+    """Keeps the sound from start to end (seconds) with a little air around
+    it, without the low rumble below the voice."""
+    begin = max(0.0, start - LEAD_IN)
     run(["sox", "-D", raw, "-b", "32", "-e", "floating-point", "-c", "1", out,
-         "norm", "-3",
-         "silence", "1", "0.02", "-60d", "reverse",
-         "silence", "1", "0.02", "-60d", "reverse"])
+         "highpass", "70",
+         "trim", "%.4f" % begin, "%.4f" % (end + LEAD_OUT - begin)])
 
 
 def duration(path):
@@ -120,27 +141,27 @@ def levels(path):
     return rms, pk
 
 
-def finish(trimmed, out):
-    """Brings the trimmed sound to the common loudness and writes the resource."""
+def finish(trimmed, seconds, shortest, out):
+    """Brings the trimmed sound to the common loudness and writes the resource,
+    with trailing silence when it is shorter than shortest seconds."""
     rms, pk = levels(trimmed)
     # Same RMS for every recording; a word with unusually sharp peaks is
     # turned down just enough to stay clear of clipping.
     gain = min(TARGET_RMS_DB - rms, PEAK_LIMIT_DB - pk)
     run(["sox", "-D", trimmed, "-b", "16", "-e", "signed-integer", "-c", "1", out,
          "gain", "%.3f" % gain,
-         "fade", "q", "0.005", "-0", "0.015",
-         "pad", str(PAD_START), str(PAD_END),
+         "fade", "q", "0.01", "-0", "0.02",
+         "pad", "0", "%.4f" % max(0.0, shortest - seconds),
          "rate", "-v", "44100"])
 
 
 def render(items, rates, workdir):
     """Synthesises and trims all items; returns {key: (trimmed path, seconds)}."""
-    raws = synthesise(items, rates, workdir)
     result = {}
-    for key, raw in raws.items():
+    for key, (raw, start, end) in synthesise(items, rates, workdir).items():
         trimmed = raw[:-4] + "_t.wav"
-        trim(raw, trimmed)
-        result[key] = (trimmed, duration(trimmed) + PAD_START + PAD_END)
+        trim(raw, start, end, trimmed)
+        result[key] = (trimmed, duration(trimmed))
     return result
 
 
@@ -157,39 +178,24 @@ def main():
     os.makedirs(OUT_LETTERS, exist_ok=True)
 
     with tempfile.TemporaryDirectory(prefix="voice-") as workdir:
-        # First pass at the normal rate: how long each item naturally is.
-        rates = {(it.name, it.outdir): 1.0 for it in items}
-        natural = render(items, rates, workdir)
-        for it in items:
-            key = (it.name, it.outdir)
-            if it.rate is not None:
-                rates[key] = it.rate
-                continue
-            d = natural[key][1]
-            want = min(max(d / it.slow, it.shortest + 0.05), it.longest - 0.05)
-            rates[key] = round(d / want, 3)
-
-        # Second pass, then correct the few that still miss their range.
+        rates = {(it.name, it.outdir): it.rate for it in items}
         final = render(items, rates, workdir)
-        again = []
-        for it in items:
-            key = (it.name, it.outdir)
-            d = final[key][1]
-            if it.rate is None and not it.shortest <= d <= it.longest:
-                want = min(max(d, it.shortest + 0.05), it.longest - 0.05)
-                rates[key] = round(rates[key] * d / want, 3)
-                again.append(it)
-        if again:
+        # Speak the few that come out too long a little faster.
+        for _ in range(3):
+            again = [it for it in items if final[it.name, it.outdir][1] > it.longest]
+            if not again:
+                break
+            for it in again:
+                key = (it.name, it.outdir)
+                rates[key] = round(rates[key] * final[key][1] / (it.longest - 0.05), 3)
             final.update(render(again, rates, workdir))
 
         for it in items:
             key = (it.name, it.outdir)
             out = os.path.join(it.outdir, it.name + ".wav")
-            finish(final[key][0], out)
-            d = duration(out)
-            print(f"{os.path.basename(it.outdir)}/{it.name}.wav rate {rates[key]:.3f} {d:.3f} s")
-            if not it.shortest - 0.05 <= d <= it.longest + 0.1:
-                print(f"warning: {it.name} is {d:.3f} s", file=sys.stderr)
+            finish(*final[key], it.shortest, out)
+            print(f"{os.path.basename(it.outdir)}/{it.name}.wav rate {rates[key]:.3f} "
+                  f"{duration(out):.3f} s")
 
 
 if __name__ == "__main__":
