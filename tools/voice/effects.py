@@ -126,15 +126,15 @@ def make_all(b):
                       b.ring(1800, 0.0, 0.03, 150, 0.25),
                       b.noise(0.045, 0.014, 0.6, (1200, 6000))], 0.2, rms_db=-26.0)
 
-    # Lose: three soft falling notes with a little vibrato-free warmth.
+    # Lose: three soft falling notes, flute-like (a triangle wave is mellow).
     falling = [(0.0, "G4"), (0.2, "E4"), (0.4, "C4")]
     parts = []
     for t, n in falling:
         f = note(n)
         held = 0.22 if t < 0.4 else 0.4
-        parts.append(b.tone(f, t, held, 1.0, attack=0.02, release=held * 0.6))
+        parts.append(b.tone(f, t, held, 1.0, wave="triangle", attack=0.02, release=held * 0.6))
         parts.append(b.tone(f * 2, t, held, 0.12, attack=0.02, release=held * 0.6))
-    b.write("LOOSE", parts, 0.85, rms_db=-23.0, extra=reverb)
+    b.write("LOOSE", parts, 0.85, rms_db=-23.0, extra=["lowpass", "2500"] + reverb)
 
     # Pop: a quick downward sweep.
     b.write("POP", [b.tone("900:180", 0, 0.07, 1.0, attack=0.002, release=0.04),
@@ -148,7 +148,8 @@ def make_all(b):
         length = 0.55 if last else 0.3
         parts.append(b.ring(note(n), t, length, 10 if last else 16, 1.0, wave="pluck"))
         parts.append(b.ring(note(n) * 2, t, length, 18, 0.3))
-    b.write("WIN", parts, 0.85, extra=reverb)
+    # The plucked strings are bright: take the edge off their top.
+    b.write("WIN", parts, 0.85, extra=["lowpass", "5000"] + reverb)
 
 
 def main():
