@@ -1,0 +1,130 @@
+#include "dialogs/FeedbackDialog.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QTimer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modLIBTEXT.h"
+#include "content/Pictures.h"
+#include "controls/picbtn.h"
+
+namespace {
+
+const QColor FrameBlue(0x28, 0x70, 0xDB);
+const QColor HeadlineWhite(0xFF, 0xFF, 0xFF);
+const QColor HeadlineBlue(0x00, 0x00, 0xFF);
+constexpr int BlinkIntervalMs = 1000;
+constexpr qreal HeadlinePoints = 21.75;
+
+} // namespace
+
+FeedbackDialog::FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips,
+                               QRect frameTwips, bool closeBox)
+    : QDialog(owner ? owner : mdiPROGMAIN::Instance())
+{
+    setObjectName(objectName);
+    setAttribute(Qt::WA_DeleteOnClose);
+    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+        | Qt::MSWindowsFixedSizeDialogHint;
+    if (closeBox)
+        flags |= Qt::WindowCloseButtonHint;
+    setWindowFlags(flags);
+    setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
+    setFixedSize(Tw(designTwips.width()), Tw(designTwips.height()));
+    setModal(true);
+    centreOnScreen();
+
+    new PShape(this, QStringLiteral("shpWINDOW"),
+               TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()),
+               FrameBlue);
+}
+
+FeedbackDialog::~FeedbackDialog() = default;
+
+void FeedbackDialog::reject()
+{
+    DefaultAnswer();
+}
+
+void FeedbackDialog::DefaultAnswer()
+{
+    Finish();
+}
+
+void FeedbackDialog::Finish()
+{
+    accept();
+}
+
+PLabel* FeedbackDialog::AddLabel(const QString& name, QRect twips, const QString& text,
+                                 qreal pointSize, const QColor& color, bool fitToText, bool wordWrap)
+{
+    LabelStyle style;
+    style.pointSize = pointSize;
+    style.color = color;
+    style.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    style.autoSize = fitToText;
+    style.wordWrap = wordWrap;
+    const QRect box = TwRect(twips.x(), twips.y(), twips.width(), twips.height());
+    auto* label = new PLabel(this, name, box, text, style);
+    if (fitToText)
+        label->move(box.center().x() - label->width() / 2, box.top());
+    return label;
+}
+
+QLabel* FeedbackDialog::AddPhoto(const QString& name, QRect twips)
+{
+    auto* photo = new QLabel(this);
+    photo->setObjectName(name);
+    photo->setFrameStyle(QFrame::Box | QFrame::Plain);
+    photo->setLineWidth(1);
+    photo->setScaledContents(true);
+    photo->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return photo;
+}
+
+picbtn* FeedbackDialog::AddButton(const QString& name, QRect twips)
+{
+    return new picbtn(this, name, TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
+}
+
+picbtn* FeedbackDialog::AddOkButton(QRect twips)
+{
+    picbtn* ok = AddButton(QStringLiteral("btnpOK"), twips);
+    connect(ok, &picbtn::Click, this, &FeedbackDialog::Finish);
+    return ok;
+}
+
+void FeedbackDialog::LoadBackground()
+{
+    FormBackgroundLoad(QStringLiteral("MSGBOX"), QStringLiteral("DIALOG"), this);
+}
+
+PLabel* FeedbackDialog::AddBlinkingHeadline(QRect twips, const QString& text)
+{
+    PLabel* headline = AddLabel(QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints,
+                                HeadlineWhite, true);
+    m_tmrANIM = new QTimer(this);
+    m_tmrANIM->setObjectName(QStringLiteral("tmrANIM"));
+    m_tmrANIM->setInterval(BlinkIntervalMs);
+    connect(m_tmrANIM, &QTimer::timeout, headline, [headline] {
+        headline->SetColor(headline->Color() == HeadlineBlue ? HeadlineWhite : HeadlineBlue);
+    });
+    return headline;
+}
+
+void FeedbackDialog::StartBlinking()
+{
+    if (m_tmrANIM)
+        m_tmrANIM->start();
+}
+
+void FeedbackDialog::centreOnScreen()
+{
+    QScreen* screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    move(area.center() - QPoint(width() / 2, height() / 2));
+}

@@ -1,0 +1,68 @@
+#pragma once
+// What the four feedback dialogs share: a fixed-size window titled with the program title,
+// centred on the screen, the "MSGBOX" background, the blue frame shpWINDOW, labels in the
+// designed font, framed photos, picture buttons, the blinking headline and the modal run.
+//
+// How a lesson shows a feedback dialog:
+//
+//     auto* dlg = new frmMSGCRECT(this);     // the effect is heard here, before anything shows
+//     WordPictureLoad(dlg->imgPICTURE, name);
+//     dlg->lblWordWas->SetText(QStringLiteral("You found ") + word);
+//     dlg->exec();                           // modal; the dialog deletes itself when it closes
+//     if (IsClosed()) return;                // the frame may have closed the lesson meanwhile
+//
+// Always create a dialog with `new` (the destructor is protected, so a dialog on the stack does
+// not compile) and never touch it after exec() returns: closing destroys it, and a frame that
+// closes while the dialog runs destroys it too; exec() then returns at once. The owner defaults
+// to the main frame. PlayAgain (frmMSGPLYAG) is a shared value and stays readable afterwards.
+
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+
+#include "controls/FormKit.h"
+
+class QTimer;
+class picbtn;
+
+class FeedbackDialog : public QDialog {
+    Q_OBJECT
+public:
+    // The window-manager close request and Escape give the dialog's default answer.
+    void reject() override;
+
+protected:
+    // `designTwips` is the window's inner size; `frameTwips` the outline shpWINDOW. A dialog
+    // with `closeBox` has the title bar's close button; the others close only by their buttons.
+    FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips, QRect frameTwips,
+                   bool closeBox);
+    ~FeedbackDialog() override;
+
+    // What a close request and Escape do: the OK button's action unless a dialog says otherwise.
+    virtual void DefaultAnswer();
+
+    // A centred "Comic Sans MS" label; a `fitToText` label takes the width of its text and
+    // keeps the centre of its designed box.
+    PLabel* AddLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
+                     const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false);
+    // A photo with a single-line border that stretches its picture to its size.
+    QLabel* AddPhoto(const QString& name, QRect twips);
+    picbtn* AddButton(const QString& name, QRect twips);
+    // The OK button: closes the dialog.
+    picbtn* AddOkButton(QRect twips);
+
+    // The headline lblCORRECT, white at design, and its timer tmrANIM (1000 ms, stopped):
+    // each tick turns a blue headline white and any other colour blue.
+    PLabel* AddBlinkingHeadline(QRect twips, const QString& text);
+    void StartBlinking(); // starts tmrANIM
+
+    void LoadBackground(); // FormBackgroundLoad("MSGBOX", "DIALOG", dialog)
+
+    // Closes the dialog (and so destroys it once its modal run returns).
+    void Finish();
+
+private:
+    void centreOnScreen();
+
+    QTimer* m_tmrANIM = nullptr;
+};

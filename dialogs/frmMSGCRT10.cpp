@@ -1,0 +1,27 @@
+#include "dialogs/frmMSGCRT10.h"
+
+#include "content/Pictures.h"
+#include "content/Sounds.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+
+frmMSGCRT10::frmMSGCRT10(QWidget* owner)
+    : FeedbackDialog(owner, QStringLiteral("frmMSGCRT10"), QSize(7605, 3645), QRect(135, 135, 7350, 3390),
+                     true),
+      lblCORRECT(AddBlinkingHeadline(QRect(2715, 360, 2205, 600), QStringLiteral("Well Done!"))),
+      lblWordWas(AddLabel(QStringLiteral("lblWordWas"), QRect(135, 1215, 7350, 825),
+                          QStringLiteral("You have found 10 correct answers in a row."), 14.25, Qt::black,
+                          false, true)),
+      Label1(AddLabel(QStringLiteral("Label1"), QRect(135, 1845, 7350, 825),
+                      QStringLiteral("Keep learning with your English ."), 14.25, QColor(0x40, 0x40, 0x40),
+                      false, true)),
+      btnpOK(AddOkButton(QRect(2790, 2700, 1110, 330)))
+{
+    btnpOK->SetCAPTION(InterfaceText(TextId::Ok));
+    ButtonSkinLoad(btnpOK, QStringLiteral("BTN"));
+    EffectBellHigh();
+    LoadBackground();
+    StartBlinking();
+}
+
+frmMSGCRT10::~frmMSGCRT10() = default;

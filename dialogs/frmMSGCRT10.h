@@ -1,0 +1,20 @@
+#pragma once
+// The ten-in-a-row dialog: "Well Done!" blinking, two fixed lines and OK; the only feedback
+// dialog with a close box, which acts like OK. Plays the "BELLHIGH" effect while it is
+// created. See FeedbackDialog.h for how to show it.
+
+#include "dialogs/FeedbackDialog.h"
+
+class frmMSGCRT10 : public FeedbackDialog {
+    Q_OBJECT
+public:
+    explicit frmMSGCRT10(QWidget* owner = nullptr);
+
+    PLabel* const lblCORRECT;
+    PLabel* const lblWordWas;
+    PLabel* const Label1;
+    picbtn* const btnpOK;
+
+protected:
+    ~frmMSGCRT10() override;
+};

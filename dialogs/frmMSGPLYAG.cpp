@@ -1,0 +1,40 @@
+#include "dialogs/frmMSGPLYAG.h"
+
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+
+frmMSGPLYAG::frmMSGPLYAG(QWidget* owner)
+    : FeedbackDialog(owner, QStringLiteral("frmMSGPLYAG"), QSize(7695, 2985), QRect(135, 135, 7395, 2670),
+                     false),
+      lblPLAYAGAIN(AddLabel(QStringLiteral("lblPLAYAGAIN"), QRect(405, 675, 5415, 1635),
+                            QStringLiteral("Would you like to play again?"), 20.25, Qt::black, false, true)),
+      btnpYES(AddButton(QStringLiteral("btnpYES"), QRect(2955, 1995, 1110, 330))),
+      btnpNO(AddButton(QStringLiteral("btnpNO"), QRect(5190, 1995, 1110, 330)))
+{
+    connect(btnpYES, &picbtn::Click, this, [this] { Answer(true); });
+    connect(btnpNO, &picbtn::Click, this, [this] { Answer(false); });
+
+    ButtonSkinLoad(btnpYES, QStringLiteral("BTN"));
+    ButtonSkinLoad(btnpNO, QStringLiteral("BTN"));
+    LoadBackground();
+    btnpYES->SetCAPTION(InterfaceText(TextId::YesPlease));
+    btnpNO->SetCAPTION(InterfaceText(TextId::NoThankyou));
+    PlayAgain = true;
+}
+
+frmMSGPLYAG::~frmMSGPLYAG() = default;
+
+void frmMSGPLYAG::DefaultAnswer()
+{
+    Answer(true);
+}
+
+void frmMSGPLYAG::Answer(bool playAgain)
+{
+    if (!isVisible()) // a click that arrives after the dialog has closed changes nothing
+        return;
+    PlayAgain = playAgain;
+    Finish();
+}

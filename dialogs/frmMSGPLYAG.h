@@ -1,0 +1,23 @@
+#pragma once
+// The play-again question: "Would you like to play again?" with Yes and No. Its answer is the
+// shared PlayAgain: true from creation, true after Yes, false after No; a close request or
+// Escape answers Yes. See FeedbackDialog.h for how to show it.
+
+#include "dialogs/FeedbackDialog.h"
+
+class frmMSGPLYAG : public FeedbackDialog {
+    Q_OBJECT
+public:
+    explicit frmMSGPLYAG(QWidget* owner = nullptr);
+
+    PLabel* const lblPLAYAGAIN;
+    picbtn* const btnpYES;
+    picbtn* const btnpNO;
+
+protected:
+    ~frmMSGPLYAG() override;
+    void DefaultAnswer() override;
+
+private:
+    void Answer(bool playAgain);
+};
