@@ -1,13 +1,22 @@
 #pragma once
-// Playing the program's sounds. Each call blocks until its sound has ended and lets pending
-// interface events run before and after, so handlers may be re-entered at those points.
+// Playing the program's sounds. Each call blocks until its sound has ended, so sounds played one
+// after another follow in order and never overlap. A missing resource, data that cannot be played
+// or a sound device that cannot be opened means silence, and the call returns at once.
+//
+// Every call lets pending interface events run before and after its sound (never during it: a
+// click given while a sound plays is handled once it has ended). Any handler of the program may
+// therefore run inside the call, including one that closes the form whose handler is playing.
+// The sound module itself touches no widget, so that is safe here; but the calling handler must
+// check its form's IsClosed() after every sound and stop at once when it is true.
 
 #include <QString>
 
-void EffectPlay(const QString& name);      // an "AUDIO" resource
+void EffectPlay(const QString& name);        // an "AUDIO" resource
 void LetterSoundPlay(const QString& letter); // a "LETTERS" resource, "A" to "Z"
-void WordSoundPlay(const QString& word);    // a word as displayed; blanks are removed
+void WordSoundPlay(const QString& word);     // a word as displayed; blanks are removed
 
+// The fixed effects: the right answer, ten right answers in a row, a wrong answer, a card turned
+// up, a right letter chosen.
 void EffectWin();
 void EffectBellHigh();
 void EffectLoose();

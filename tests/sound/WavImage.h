@@ -1,0 +1,21 @@
+#pragma once
+// Reading and making WAV images in tests: the format fields and the sample data of a RIFF WAVE.
+
+#include <QByteArray>
+
+struct WavImage {
+    bool valid = false;
+    int formatTag = 0; // 1 = PCM
+    int channels = 0;
+    int sampleRate = 0;
+    int bitsPerSample = 0;
+    QByteArray samples; // the bytes of the data chunk
+
+    double seconds() const;
+    char silenceByte() const { return bitsPerSample == 8 ? char(0x80) : char(0); }
+};
+
+WavImage ReadWav(const QByteArray& bytes);
+
+// A PCM WAV image of `frames` frames whose samples rise step by step, never silent.
+QByteArray MakeWav(int sampleRate, int channels, int bitsPerSample, int frames);

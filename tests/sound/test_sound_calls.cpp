@@ -1,0 +1,175 @@
+// Which resource each sound operation plays, and how interface events run around a sound:
+// events already waiting run before it, a click given while it plays is handled after it, and a
+// handler may lose its window while its sound plays.
+
+#include <QElapsedTimer>
+#include <QMouseEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <thread>
+
+#include "WavImage.h"
+#include "content/ResourceStore.h"
+#include "content/Sounds.h"
+#include "support/TestSupport.h"
+
+using SoundCall = std::function<void()>;
+Q_DECLARE_METATYPE(SoundCall)
+
+namespace {
+
+// A left click on the middle of a button, sent through the event queue as the window system
+// delivers one. post() may be called from any thread.
+class Click {
+public:
+    explicit Click(QPushButton* button)
+        : m_button(button), m_at(button->width() / 2.0, button->height() / 2.0), m_global(button->mapToGlobal(m_at))
+    {
+    }
+    void post() const
+    {
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+            const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
+            QCoreApplication::postEvent(m_button,
+                                        new QMouseEvent(type, m_at, m_global, Qt::LeftButton, held, Qt::NoModifier));
+        }
+    }
+
+private:
+    QPushButton* m_button;
+    QPointF m_at;
+    QPointF m_global;
+};
+
+} // namespace
+
+class TestSoundCalls : public QObject {
+    Q_OBJECT
+    RecordingSoundOutput* m_recorder = nullptr;
+
+private slots:
+    void init() { m_recorder = InstallRecordingSound(); }
+    void cleanup() { ResourceStore::ClearOverrides(); }
+
+    void playsTheNamedResource_data()
+    {
+        QTest::addColumn<SoundCall>("call");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("word with a blank") << SoundCall([] { WordSoundPlay("Ice cream"); }) << "WORDS/ICECREAM";
+        QTest::newRow("word with blanks, mixed case") << SoundCall([] { WordSoundPlay("Knife and Fork"); })
+                                                     << "WORDS/KNIFEANDFORK";
+        QTest::newRow("word") << SoundCall([] { WordSoundPlay("Airplane"); }) << "WORDS/AIRPLANE";
+        QTest::newRow("letter") << SoundCall([] { LetterSoundPlay("Q"); }) << "LETTERS/Q";
+        QTest::newRow("letter in small case") << SoundCall([] { LetterSoundPlay("q"); }) << "LETTERS/Q";
+        QTest::newRow("effect") << SoundCall([] { EffectPlay("Pop"); }) << "AUDIO/POP";
+        QTest::newRow("win") << SoundCall(EffectWin) << "AUDIO/WIN";
+        QTest::newRow("bell high") << SoundCall(EffectBellHigh) << "AUDIO/BELLHIGH";
+        QTest::newRow("loose") << SoundCall(EffectLoose) << "AUDIO/LOOSE";
+        QTest::newRow("click") << SoundCall(EffectClick) << "AUDIO/CLICK";
+        QTest::newRow("button") << SoundCall(EffectButton) << "AUDIO/BUTTON";
+    }
+    void playsTheNamedResource()
+    {
+        QFETCH(SoundCall, call);
+        QFETCH(QString, expected);
+        call();
+        QCOMPARE(m_recorder->played, QStringList{expected});
+    }
+
+    // Nothing is played for a name that no resource has, including a letter or word looked up
+    // in the wrong type.
+    void missingResourcePlaysNothing_data()
+    {
+        QTest::addColumn<SoundCall>("call");
+        QTest::newRow("effect") << SoundCall([] { EffectPlay("NOSUCHSOUND"); });
+        QTest::newRow("letter that is a word") << SoundCall([] { LetterSoundPlay("APPLE"); });
+        QTest::newRow("word that is an effect") << SoundCall([] { WordSoundPlay("Win"); });
+        QTest::newRow("empty word") << SoundCall([] { WordSoundPlay("   "); });
+        QTest::newRow("removed resource") << SoundCall([] {
+            ResourceStore::SetOverride("WORDS", "APPLE", std::nullopt);
+            WordSoundPlay("Apple");
+        });
+    }
+    void missingResourcePlaysNothing()
+    {
+        QFETCH(SoundCall, call);
+        call();
+        QVERIFY(m_recorder->played.isEmpty());
+    }
+
+    void eventsWaitingBeforeASoundRunFirst()
+    {
+        QStringList happened;
+        QTimer::singleShot(0, this, [&] { happened << "event"; });
+        m_recorder->duringPlay = [&](const QString& sound) { happened << sound; };
+        LetterSoundPlay("A");
+        WordSoundPlay("Airplane");
+        QCOMPARE(happened, (QStringList{"event", "LETTERS/A", "WORDS/AIRPLANE"}));
+    }
+
+    void clickDuringSoundIsHandledAfterIt()
+    {
+        QPushButton button("Next");
+        button.resize(80, 30);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        QStringList happened;
+        connect(&button, &QPushButton::clicked, this, [&] { happened << "click"; });
+        const Click click(&button);
+        m_recorder->duringPlay = [&](const QString& sound) {
+            click.post();
+            happened << sound + " ends";
+        };
+        WordSoundPlay("Airplane");
+        // Handled after the sound and before the call returned.
+        QCOMPARE(happened, (QStringList{"WORDS/AIRPLANE ends", "click"}));
+    }
+
+    // The same through the sound device: the click arrives from the window system while the
+    // device plays, and is handled only once the word has been heard.
+    void clickDuringDeviceSoundIsHandledAfterIt()
+    {
+        SetSoundOutput(nullptr);
+        QPushButton button("Next");
+        button.resize(80, 30);
+        button.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&button));
+        const double wordMs = ReadWav(ResourceStore::Read("WORDS", "AIRPLANE").value()).seconds() * 1000;
+        QElapsedTimer clock;
+        qint64 clickedAt = -1;
+        connect(&button, &QPushButton::clicked, this, [&] { clickedAt = clock.elapsed(); });
+        LetterSoundPlay("A"); // the audio system is started; the word's timing is its own
+        clock.start();
+        const Click click(&button);
+        std::thread learner([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            click.post();
+        });
+        WordSoundPlay("Airplane");
+        learner.join();
+        QVERIFY2(clickedAt >= wordMs, qPrintable(QString("clicked at %1 ms, word lasts %2 ms").arg(clickedAt).arg(wordMs)));
+    }
+
+    // A window closed and deleted by an event that runs inside the sound call: the call ends
+    // normally and the handler finds its window gone.
+    void windowClosedWhileItsHandlerPlays()
+    {
+        auto* form = new QWidget;
+        form->show();
+        QPointer<QWidget> alive(form);
+        bool handlerSawClosed = false;
+        auto handler = [&] {
+            QTimer::singleShot(0, [form] { delete form; });
+            WordSoundPlay("Ice cream");
+            EffectClick();
+            handlerSawClosed = alive.isNull();
+        };
+        handler();
+        QVERIFY(handlerSawClosed);
+        QCOMPARE(m_recorder->played, (QStringList{"WORDS/ICECREAM", "AUDIO/CLICK"}));
+    }
+};
+
+PELLARO_TEST_MAIN(TestSoundCalls)
+#include "test_sound_calls.moc"

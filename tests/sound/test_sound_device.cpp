@@ -1,0 +1,248 @@
+// Sounds played through SDL's disk audio driver, which writes every byte handed to the device
+// into a file. The file here is a named pipe read by a thread of the test, which gathers all that
+// the device was given, sound after sound, in order: it can be compared with the WAV images' own
+// samples. Two sounds that overlapped would have their bytes interleaved there.
+
+#include <QElapsedTimer>
+#include <QMutex>
+#include <QTemporaryDir>
+#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <thread>
+#include <unistd.h>
+
+#include "WavImage.h"
+#include "content/ResourceStore.h"
+#include "content/SoundOutput.h"
+#include "content/Sounds.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Reads the device's pipe, gathering every byte written to it and counting the openings of the
+// device. While held, it stops reading, as a device that no longer takes samples.
+class DevicePipe {
+public:
+    explicit DevicePipe(const QString& path) : m_path(path.toLocal8Bit())
+    {
+        mkfifo(m_path.constData(), 0600);
+        m_reader = std::thread([this] { readRecordings(); });
+    }
+    ~DevicePipe()
+    {
+        m_held = false;
+        m_stop = true;
+        // Wake the reader where it waits for the device to open.
+        while (!m_finished) {
+            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0)
+                ::close(fd);
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        m_reader.join();
+        ::unlink(m_path.constData());
+    }
+    QByteArray heard() const
+    {
+        QMutexLocker lock(&m_mutex);
+        return m_heard;
+    }
+    int opened() const { return m_opened; }
+    void hold(bool held) { m_held = held; }
+
+private:
+    void readRecordings()
+    {
+        readUntilStopped();
+        m_finished = true;
+    }
+    void readUntilStopped()
+    {
+        while (!m_stop) {
+            const int fd = ::open(m_path.constData(), O_RDONLY);
+            if (fd < 0)
+                return;
+            ++m_opened;
+            char buffer[8192];
+            for (;;) {
+                if (m_held) {
+                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                    continue;
+                }
+                const ssize_t n = ::read(fd, buffer, sizeof buffer);
+                if (n <= 0)
+                    break;
+                QMutexLocker lock(&m_mutex);
+                m_heard.append(buffer, n);
+            }
+            ::close(fd);
+        }
+    }
+
+    QByteArray m_path;
+    std::thread m_reader;
+    mutable QMutex m_mutex;
+    QByteArray m_heard;
+    std::atomic<int> m_opened{0};
+    std::atomic<bool> m_held{false};
+    std::atomic<bool> m_stop{false};
+    std::atomic<bool> m_finished{false};
+};
+
+// True when `heard` is the sounds' samples, each whole, one after the other, with nothing but
+// silence around them (a device may start with a silent buffer and pads its last one).
+bool holdsInOrder(const QByteArray& heard, const QList<WavImage>& sounds)
+{
+    qsizetype from = 0;
+    for (const WavImage& sound : sounds) {
+        if (!sound.valid)
+            return false;
+        const qsizetype at = heard.indexOf(sound.samples, from);
+        if (at < 0)
+            return false;
+        for (qsizetype i = from; i < at; ++i) {
+            if (heard[i] != sound.silenceByte())
+                return false;
+        }
+        from = at + sound.samples.size();
+    }
+    for (qsizetype i = from; i < heard.size(); ++i) {
+        if (heard[i] != sounds.last().silenceByte())
+            return false;
+    }
+    return true;
+}
+
+WavImage resourceWav(const QString& type, const QString& name)
+{
+    return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+}
+
+} // namespace
+
+class TestSoundDevice : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<DevicePipe> m_pipe;
+
+    void useDeviceFile(const QString& path) { qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit()); }
+
+private slots:
+    void initTestCase()
+    {
+        QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk"));
+        SetSoundOutput(nullptr); // the sound device, not a recorder
+    }
+    void init()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("device-%1").arg(QTest::currentTestFunction()));
+        QFile::remove(path);
+        m_pipe = std::make_unique<DevicePipe>(path);
+        useDeviceFile(path);
+    }
+    void cleanup()
+    {
+        m_pipe.reset();
+        ResourceStore::ClearOverrides();
+    }
+
+    void letterThenWordArriveWholeInOrder()
+    {
+        LetterSoundPlay(QStringLiteral("A"));
+        WordSoundPlay(QStringLiteral("Airplane"));
+        const QList<WavImage> sounds{resourceWav("LETTERS", "A"), resourceWav("WORDS", "AIRPLANE")};
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), sounds));
+    }
+
+    // Every PCM form a sound may have reaches the device as recorded.
+    void soundFormatsArriveUnchanged_data()
+    {
+        QTest::addColumn<int>("rate");
+        QTest::addColumn<int>("channels");
+        QTest::addColumn<int>("bits");
+        QTest::newRow("8-bit mono 11025 Hz") << 11025 << 1 << 8;
+        QTest::newRow("8-bit stereo 22050 Hz") << 22050 << 2 << 8;
+        QTest::newRow("16-bit mono 22050 Hz") << 22050 << 1 << 16;
+        QTest::newRow("16-bit stereo 44100 Hz") << 44100 << 2 << 16;
+    }
+    void soundFormatsArriveUnchanged()
+    {
+        QFETCH(int, rate);
+        QFETCH(int, channels);
+        QFETCH(int, bits);
+        const QByteArray wav = MakeWav(rate, channels, bits, rate / 4);
+        ResourceStore::SetOverride("AUDIO", "WIN", wav);
+        EffectWin();
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), {ReadWav(wav)}));
+    }
+
+    // Silence at once: the device is never opened and the call does not wait.
+    void silenceAtOnce_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("deviceFileUsable");
+        const QByteArray word = ResourceStore::Read("AUDIO", "WIN").value();
+        QByteArray noise;
+        for (int i = 0; i < 20000; ++i)
+            noise.append(char((i * 7919) % 251));
+        QTest::newRow("missing name") << "NOSUCHSOUND" << QByteArray() << true;
+        QTest::newRow("random bytes") << "WIN" << noise << true;
+        QTest::newRow("empty") << "WIN" << QByteArray("") << true;
+        QTest::newRow("header cut") << "WIN" << word.left(30) << true;
+        QTest::newRow("samples cut short") << "WIN" << word.left(word.size() * 2 / 3) << true;
+        QTest::newRow("no samples") << "WIN" << MakeWav(22050, 1, 16, 0) << true;
+        QTest::newRow("device cannot be opened") << "WIN" << QByteArray() << false;
+    }
+    void silenceAtOnce()
+    {
+        QFETCH(QString, name);
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, deviceFileUsable);
+        if (!bytes.isNull())
+            ResourceStore::SetOverride("AUDIO", name, bytes);
+        if (!deviceFileUsable)
+            useDeviceFile(m_dir.filePath("no-such-folder/device"));
+        QElapsedTimer clock;
+        clock.start();
+        EffectPlay(name);
+        const qint64 took = clock.elapsed();
+        // The shortest sound lasts 0.2 s; a call that played or waited would take that long.
+        QVERIFY2(took < 150, qPrintable(QString::number(took)));
+        QTest::qWait(100);
+        QCOMPARE(m_pipe->opened(), 0);
+        QVERIFY(m_pipe->heard().isEmpty());
+    }
+
+    // A device that stops taking samples is given up on after the sound's length and a margin;
+    // while it is being closed the device counts as busy, and afterwards sounds play again.
+    void stalledDeviceIsGivenUp()
+    {
+        const QByteArray wav = MakeWav(44100, 1, 16, 2 * 44100); // 2 s, more than the pipe holds
+        ResourceStore::SetOverride("AUDIO", "WIN", wav);
+        m_pipe->hold(true);
+        QElapsedTimer clock;
+        clock.start();
+        EffectWin();
+        QVERIFY2(clock.elapsed() < 2000 + 5000, qPrintable(QString::number(clock.elapsed())));
+
+        clock.restart();
+        EffectWin();
+        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(m_pipe->opened(), 1);
+
+        m_pipe->hold(false);
+        ResourceStore::ClearOverrides();
+        const WavImage letter = resourceWav("LETTERS", "B");
+        QTRY_VERIFY_WITH_TIMEOUT(
+            [&] {
+                LetterSoundPlay("B");
+                return m_pipe->heard().contains(letter.samples);
+            }(),
+            5000);
+    }
+};
+
+PELLARO_TEST_MAIN(TestSoundDevice)
+#include "test_sound_device.moc"
