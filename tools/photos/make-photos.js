@@ -2,7 +2,7 @@
 // Renders the word photos resources/CUSTOM/<NAME>.jpg (300 x 225, progressive JPEG).
 //
 // Every photo is a card: a pastel gradient, a white disc with a soft shadow, and on the disc
-// one or more emoji icons (from the @iconify-json sets pinned in package.json) or pictures drawn
+// one or more Noto emoji icons (@iconify-json/noto, pinned in package.json) or pictures drawn
 // for this program (drawn/*.svg). words.tsv says, per word, which pictures go where and how
 // they are recoloured. The card is written as SVG, rendered by rsvg-convert and encoded by
 // ImageMagick; nothing depends on time or randomness, so a rerun gives the same bytes.
@@ -16,16 +16,14 @@ const { execFileSync } = require('child_process');
 const HERE = __dirname;
 const SETS = {
   noto: '@iconify-json/noto',
-  fluent: '@iconify-json/fluent-emoji-flat',
-  twemoji: '@iconify-json/twemoji',
-  openmoji: '@iconify-json/openmoji',
 };
 const W = 300, H = 225;
 // The stage is the square on the disc in which items are placed; item coordinates are percent.
 const STAGE = { x: 55, y: 17.5, size: 190 };
 const DISC = { cx: 150, cy: 112.5, r: 104 };
 
-// Warm pastel pairs for the card background, picked by the word's letters.
+// Warm pastel pairs for the card background, picked by what the card shows, so that words
+// with the same picture (AUBERGINE and EGGPLANT) get the same card.
 const BACKGROUNDS = [
   ['#ffe3c8', '#ffc9b0'], ['#fff1bf', '#ffd8a8'], ['#ffd9e4', '#ffc0cf'], ['#e2f5d6', '#c7ebb5'],
   ['#d8ecfb', '#bcdcf5'], ['#ece0fb', '#d8c6f5'], ['#fde6d0', '#f9cfd6'], ['#dff4ee', '#c4e9e0'],
@@ -189,14 +187,14 @@ function placeItem(item, index) {
   return `<g transform="translate(${cx.toFixed(2)} ${cy.toFixed(2)})${rotate}">${svg}</g>`;
 }
 
-function background(name) {
+function background(key) {
   let sum = 0;
-  for (const ch of name) sum = (sum * 31 + ch.charCodeAt(0)) % 9973;
+  for (const ch of key) sum = (sum * 31 + ch.charCodeAt(0)) % 9973;
   return BACKGROUNDS[sum % BACKGROUNDS.length];
 }
 
-function cardSvg(name, entries) {
-  const [top, bottom] = background(name);
+function cardSvg(key, entries) {
+  const [top, bottom] = background(key);
   // "disc:#rrggbb" tints the disc, for white things that would vanish on white.
   const tint = entries.find((e) => e.ref.startsWith('disc:'));
   const discColour = tint ? tint.ref.slice(5) : '#ffffff';
@@ -229,7 +227,7 @@ function readWords() {
   for (const line of lines.slice(1)) {
     if (!line.trim() || line.startsWith('#')) continue;
     const [name, items] = line.split('\t');
-    words.push({ name, items: items.split(' + ').map(parseItem) });
+    words.push({ name, pictures: items, items: items.split(' + ').map(parseItem) });
   }
   return words;
 }
@@ -244,7 +242,7 @@ function main() {
   const wanted = new Set(args.map((a) => a.toUpperCase()));
   for (const word of readWords()) {
     if (wanted.size && !wanted.has(word.name)) continue;
-    const svg = cardSvg(word.name, word.items);
+    const svg = cardSvg(word.pictures, word.items);
     if (svgDir) fs.writeFileSync(path.join(out, `${word.name}.svg`), svg);
     render(svg, path.join(out, `${word.name}.jpg`));
   }
