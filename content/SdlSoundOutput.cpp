@@ -38,7 +38,7 @@ void closeAbandonedDevice(SDL_AudioDeviceID device)
 bool playToEnd(SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length)
 {
     const qint64 bytesPerSecond = qint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    const qint64 soundMs = length * 1000 / bytesPerSecond;
+    const qint64 soundMs = qint64(length) * 1000 / bytesPerSecond;
     const qint64 bufferMs = (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
 
     QElapsedTimer clock;
