@@ -1,0 +1,28 @@
+// Saves settings in a loop until it is killed: the subject of test_settings_kill. It goes on
+// from the step found in the file, prints "ready" and then the number of every step it has
+// saved, one per line, as soon as the save has returned.
+
+#include <QCoreApplication>
+#include <cstdio>
+
+#include "SettingsSteps.h"
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc != 2)
+        return 2;
+    clsREGISTRY store(QString::fromLocal8Bit(argv[1]));
+    int step = SettingsSteps::StepOfFile(store);
+    if (step < -1)
+        return 3;
+    std::printf("ready\n");
+    std::fflush(stdout);
+    for (;;) {
+        ++step;
+        if (!SettingsSteps::Save(store, step))
+            return 4;
+        std::printf("%d\n", step);
+        std::fflush(stdout);
+    }
+}

@@ -1,0 +1,86 @@
+// The settings file survives the program being killed in the middle of saving: a helper saves
+// in a loop and is killed (SIGKILL) at seeded random moments, many times over. After every kill
+// the file is a whole document, the one of the last save reported or of the save after it, and
+// the store reads it.
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+#include <QProcess>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include "SettingsSteps.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int Kills = 150;
+constexpr int LongestDelayMicroseconds = 30000;
+
+// The last step the writer reported as saved, or `fallback` when it reported none.
+int LastReportedStep(const QByteArray& output, int fallback)
+{
+    int last = fallback;
+    for (const QByteArray& line : output.split('\n')) {
+        bool ok = false;
+        const int step = line.toInt(&ok);
+        if (ok)
+            last = step;
+    }
+    return last;
+}
+
+} // namespace
+
+class TestSettingsKill : public QObject {
+    Q_OBJECT
+private slots:
+    void fileIsAlwaysAWholeDocument()
+    {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Pellaro/settings.json"));
+        clsREGISTRY reader(path);
+        QRandomGenerator random(20240613);
+        int step = -1;
+        int killsInsideFillers = 0;
+        for (int kill = 0; kill < Kills; ++kill) {
+            QProcess writer;
+            writer.start(QStringLiteral(SETTINGS_WRITER), {path});
+            QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
+            QVERIFY(writer.waitForReadyRead(10000));
+            QThread::usleep(random.bounded(LongestDelayMicroseconds));
+            writer.kill(); // SIGKILL
+            QVERIFY(writer.waitForFinished(5000));
+            QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
+
+            const int reported = LastReportedStep(writer.readAllStandardOutput(), step);
+            QFile file(path);
+            QVERIFY2(file.open(QIODevice::ReadOnly) || reported < 0, "the file is gone after a save");
+            if (file.isOpen()) {
+                QJsonParseError error;
+                QJsonDocument::fromJson(file.readAll(), &error);
+                QVERIFY2(error.error == QJsonParseError::NoError,
+                         qPrintable(QStringLiteral("kill %1: torn file: %2").arg(kill).arg(error.errorString())));
+            }
+            const int found = SettingsSteps::StepOfFile(reader);
+            QVERIFY2(found == reported || found == reported + 1,
+                     qPrintable(QStringLiteral("kill %1: file holds step %2, last save reported %3")
+                                    .arg(kill).arg(found).arg(reported)));
+            QVERIFY(!QFile::exists(path + QStringLiteral(".broken")));
+            if (found < SettingsSteps::FillerCount)
+                ++killsInsideFillers;
+            step = found;
+        }
+        // Nothing but the settings file is left in its folder (no half-written copies).
+        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("settings.json")});
+        qInfo("%d kills, %d while the document grew, %d saves in the file at the end", Kills,
+              killsInsideFillers, step + 1);
+        QVERIFY(step > SettingsSteps::FillerCount); // the kills fell across the whole run
+    }
+};
+
+PELLARO_TEST_MAIN(TestSettingsKill)
+#include "test_settings_kill.moc"
