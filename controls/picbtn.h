@@ -3,16 +3,29 @@
 // (normal, highlighted, pressed, disabled), shows an optional caption over the face, switches
 // faces as the pointer enters, presses and leaves, tells its owner when the pointer is over it
 // and when it has left, and shows its tooltip in the shared tooltip window.
+//
+// Size: the face decides it. A face of W x H pixels is W x H twips*15 less 3 twips, which
+// rounds to a W x H pixel control (plus one pixel on each side with BorderStyle 1); the inside
+// test runs from 0 to W - 1 and H - 1 (the last pixel column and row: edges count as inside).
+// While no face picture is shown the control keeps the size it was given.
+//
+// Pointer tracking uses the window system's own enter/leave and the implicit grab while a
+// button is held: a leave while no button is held counts as the move that finds the pointer
+// outside.
 
 #include <QPixmap>
 #include <QString>
+#include <QVariantMap>
 #include <QWidget>
+
+class PicbtnModel;
 
 class picbtn : public QWidget {
     Q_OBJECT
 public:
     // `layoutGeometry` is the place and size from the form's layout table, in pixels; the size
-    // is replaced by the face's size at the first fit.
+    // is replaced by the face's size at the first fit. An invalid rectangle gives the default
+    // 144 x 42 at 0, 0. The button starts loaded: enabled, no border, hover tracking on.
     picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGeometry = QRect());
     ~picbtn() override;
 
@@ -40,6 +53,18 @@ public:
     QString Tag() const { return m_tag; }
     void SetTag(const QString& tag) { m_tag = tag; }
 
+    // The picture the face shows now (empty when the requested slot is empty).
+    QPixmap ShownPicture() const;
+    // The behaviour's state (flags, face bounds), for owners and tests that need to look.
+    const PicbtnModel& Model() const;
+
+    // Settings kept with a form definition: keys "PICTURENORMAL", "PICTUREHLIGHT",
+    // "PICTUREDISABLED", "PICTUREPRESSED" (QPixmap), "ENABLED" (default true), "BorderStyle"
+    // (default 1), "ToolTip" (stored without attaching the tooltip), matched in any letter case.
+    // The caption is never saved.
+    void ReadProperties(const QVariantMap& saved);
+    QVariantMap WriteProperties() const;
+
 signals:
     void Click();
     void DblClick();
@@ -48,8 +73,14 @@ signals:
     void MouseOut(qint16 button, qint16 shift, float x, float y);
     void MouseUp(qint16 button, qint16 shift, float x, float y);
 
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
 private:
     class Private;
+    friend class Private;
+    friend class FaceSurface;
     Private* d;
     QString m_tag;
 };

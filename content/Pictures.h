@@ -1,0 +1,34 @@
+#pragma once
+// Pictures from the program's resources, decoded straight from the resource bytes: button
+// skins, window backgrounds, word photos, the faces designed with the forms and the hand
+// pointer. A missing or undecodable resource leaves the target showing what it showed before.
+
+#include <QCursor>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+#include <QWidget>
+#include <optional>
+
+class picbtn;
+
+// Gives `button` the four faces of a skin: bitmaps prefix + "HL", "NORMAL", "PRESSED" and
+// "DISABLED" (names in capitals), each step on its own; a missing bitmap leaves that face.
+void ButtonSkinLoad(picbtn* button, const QString& prefix);
+
+// Makes resource `resourceType`/`name` (name in capitals) the window's own background picture.
+void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidget* form);
+
+// Shows the photo of `word` (resource type "CUSTOM", name in capitals) in the picture box from
+// its top-left corner; "0" does nothing.
+void WordPictureLoad(QLabel* pictureBox, const QString& word);
+
+// A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
+std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
+
+// A face designed with the forms (resources/FACES), e.g. "TILE_A_NORMAL", "FLAG_KOREAN_HL".
+std::optional<QPixmap> FacePicture(const QString& name);
+
+// The hand pointer of cursor resource 101 with its hot spot at (6, 0); the default arrow when
+// the resource cannot be read.
+QCursor HandCursor();

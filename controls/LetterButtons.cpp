@@ -1,0 +1,36 @@
+#include "controls/LetterButtons.h"
+
+#include <array>
+
+#include "content/Pictures.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+
+namespace {
+constexpr std::array<int, 13> kColumnLefts{405, 1110, 1830, 2520, 3210, 3930, 4635,
+                                           5340, 6045, 6750, 7455, 8160, 8865};
+}
+
+QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop)
+{
+    QVector<picbtn*> buttons;
+    for (int i = 0; i < 26; ++i) {
+        const QString letter(QChar(u'A' + i));
+        const int top = i < 13 ? firstRowTop : secondRowTop;
+        auto* button = new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i),
+                                  TwRect(kColumnLefts[i % 13], top, 615, 615));
+        button->SetBorderStyle(0);
+        const QString face = QStringLiteral("TILE_") + letter + QLatin1Char('_');
+        if (auto p = FacePicture(face + QStringLiteral("HL")))
+            button->SetPictureHLight(*p);
+        if (auto p = FacePicture(face + QStringLiteral("PRESSED")))
+            button->SetPicturePressed(*p);
+        if (auto p = FacePicture(face + QStringLiteral("DISABLED")))
+            button->SetPictureDisabled(*p);
+        if (auto p = FacePicture(face + QStringLiteral("NORMAL")))
+            button->SetPictureNormal(*p);
+        button->SetTag(letter);
+        buttons << button;
+    }
+    return buttons;
+}

@@ -1,0 +1,221 @@
+#include "controls/frmTOOLTIP.h"
+
+#include <QCursor>
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+#include "controls/FormKit.h"
+
+QPointer<frmTOOLTIP> frmTOOLTIP::s_window;
+QPointer<QWidget> frmTOOLTIP::s_parent;
+int frmTOOLTIP::s_margin = 3;
+
+frmTOOLTIP::frmTOOLTIP()
+    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+{
+    setObjectName(QStringLiteral("frmTOOLTIP"));
+    setAttribute(Qt::WA_ShowWithoutActivating);
+    setFocusPolicy(Qt::NoFocus);
+    setMouseTracking(true);
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::ToolTipBase);
+
+    m_lblTIP = new QLabel(this);
+    m_lblTIP->setObjectName(QStringLiteral("lblTIP"));
+    m_lblTIP->setTextFormat(Qt::PlainText);
+    m_lblTIP->setForegroundRole(QPalette::ToolTipText);
+    m_lblTIP->setAttribute(Qt::WA_TranslucentBackground);
+    m_lblTIP->setMouseTracking(true);
+    m_lblTIP->installEventFilter(this);
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(8.25);
+    m_lblTIP->setFont(font);
+
+    m_tmrSTART = new QTimer(this);
+    m_tmrSTART->setObjectName(QStringLiteral("tmrSTART"));
+    m_tmrSTART->setInterval(ShowDelayMs);
+    m_tmrSTART->setSingleShot(true);
+    connect(m_tmrSTART, &QTimer::timeout, this, &frmTOOLTIP::StartTick);
+
+    m_tmrSHOW = new QTimer(this);
+    m_tmrSHOW->setObjectName(QStringLiteral("tmrSHOW"));
+    m_tmrSHOW->setInterval(DisplayTimeMs);
+    connect(m_tmrSHOW, &QTimer::timeout, this, &QWidget::hide);
+
+    m_tmrPARENT = new QTimer(this);
+    m_tmrPARENT->setObjectName(QStringLiteral("tmrPARENT"));
+    m_tmrPARENT->setInterval(WatchIntervalMs);
+    connect(m_tmrPARENT, &QTimer::timeout, this, &frmTOOLTIP::WatchTick);
+    m_tmrPARENT->start();
+
+    resize(Tw(3900), Tw(2445)); // replaced by the fitted size at the first placement
+}
+
+frmTOOLTIP* frmTOOLTIP::Instance()
+{
+    return s_window;
+}
+
+frmTOOLTIP* frmTOOLTIP::Load()
+{
+    if (!s_window) {
+        s_window = new frmTOOLTIP();
+        SetMargin(3);
+    }
+    return s_window;
+}
+
+void frmTOOLTIP::Unload()
+{
+    m_tmrSTART->stop();
+    m_tmrSHOW->stop();
+    m_tmrPARENT->stop();
+    if (s_window == this)
+        s_window = nullptr;
+    hide();
+    deleteLater(); // a timer tick or an input handler of this window may be on the stack
+}
+
+void frmTOOLTIP::CreateTip(QWidget* parent)
+{
+    s_parent = parent;
+}
+
+QWidget* frmTOOLTIP::ParentWindow()
+{
+    return s_parent;
+}
+
+void frmTOOLTIP::SetText(const QString& text)
+{
+    frmTOOLTIP* w = Load();
+    w->m_lblTIP->setText(text);
+    w->m_lblTIP->adjustSize();
+    w->m_tmrSHOW->start(); // a text change restarts the display time
+    w->Place();
+}
+
+QString frmTOOLTIP::Text()
+{
+    return s_window ? s_window->m_lblTIP->text() : QString();
+}
+
+void frmTOOLTIP::SetMargin(int margin)
+{
+    s_margin = margin;
+    if (s_window)
+        s_window->m_lblTIP->move(margin, margin);
+}
+
+int frmTOOLTIP::Margin()
+{
+    return s_margin;
+}
+
+void frmTOOLTIP::PlaceTip()
+{
+    Load()->Place();
+}
+
+// The window's top-left corner at the pointer's x and 19 pixels below it, sized to the text
+// plus the margin on every side.
+void frmTOOLTIP::Place()
+{
+    const QPoint pointer = QCursor::pos();
+    const QSize text = m_lblTIP->size();
+    setGeometry(pointer.x(), pointer.y() + 19, text.width() + 2 * s_margin, text.height() + 2 * s_margin);
+    m_tmrSHOW->start();
+}
+
+void frmTOOLTIP::ShowTip()
+{
+    frmTOOLTIP* w = Load();
+    if (w->isVisible() || w->m_lblTIP->text().isEmpty())
+        return;
+    w->Place();
+    // Keep the whole tip on the screen it is on; only here, not at later placements.
+    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
+    if (!screen)
+        screen = w->screen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        QRect g = w->geometry();
+        if (g.left() + g.width() > area.left() + area.width())
+            g.moveLeft(area.left() + area.width() - g.width());
+        if (g.top() + g.height() > area.top() + area.height())
+            g.moveTop(area.top() + area.height() - g.height());
+        w->setGeometry(g);
+    }
+    w->m_tmrSTART->start();
+}
+
+void frmTOOLTIP::DestroyTip()
+{
+    if (!s_window)
+        return;
+    s_window->m_lblTIP->clear();
+    s_window->Unload();
+}
+
+void frmTOOLTIP::StartTick()
+{
+    show();
+    raise();
+    if (!m_tmrSHOW->isActive())
+        m_tmrSHOW->start();
+    m_tmrPARENT->start();
+}
+
+// Keeps a hidden tip at the pointer and closes the window once the pointer is off the parent's
+// rectangle (its edges count as inside). A parent that is gone or hidden has no rectangle.
+void frmTOOLTIP::WatchTick()
+{
+    if (!isVisible())
+        Place();
+    const QPoint pointer = QCursor::pos();
+    QWidget* parent = s_parent;
+    bool inside = false;
+    if (parent && parent->isVisible()) {
+        const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
+        inside = pointer.x() >= topLeft.x() && pointer.x() <= topLeft.x() + parent->width()
+                 && pointer.y() >= topLeft.y() && pointer.y() <= topLeft.y() + parent->height();
+    }
+    if (!inside)
+        Unload();
+}
+
+void frmTOOLTIP::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    update();
+}
+
+void frmTOOLTIP::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    const int w = width(), h = height();
+    painter.drawLine(0, 0, w, 0);
+    painter.drawLine(0, 0, 0, h);
+    painter.drawLine(w - 1, 0, w - 1, h);
+    painter.drawLine(0, h - 1, w, h - 1);
+}
+
+// A pointer move over the tip closes it.
+void frmTOOLTIP::mouseMoveEvent(QMouseEvent*)
+{
+    Unload();
+}
+
+// A pointer move over the text clears the text and closes the window.
+bool frmTOOLTIP::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_lblTIP && event->type() == QEvent::MouseMove) {
+        m_lblTIP->clear();
+        Unload();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}

@@ -1,0 +1,60 @@
+#pragma once
+// The program's own tooltip: one small frameless window with one line of text, shown next to
+// the pointer a moment after the pointer enters a picture button, kept a few seconds, and closed
+// as soon as the pointer leaves that button. One window serves every button in turn; it is
+// created on first use, destroyed when it closes, and never takes the keyboard focus.
+
+#include <QLabel>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+
+class frmTOOLTIP : public QWidget {
+    Q_OBJECT
+public:
+    // Interval of the show delay, the display time and the pointer watch, in milliseconds.
+    static constexpr int ShowDelayMs = 600;
+    static constexpr int DisplayTimeMs = 4000;
+    static constexpr int WatchIntervalMs = 100;
+
+    // The widget whose screen rectangle bounds the tip's life.
+    static void CreateTip(QWidget* parent);
+    static QWidget* ParentWindow();
+    // Sets the text (restarting the display time), then fits and places the window at the pointer.
+    static void SetText(const QString& text);
+    static QString Text();
+    // Space in pixels between the window's edge and the text (3 when the window loads).
+    static void SetMargin(int margin);
+    static int Margin();
+    // Starts the show delay: nothing when the tip is visible or has no text.
+    static void ShowTip();
+    // Clears the text and closes the window.
+    static void DestroyTip();
+    // Fits the window to its text and places it at the pointer; restarts the display time.
+    static void PlaceTip();
+    // The window while it is loaded, or nullptr.
+    static frmTOOLTIP* Instance();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    frmTOOLTIP();
+    static frmTOOLTIP* Load();
+    void Unload();
+    void Place();
+    void StartTick();
+    void WatchTick();
+
+    QLabel* m_lblTIP;
+    QTimer* m_tmrSTART;
+    QTimer* m_tmrSHOW;
+    QTimer* m_tmrPARENT;
+
+    static QPointer<frmTOOLTIP> s_window;
+    static QPointer<QWidget> s_parent;
+    static int s_margin;
+};

@@ -1,0 +1,364 @@
+#include "controls/picbtn.h"
+
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPointer>
+
+#include "content/Pictures.h"
+#include "controls/FormKit.h"
+#include "controls/PicbtnModel.h"
+#include "controls/SavedProperties.h"
+#include "controls/frmTOOLTIP.h"
+
+namespace {
+
+using Face = PicbtnModel::Face;
+
+constexpr int DefaultWidthPx = 144;  // 2160 twips
+constexpr int DefaultHeightPx = 42;  // 630 twips
+const QColor CaptionColor(0xC0, 0x00, 0x00);
+
+qint16 ButtonBits(Qt::MouseButtons buttons)
+{
+    qint16 bits = 0;
+    if (buttons & Qt::LeftButton)
+        bits |= 1;
+    if (buttons & Qt::RightButton)
+        bits |= 2;
+    if (buttons & Qt::MiddleButton)
+        bits |= 4;
+    return bits;
+}
+
+qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
+{
+    qint16 bits = 0;
+    if (modifiers & Qt::ShiftModifier)
+        bits |= 1;
+    if (modifiers & Qt::ControlModifier)
+        bits |= 2;
+    if (modifiers & Qt::AltModifier)
+        bits |= 4;
+    return bits;
+}
+
+PicbtnModel::Pointer PointerOf(qint16 button, const QMouseEvent* e)
+{
+    return {button, ShiftBits(e->modifiers()), float(e->position().x()), float(e->position().y())};
+}
+
+} // namespace
+
+// The face surface: shows the face picture and takes all pointer and key input of the button.
+class FaceSurface : public QWidget {
+public:
+    FaceSurface(picbtn* owner, QWidget* parent) : QWidget(parent), m_owner(owner)
+    {
+        setObjectName(QStringLiteral("picImage1"));
+        setMouseTracking(true);
+        setFocusPolicy(Qt::StrongFocus);
+    }
+    QPixmap shown;
+
+protected:
+    void paintEvent(QPaintEvent*) override;
+    void mouseMoveEvent(QMouseEvent* e) override;
+    void leaveEvent(QEvent* e) override;
+    void mousePressEvent(QMouseEvent* e) override;
+    void mouseReleaseEvent(QMouseEvent* e) override;
+    void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyReleaseEvent(QKeyEvent* e) override;
+
+private:
+    picbtn* m_owner;
+};
+
+class picbtn::Private : public PicbtnModel::Host {
+public:
+    explicit Private(picbtn* q) : q(q), model(this) {}
+
+    void ShowPicture(Face slot) override
+    {
+        face->shown = pictures[int(slot)];
+        face->update();
+    }
+
+    void Fit() override
+    {
+        if (fitting)
+            return;
+        fitting = true;
+        const int border = borderStyle == 1 ? 1 : 0;
+        if (!face->shown.isNull()) {
+            const QSize size = face->shown.deviceIndependentSize().toSize();
+            q->resize(size + QSize(2 * border, 2 * border));
+        }
+        face->setGeometry(border, border, q->width() - 2 * border, q->height() - 2 * border);
+        model.SetFitSize(face->width() - 1, face->height() - 1);
+        caption->setGeometry(3, 9, (q->width() * 15 - 3) / 16, 22);
+        q->update();
+        fitting = false;
+    }
+
+    bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
+    {
+        QPointer<picbtn> alive(q);
+        using E = PicbtnModel::Event;
+        switch (event) {
+        case E::Click: emit q->Click(); break;
+        case E::DblClick: emit q->DblClick(); break;
+        case E::MouseDown: emit q->MouseDown(p.button, p.shift, p.x, p.y); break;
+        case E::MouseMove: emit q->MouseMove(p.button, p.shift, p.x, p.y); break;
+        case E::MouseOut: emit q->MouseOut(p.button, p.shift, p.x, p.y); break;
+        case E::MouseUp: emit q->MouseUp(p.button, p.shift, p.x, p.y); break;
+        }
+        return !alive.isNull();
+    }
+
+    void TipAttach() override
+    {
+        frmTOOLTIP::CreateTip(q);
+        frmTOOLTIP::SetText(model.ToolTip());
+    }
+    void TipShow() override { frmTOOLTIP::ShowTip(); }
+    void TipDestroy() override { frmTOOLTIP::DestroyTip(); }
+
+    void PointerShape(bool custom) override
+    {
+        if (custom) {
+            face->setCursor(HandCursor());
+            q->setCursor(HandCursor());
+        } else {
+            face->unsetCursor();
+            q->unsetCursor();
+        }
+    }
+
+    void SetPicture(Face slot, const QPixmap& picture)
+    {
+        pictures[int(slot)] = picture;
+        model.SetPicture(slot, picture.cacheKey());
+    }
+
+    picbtn* q;
+    PicbtnModel model;
+    FaceSurface* face = nullptr;
+    QLabel* caption = nullptr;
+    QPixmap pictures[4];
+    QString captionText;
+    qint16 borderStyle = 0;
+    bool fitting = false;
+    bool leftPressed = false; // a left press on the face that a release may complete as a click
+};
+
+void FaceSurface::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    if (shown.isNull())
+        painter.fillRect(rect(), palette().color(QPalette::Window));
+    else
+        painter.drawPixmap(0, 0, shown);
+}
+
+void FaceSurface::mouseMoveEvent(QMouseEvent* e)
+{
+    m_owner->d->model.PointerMove(PointerOf(ButtonBits(e->buttons()), e));
+}
+
+// The pointer left the face with no button held on it: this is the move that finds it outside.
+void FaceSurface::leaveEvent(QEvent*)
+{
+    PicbtnModel& model = m_owner->d->model;
+    if (!model.Enabled() || model.ButtonHeld())
+        return;
+    QPoint at = mapFromGlobal(QCursor::pos());
+    if (rect().contains(at))
+        at = QPoint(-1, -1);
+    model.PointerMove({ButtonBits(QGuiApplication::mouseButtons()),
+                       ShiftBits(QGuiApplication::keyboardModifiers()), float(at.x()), float(at.y())});
+}
+
+void FaceSurface::mousePressEvent(QMouseEvent* e)
+{
+    m_owner->d->leftPressed = e->button() == Qt::LeftButton;
+    m_owner->d->model.Press(PointerOf(ButtonBits(e->button()), e));
+}
+
+void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
+{
+    picbtn::Private* d = m_owner->d;
+    const bool click = e->button() == Qt::LeftButton && d->leftPressed && rect().contains(e->position().toPoint());
+    d->leftPressed = false;
+    QPointer<picbtn> alive(m_owner);
+    d->model.Release(PointerOf(ButtonBits(e->button()), e));
+    if (click && alive)
+        d->model.ClickStep();
+}
+
+// The second press of a left double click arrives as a double click, not as a press.
+void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
+{
+    if (e->button() != Qt::LeftButton) {
+        mousePressEvent(e);
+        return;
+    }
+    m_owner->d->leftPressed = false;
+    m_owner->d->model.DoubleClick();
+}
+
+void FaceSurface::keyReleaseEvent(QKeyEvent* e)
+{
+    m_owner->d->model.KeyRelease();
+    QWidget::keyReleaseEvent(e);
+}
+
+picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGeometry)
+    : QWidget(parent), d(new Private(this))
+{
+    setObjectName(objectName);
+    setGeometry(layoutGeometry.isValid() ? layoutGeometry : QRect(0, 0, DefaultWidthPx, DefaultHeightPx));
+
+    d->face = new FaceSurface(this, this);
+    d->face->setGeometry(rect());
+    d->caption = new QLabel(QStringLiteral("   "), d->face);
+    d->caption->setObjectName(QStringLiteral("lblWORDS"));
+    d->caption->setTextFormat(Qt::PlainText); // "&" shows as itself
+    d->caption->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    d->caption->setAttribute(Qt::WA_TranslucentBackground);
+    d->caption->setAttribute(Qt::WA_TransparentForMouseEvents);
+    d->caption->setEnabled(false);
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSize(12);
+    d->caption->setFont(font);
+    QPalette palette = d->caption->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        palette.setColor(group, QPalette::WindowText, CaptionColor);
+    d->caption->setPalette(palette);
+    d->caption->setGeometry(3, 9, 135, 22);
+
+    d->model.Create();
+    d->model.FinishLoad();
+}
+
+picbtn::~picbtn()
+{
+    delete d;
+}
+
+QPixmap picbtn::PictureNormal() const { return d->pictures[int(Face::Normal)]; }
+QPixmap picbtn::PictureHLight() const { return d->pictures[int(Face::HLight)]; }
+QPixmap picbtn::PicturePressed() const { return d->pictures[int(Face::Pressed)]; }
+QPixmap picbtn::PictureDisabled() const { return d->pictures[int(Face::Disabled)]; }
+void picbtn::SetPictureNormal(const QPixmap& picture) { d->SetPicture(Face::Normal, picture); }
+void picbtn::SetPictureHLight(const QPixmap& picture) { d->SetPicture(Face::HLight, picture); }
+void picbtn::SetPicturePressed(const QPixmap& picture) { d->SetPicture(Face::Pressed, picture); }
+void picbtn::SetPictureDisabled(const QPixmap& picture) { d->SetPicture(Face::Disabled, picture); }
+
+bool picbtn::Enabled() const
+{
+    return d->model.Enabled();
+}
+
+void picbtn::SetEnabled(bool enabled)
+{
+    d->face->setEnabled(enabled);
+    d->model.SetEnabled(enabled);
+}
+
+QString picbtn::CAPTION() const
+{
+    return d->captionText;
+}
+
+void picbtn::SetCAPTION(const QString& caption)
+{
+    d->captionText = caption;
+    d->caption->setText(caption);
+}
+
+QString picbtn::ToolTip() const
+{
+    return d->model.ToolTip();
+}
+
+void picbtn::SetToolTip(const QString& text)
+{
+    d->model.SetToolTip(text);
+}
+
+qint16 picbtn::BorderStyle() const
+{
+    return d->borderStyle;
+}
+
+void picbtn::SetBorderStyle(qint16 style)
+{
+    d->borderStyle = style;
+    d->Fit();
+}
+
+bool picbtn::MousePosnONOUT() const
+{
+    return d->model.MousePosnONOUT();
+}
+
+QPixmap picbtn::ShownPicture() const
+{
+    return d->face->shown;
+}
+
+const PicbtnModel& picbtn::Model() const
+{
+    return d->model;
+}
+
+void picbtn::ReadProperties(const QVariantMap& saved)
+{
+    const SavedProperties bag(saved);
+    d->SetPicture(Face::Normal, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTURENORMAL"))));
+    d->SetPicture(Face::HLight, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREHLIGHT"))));
+    d->SetPicture(Face::Disabled, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREDISABLED"))));
+    d->SetPicture(Face::Pressed, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREPRESSED"))));
+    SetEnabled(bag.Read(QStringLiteral("ENABLED"), true).toBool());
+    SetBorderStyle(qint16(bag.Read(QStringLiteral("BorderStyle"), 1).toInt()));
+    d->model.StoreToolTip(bag.Read(QStringLiteral("ToolTip"), QString()).toString());
+    d->model.FinishLoad();
+}
+
+QVariantMap picbtn::WriteProperties() const
+{
+    SavedProperties bag;
+    const auto writePicture = [&](const QString& key, const QPixmap& picture) {
+        if (!picture.isNull())
+            bag.Write(key, picture);
+    };
+    writePicture(QStringLiteral("PICTURENORMAL"), PictureNormal());
+    writePicture(QStringLiteral("PICTUREHLIGHT"), PictureHLight());
+    writePicture(QStringLiteral("PICTUREDISABLED"), PictureDisabled());
+    writePicture(QStringLiteral("PICTUREPRESSED"), PicturePressed());
+    if (!Enabled())
+        bag.Write(QStringLiteral("ENABLED"), false);
+    if (d->borderStyle != 1)
+        bag.Write(QStringLiteral("BorderStyle"), int(d->borderStyle));
+    if (!ToolTip().isEmpty())
+        bag.Write(QStringLiteral("ToolTip"), ToolTip());
+    d->Fit();
+    return bag.Values();
+}
+
+void picbtn::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    d->Fit();
+}
+
+void picbtn::paintEvent(QPaintEvent*)
+{
+    if (d->borderStyle != 1)
+        return;
+    QPainter painter(this);
+    painter.setPen(palette().color(QPalette::WindowText));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
