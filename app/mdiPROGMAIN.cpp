@@ -5,7 +5,10 @@
 #include <QDialog>
 #include <QIcon>
 #include <QScreen>
+#include <QPaintEvent>
+#include <QTimer>
 #include <cstdio>
+#include <ctime>
 #include <unistd.h>
 
 #include "app/modLIBTEXT.h"
@@ -181,6 +184,23 @@ void mdiPROGMAIN::closeEvent(QCloseEvent* event)
     SendChildCloseRequest();
     UnloadWindows();
     ProgramEndHook()(0);
+}
+
+void mdiPROGMAIN::paintEvent(QPaintEvent* event)
+{
+    QWidget::paintEvent(event);
+    if (m_painted)
+        return;
+    m_painted = true;
+    // For the start-up benchmark: once the first frame (menu included) has been handed to the
+    // screen, report the monotonic clock and end.
+    if (qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME"))
+        QTimer::singleShot(0, this, [] {
+            timespec now{};
+            clock_gettime(CLOCK_MONOTONIC, &now);
+            std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
+            EndProcessNow(0);
+        });
 }
 
 void ShowChildForm(FormId id)

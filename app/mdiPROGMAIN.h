@@ -49,6 +49,7 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     void SendChildCloseRequest();
@@ -56,6 +57,7 @@ private:
 
     QPointer<ChildForm> m_child;
     bool m_closing = false;
+    bool m_painted = false;
 };
 
 // Shows a form in the frame of this run; does nothing without a frame.

@@ -1,0 +1,10 @@
+#pragma once
+// The modal dialogs that the main menu opens, owned by `owner`'s window; each returns when its
+// dialog has closed.
+
+class QWidget;
+
+// The About box.
+void RunAboutDialog(QWidget* owner);
+// The language dialog (word set and interface language).
+void RunLanguageDialog(QWidget* owner);

@@ -1,0 +1,32 @@
+#pragma once
+// The About box: the program's name and version, the sources it thanks, a link to the web page
+// and one to write to support.
+
+#include <QDialog>
+#include <QString>
+
+class picbtn;
+class PLabel;
+
+class frmABOUTPELLARO : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmABOUTPELLARO(QWidget* owner);
+
+    // The product page, without a scheme: the web host followed by "/pellaro/".
+    static QString WebAddress();
+    // The names of the six sources of the program's pictures, voice and fonts, as the credit
+    // labels show them.
+    static const QStringList& CreditNames();
+
+private:
+    void Load();
+    void WebsiteClick();
+    void EmailClick();
+
+    QString m_supportMail;
+    PLabel* m_thankYou = nullptr;
+    PLabel* m_version = nullptr;
+    PLabel* m_email = nullptr;
+    picbtn* m_ok = nullptr;
+};

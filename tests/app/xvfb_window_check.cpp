@@ -1,0 +1,132 @@
+// Starts the real program on the X server of this test (run under xvfb-run), checks that its
+// window appears with the fixed client size of 670 x 560, centred, and that the window manager
+// hints forbid resizing; then asks the window to close as a window manager's close box does
+// (WM_DELETE_WINDOW) and checks that the program exits with code 0.
+//
+// Usage: xvfb_window_check <path of the pellaro program>
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QThread>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+#include <cstdio>
+#include <optional>
+
+namespace {
+
+int Fail(const char* message)
+{
+    std::fprintf(stderr, "FAIL: %s\n", message);
+    return 1;
+}
+
+QString WindowName(Display* display, Window window)
+{
+    char* name = nullptr;
+    if (XFetchName(display, window, &name) && name) {
+        QString result = QString::fromUtf8(name);
+        XFree(name);
+        return result;
+    }
+    return QString();
+}
+
+std::optional<Window> FindMappedWindow(Display* display, const QString& title)
+{
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && WindowName(display, children[i]) == title)
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    if (argc < 2)
+        return Fail("no program given");
+
+    QTemporaryDir config;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
+    QProcess program;
+    program.setProcessEnvironment(env);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(QString::fromLocal8Bit(argv[1]), {});
+    if (!program.waitForStarted(10000))
+        return Fail("the program did not start");
+
+    Display* display = XOpenDisplay(nullptr);
+    if (!display)
+        return Fail("no X display");
+
+    std::optional<Window> window;
+    QElapsedTimer clock;
+    clock.start();
+    while (!window && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
+        QThread::msleep(50);
+        window = FindMappedWindow(display, QStringLiteral("Pellaro"));
+    }
+    if (!window)
+        return Fail("no window titled Pellaro appeared");
+    QThread::msleep(300); // let the menu finish painting
+
+    XWindowAttributes attributes;
+    XGetWindowAttributes(display, *window, &attributes);
+    std::printf("window %dx%d at %d,%d on a %dx%d screen\n", attributes.width, attributes.height, attributes.x,
+                attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
+    if (attributes.width != 670 || attributes.height != 560)
+        return Fail("the window is not 670 x 560");
+    const int centreX = (WidthOfScreen(attributes.screen) - 670) / 2;
+    const int centreY = (HeightOfScreen(attributes.screen) - 560) / 2;
+    if (qAbs(attributes.x - centreX) > 2 || qAbs(attributes.y - centreY) > 2)
+        return Fail("the window is not centred");
+
+    XSizeHints hints{};
+    long supplied = 0;
+    if (!XGetWMNormalHints(display, *window, &hints, &supplied))
+        return Fail("no size hints");
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != 670 || hints.max_width != 670
+        || hints.min_height != 560 || hints.max_height != 560)
+        return Fail("the size hints do not fix the size at 670 x 560");
+
+    const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
+    const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
+    XEvent event{};
+    event.xclient.type = ClientMessage;
+    event.xclient.window = *window;
+    event.xclient.message_type = protocols;
+    event.xclient.format = 32;
+    event.xclient.data.l[0] = long(deleteWindow);
+    event.xclient.data.l[1] = CurrentTime;
+    XSendEvent(display, *window, False, NoEventMask, &event);
+    XFlush(display);
+
+    if (!program.waitForFinished(15000))
+        return Fail("the program did not end after its window was closed");
+    XCloseDisplay(display);
+    if (program.exitStatus() != QProcess::NormalExit)
+        return Fail("the program crashed");
+    std::printf("exit code %d\n", program.exitCode());
+    if (program.exitCode() != 0)
+        return Fail("the program's exit code is not 0");
+    std::printf("PASS\n");
+    return 0;
+}
