@@ -77,8 +77,9 @@ void PShape::paintEvent(QPaintEvent*)
     }
 }
 
-PLine::PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color)
-    : QWidget(parent), m_color(color)
+PLine::PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color,
+             Qt::PenStyle style)
+    : QWidget(parent), m_color(color), m_style(style)
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_TransparentForMouseEvents);
@@ -92,7 +93,7 @@ PLine::PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to,
 void PLine::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setPen(QPen(m_color, 1));
+    painter.setPen(QPen(m_color, 1, m_style));
     painter.drawLine(m_from, m_to);
 }
 

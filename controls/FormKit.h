@@ -64,11 +64,13 @@ private:
     QColor m_fill;
 };
 
-// A straight one-pixel line between two points given in the parent's pixels. Takes no input.
+// A straight one-pixel line between two points given in the parent's pixels, solid unless a
+// pen style is given (Qt::DotLine for a dotted rule). Takes no input.
 class PLine : public QWidget {
     Q_OBJECT
 public:
-    PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color);
+    PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color,
+          Qt::PenStyle style = Qt::SolidLine);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -77,6 +79,7 @@ private:
     QPoint m_from;
     QPoint m_to;
     QColor m_color;
+    Qt::PenStyle m_style;
 };
 
 // Paints a form's background picture from its top-left corner at natural size.
