@@ -65,12 +65,21 @@ bool runModal(FeedbackDialog* dialog, std::function<void(FeedbackDialog*)> while
     return guard.isNull();
 }
 
+// A left click near the top-left corner of a button, delivered to whatever part of the button
+// lies under the pointer there.
+void click(QWidget* button)
+{
+    const QPoint at(5, 5);
+    QWidget* hit = button->childAt(at);
+    QTest::mouseClick(hit ? hit : button, Qt::LeftButton, {}, hit ? hit->mapFrom(button, at) : at);
+}
+
 void clickButton(QWidget* dialog, const QString& name)
 {
     auto* button = dialog->findChild<picbtn*>(name);
     QVERIFY(button);
     QVERIFY(button->isVisible());
-    QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(5, 5));
+    click(button);
 }
 
 const QColor White(0xFF, 0xFF, 0xFF);
@@ -292,7 +301,7 @@ private slots:
             auto* yes = d->findChild<picbtn*>(QStringLiteral("btnpYES"));
             clickButton(d, QStringLiteral("btnpNO"));
             if (yes)
-                QTest::mouseClick(yes, Qt::LeftButton, {}, QPoint(5, 5));
+                click(yes);
         });
         QCOMPARE(PlayAgain, false);
     }

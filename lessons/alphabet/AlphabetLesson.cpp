@@ -1,0 +1,44 @@
+#include "lessons/alphabet/AlphabetLesson.h"
+
+// The page always stays within 1..wordCount (1 when the count is unknown), even when a count
+// read for another letter arrives between two clicks.
+
+QString AlphabetLesson::LetterAt(int index)
+{
+    if (index < 0 || index >= LetterCount)
+        return {};
+    return QString(QChar(u'A' + index));
+}
+
+void AlphabetLesson::Open()
+{
+    ChooseLetter(QStringLiteral("A"));
+}
+
+void AlphabetLesson::ChooseLetter(const QString& letter)
+{
+    m_letter = letter;
+    m_page = 1;
+}
+
+void AlphabetLesson::Back(int wordCount)
+{
+    const int last = qMax(wordCount, 1);
+    m_page = (m_page <= 1 || m_page > last) ? last : m_page - 1;
+}
+
+void AlphabetLesson::Next(int wordCount)
+{
+    const int last = qMax(wordCount, 1);
+    m_page = (m_page >= last || m_page < 1) ? 1 : m_page + 1;
+}
+
+QString AlphabetLesson::CounterText(int page, int wordCount)
+{
+    return QStringLiteral("%1 of %2").arg(page).arg(wordCount);
+}
+
+QString AlphabetLesson::SpokenWord(const QString& letterTitle, const QString& restTitle)
+{
+    return letterTitle + restTitle;
+}

@@ -1,0 +1,232 @@
+#include "lessons/alphabet/frmLESSALPH.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "content/Sounds.h"
+#include "content/WordData.h"
+#include "controls/LetterButtons.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+
+namespace {
+
+const QColor ShadowBlue(0xC2, 0xD8, 0xFC);
+const QColor FrameBlue(0x28, 0x70, 0xDB);
+const QColor BandFill(0xFE, 0xEE, 0xBF);
+const QColor BandBorder(0xD8, 0xBB, 0x18);
+
+// Layout, in twips.
+constexpr int ShadowOffset = 45;       // each light-blue copy lies this far right of and below its black one
+constexpr int TitleGap = 60;           // between the big letter and the rest of the word
+constexpr int LetterTitleLeft = 450, LetterTitleTop = -180;
+constexpr int WordTitleTop = 315;
+constexpr int PhotoLeft = 675, PhotoTop = 1935, PhotoWidth = 4500, PhotoHeight = 3375;
+constexpr int CounterLeft = 3645, CounterTop = 90, CounterMargin = 90;
+constexpr int SentenceLeft = 5490, SentenceWidth = 4035;
+constexpr int SentenceTops[3] = {2205, 3270, 4410};
+constexpr int LetterRows[2] = {6750, 7425};
+
+QRect twips(int left, int top, int width, int height)
+{
+    return TwRect(left, top, width, height);
+}
+
+LabelStyle titleStyle(qreal pointSize, const QColor& color)
+{
+    LabelStyle style;
+    style.pointSize = pointSize;
+    style.color = color;
+    style.autoSize = true;
+    return style;
+}
+
+// A word-wrapped label of fixed width whose height follows its text.
+void setWrappedText(PLabel* label, const QString& text)
+{
+    label->SetText(text);
+    label->resize(label->width(), qMax(label->heightForWidth(label->width()), 1));
+}
+
+} // namespace
+
+frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame)
+{
+    setObjectName(QStringLiteral("frmLESSALPH"));
+    buildLayout();
+    dress();
+}
+
+void frmLESSALPH::buildLayout()
+{
+    resize(Tw(10020), Tw(8235));
+
+    new PShape(this, QStringLiteral("shpShape1"), twips(-45, 6480, 10185, 1995), BandBorder, 1, BandFill);
+    const QVector<picbtn*> letters = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
+    for (int i = 0; i < AlphabetLesson::LetterCount && i < letters.size(); ++i) {
+        picbtn* button = letters[i];
+        connect(button, &picbtn::Click, this, [this, button] { ChooseLetter(button->Tag()); });
+        btnpLETTERS[i] = button;
+    }
+
+    new PShape(this, QStringLiteral("shpShape3"), twips(585 + ShadowOffset, 1845 + ShadowOffset, 4650, 3525),
+               ShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), FrameBlue);
+
+    picMAINWINDOW = new QLabel(this);
+    picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
+    picMAINWINDOW->setGeometry(twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
+    picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    QPalette white = picMAINWINDOW->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    picMAINWINDOW->setPalette(white);
+    picMAINWINDOW->setAutoFillBackground(true);
+
+    LabelStyle counter = titleStyle(12, Qt::black);
+    counter.alignment = Qt::AlignRight | Qt::AlignTop;
+    lbl1Of9 = new PLabel(picMAINWINDOW, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0),
+                         QString(), counter);
+
+    LabelStyle sentence;
+    sentence.pointSize = 15.75;
+    sentence.wordWrap = true;
+    for (int i = 0; i < 3; ++i)
+        lblSENTENCE1[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
+                                     twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
+
+    btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 0, 0));
+    btnpBACK = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
+    btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), twips(3420, 5580, 1110, 330));
+    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), twips(7605, 450, 1110, 330));
+    connect(btnpHELP, &picbtn::Click, this, &frmLESSALPH::ShowCurrentWord);
+    connect(btnpBACK, &picbtn::Click, this, &frmLESSALPH::Back);
+    connect(btnpNEXT, &picbtn::Click, this, &frmLESSALPH::Next);
+    connect(btnpEXIT, &picbtn::Click, this, &frmLESSALPH::Exit);
+
+    // The light-blue copies first, so that the black titles lie over them.
+    for (int k = 0; k < 2; ++k) {
+        const int offset = k == 0 ? ShadowOffset : 0;
+        const QColor color = k == 0 ? ShadowBlue : QColor(Qt::black);
+        lblTITLE1[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
+                                  twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(),
+                                  titleStyle(60, color));
+        lblTITLE2[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
+                                  twips(0, WordTitleTop + offset, 1365, 1005), QString(), titleStyle(36, color));
+    }
+}
+
+// The opening sequence up to showing the form.
+void frmLESSALPH::dress()
+{
+    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
+    ButtonSkinLoad(btnpBACK, QStringLiteral("BTN"));
+    ButtonSkinLoad(btnpNEXT, QStringLiteral("BTN"));
+    FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
+    ButtonSkinLoad(btnpHELP, QStringLiteral("BTNSPEAKER"));
+    lblTITLE1[0]->setToolTip(InterfaceText(TextId::HearSoundsTip));
+    btnpBACK->SetCAPTION(InterfaceText(TextId::GoBack));
+    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
+    btnpNEXT->SetCAPTION(InterfaceText(TextId::GoNext));
+    lbl1Of9->setToolTip(InterfaceText(TextId::PictureCountTip));
+    m_lesson.Open();
+    LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
+}
+
+void frmLESSALPH::Opened()
+{
+    ChooseLetter(btnpLETTERS[0] ? btnpLETTERS[0]->Tag() : AlphabetLesson::LetterAt(0));
+}
+
+void frmLESSALPH::LetterWordShow(const QString& letter, int index)
+{
+    const LetterEntry entry = LetterWordWalk(letter, index);
+    if (!entry.letterFound)
+        return;
+    for (PLabel* title : lblTITLE1)
+        title->SetText(entry.letter);
+    if (!entry.entryFound) {
+        placeWordTitles();
+        return;
+    }
+    for (PLabel* title : lblTITLE2)
+        title->SetText(entry.word.mid(1));
+    placeWordTitles();
+    WordPictureLoad(picMAINWINDOW, WordWithoutBlanks(entry.word));
+    for (int i = 0; i < 3; ++i)
+        setWrappedText(lblSENTENCE1[i], entry.sentences.value(i));
+}
+
+void frmLESSALPH::placeWordTitles()
+{
+    for (int k = 0; k < 2; ++k)
+        lblTITLE2[k]->move(lblTITLE1[k]->x() + lblTITLE1[k]->width() + Tw(TitleGap), lblTITLE2[k]->y());
+}
+
+void frmLESSALPH::setCounter(int page)
+{
+    lbl1Of9->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
+    // Kept inside the photo: a long count moves left rather than running off its edge.
+    const int right = Tw(PhotoWidth - CounterMargin);
+    lbl1Of9->move(qMin(Tw(CounterLeft), right - lbl1Of9->width()), Tw(CounterTop));
+}
+
+void frmLESSALPH::ChooseLetter(const QString& letter)
+{
+    if (IsClosed())
+        return;
+    m_lesson.ChooseLetter(letter);
+    LetterWordShow(m_lesson.CurrentLetter(), 1);
+    setCounter(1);
+    const QPointer<frmLESSALPH> self(this);
+    LetterSoundPlay(m_lesson.CurrentLetter());
+    if (!self || IsClosed())
+        return;
+    SpeakShownWord();
+}
+
+void frmLESSALPH::ShowCurrentWord()
+{
+    if (IsClosed())
+        return;
+    LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
+    setCounter(m_lesson.CurrentPage());
+    SpeakShownWord();
+}
+
+// The word as the titles show it now; a click handled during an earlier sound may have changed it.
+void frmLESSALPH::SpeakShownWord()
+{
+    WordSoundPlay(AlphabetLesson::SpokenWord(lblTITLE1[0]->text(), lblTITLE2[0]->text()));
+}
+
+void frmLESSALPH::Back()
+{
+    if (IsClosed())
+        return;
+    m_lesson.Back(CurrentWordCount);
+    ShowCurrentWord();
+}
+
+void frmLESSALPH::Next()
+{
+    if (IsClosed())
+        return;
+    m_lesson.Next(CurrentWordCount);
+    ShowCurrentWord();
+}
+
+void frmLESSALPH::Exit()
+{
+    if (IsClosed())
+        return;
+    ShowChildForm(FormId::MainMenu);
+}
+
+void frmLESSALPH::closeEvent(QCloseEvent* event)
+{
+    Exit();
+    event->accept();
+}

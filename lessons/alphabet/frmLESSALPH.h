@@ -1,0 +1,64 @@
+#pragma once
+// The alphabet lesson: for the chosen letter, one word at a time with its big title, photo,
+// three sentences and the counter "n of N"; 26 letter buttons, BACK and NEXT (wrapping round),
+// the speaker button and Close. Everything comes from the letter data of the word set in use.
+//
+// Choosing a letter speaks the letter and then the word; paging and the speaker button speak
+// the word. The word spoken is always the one the title labels show at that moment. A click
+// given while a sound plays is handled when that sound has ended; every handler stops after a
+// sound when the lesson has been closed meanwhile.
+
+#include <array>
+
+#include "app/ChildForm.h"
+#include "controls/FormKit.h"
+#include "lessons/alphabet/AlphabetLesson.h"
+
+class picbtn;
+
+class frmLESSALPH : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmLESSALPH(QWidget* frame);
+
+    // Speaks as if letter button 0 had been clicked: "A", then its first word.
+    void Opened() override;
+
+    // Shows word `index` (from 1) of `letter`: big letter, rest of the word placed after it,
+    // photo, sentences; leaves the letter's count in CurrentWordCount. A letter without data
+    // changes nothing; an index outside the letter's words changes only the big letter.
+    void LetterWordShow(const QString& letter, int index);
+
+    const AlphabetLesson& Lesson() const { return m_lesson; }
+
+protected:
+    // A close request from outside (the frame closing) acts like Close.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void dress();
+
+    void ChooseLetter(const QString& letter);
+    void ShowCurrentWord();
+    void SpeakShownWord();
+    void Back();
+    void Next();
+    void Exit();
+
+    void setCounter(int page);
+    void placeWordTitles();
+
+    AlphabetLesson m_lesson;
+
+    std::array<PLabel*, 2> lblTITLE1{};
+    std::array<PLabel*, 2> lblTITLE2{};
+    std::array<PLabel*, 3> lblSENTENCE1{};
+    QLabel* picMAINWINDOW = nullptr;
+    PLabel* lbl1Of9 = nullptr;
+    picbtn* btnpEXIT = nullptr;
+    picbtn* btnpHELP = nullptr;
+    picbtn* btnpBACK = nullptr;
+    picbtn* btnpNEXT = nullptr;
+    std::array<picbtn*, AlphabetLesson::LetterCount> btnpLETTERS{};
+};

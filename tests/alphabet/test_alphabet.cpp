@@ -1,0 +1,508 @@
+// The alphabet lesson as the learner meets it inside the main frame: what it shows and says on
+// opening, on choosing a letter, on paging and on the speaker button, in both word sets; words
+// with blanks; and clicks that arrive while a sound plays, Close among them.
+
+#include <QPointer>
+
+#include "app/Random.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/alphabet/frmLESSALPH.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString text(QWidget* form, const QString& name)
+{
+    auto* label = form->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+picbtn* button(QWidget* form, const QString& name)
+{
+    return form->findChild<picbtn*>(name);
+}
+
+picbtn* letterButton(QWidget* form, QChar letter)
+{
+    return button(form, QStringLiteral("btnpLETTERS(%1)").arg(letter.unicode() - u'A'));
+}
+
+// A left click near the top-left corner of a button, delivered to whatever part of the button
+// lies under the pointer there.
+void click(QWidget* target)
+{
+    QVERIFY(target);
+    const QPoint at(5, 5);
+    QWidget* hit = target->childAt(at);
+    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
+}
+
+// A click that the learner gives while a sound plays: it reaches the program once the sound
+// has ended and the sound call lets events run.
+void clickLater(QWidget* target)
+{
+    QPointer<QWidget> guard(target);
+    QMetaObject::invokeMethod(
+        qApp, [guard] {
+            if (guard)
+                click(guard);
+        },
+        Qt::QueuedConnection);
+}
+
+QImage photoOf(const QString& name)
+{
+    QImage image;
+    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name))
+        image.loadFromData(*bytes);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage shownPhoto(QWidget* form)
+{
+    auto* picture = form->findChild<QLabel*>(QStringLiteral("picMAINWINDOW"));
+    if (!picture)
+        return {};
+    return picture->pixmap().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+// Letter data with few words: A has one word, B two, and no other letter.
+QByteArray smallLetterData()
+{
+    const char* lines[] = {
+        "A", "1", "Apple", "An apple a day.", "Apples are red.", "I eat an apple.",
+        "B", "2", "Bear", "A bear is big.", "A bear sleeps.", "Bears like honey.",
+        "Bus", "The bus is big.", "I ride the bus.", "The bus stops here.",
+    };
+    QByteArray data;
+    for (const char* line : lines)
+        data += QByteArray(line) + "\r\n";
+    return data + QByteArray(1, '\0');
+}
+
+} // namespace
+
+class TestAlphabet : public QObject {
+    Q_OBJECT
+
+private:
+    mdiPROGMAIN* frame = nullptr;
+    RecordingSoundOutput* sound = nullptr;
+
+    // Opens the lesson from the frame, as the main menu does; its opening speaks.
+    frmLESSALPH* open(const QString& variant = QStringLiteral("ENGLISH"))
+    {
+        WordVariant = variant;
+        frame->ShowChild(FormId::Alphabet);
+        return qobject_cast<frmLESSALPH*>(frame->CurrentChild());
+    }
+
+    // Forms of the frame that are still open, by name.
+    int openForms(const QString& name)
+    {
+        int count = 0;
+        for (ChildForm* form : frame->findChildren<ChildForm*>(name))
+            if (!form->IsClosed())
+                ++count;
+        return count;
+    }
+
+    bool mainMenuExists()
+    {
+        QWidget scratch;
+        std::unique_ptr<ChildForm> menu(CreateChildForm(FormId::MainMenu, &scratch));
+        return menu != nullptr;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitialiseSharedState();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+    }
+
+    void init()
+    {
+        sound = InstallRecordingSound();
+        frame = new mdiPROGMAIN;
+        frame->show();
+    }
+
+    void cleanup()
+    {
+        delete frame;
+        frame = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResourceStore::ClearOverrides();
+        SetSoundOutput(nullptr);
+    }
+
+    // Opening: word 1 of A shown and "A" then its word spoken, in either word set.
+    void opening_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("British") << "ENGLISH" << "1 of 5";
+        QTest::newRow("American") << "AMERICAN" << "1 of 4";
+    }
+    void opening()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, counter);
+        frmLESSALPH* form = open(variant);
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/AIRPLANE"}));
+        QCOMPARE(text(form, "lblTITLE1(0)"), QStringLiteral("A"));
+        QCOMPARE(text(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        QCOMPARE(text(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
+        QCOMPARE(text(form, "lbl1Of9"), counter);
+        QCOMPARE(text(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
+        QCOMPARE(text(form, "lblSENTENCE1(1)"), QStringLiteral("I go on my holidays by an airplane."));
+        QCOMPARE(text(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
+        QCOMPARE(shownPhoto(form), photoOf("AIRPLANE"));
+        QCOMPARE(form->Lesson().CurrentLetter(), QStringLiteral("A"));
+        QCOMPARE(form->Lesson().CurrentPage(), 1);
+    }
+
+    // The layout: titles with their light-blue copies 3 pixels right and down, the rest of the
+    // word right after the big letter, the letter buttons with their faces and letters.
+    void layout()
+    {
+        frmLESSALPH* form = open();
+        for (int k = 0; k < 2; ++k) {
+            auto* letter = form->findChild<PLabel*>(QStringLiteral("lblTITLE1(%1)").arg(k));
+            auto* rest = form->findChild<PLabel*>(QStringLiteral("lblTITLE2(%1)").arg(k));
+            QVERIFY(letter && rest);
+            QCOMPARE(rest->x(), letter->x() + letter->width() + 4);
+            QCOMPARE(letter->Color(), k == 0 ? QColor(0xC2, 0xD8, 0xFC) : QColor(Qt::black));
+        }
+        auto* shadow = form->findChild<QWidget*>("lblTITLE1(0)");
+        auto* title = form->findChild<QWidget*>("lblTITLE1(1)");
+        QCOMPARE(shadow->pos() - title->pos(), QPoint(3, 3));
+        QCOMPARE(form->findChild<QWidget*>("lblTITLE2(0)")->y() - form->findChild<QWidget*>("lblTITLE2(1)")->y(), 3);
+        QCOMPARE(shadow->toolTip(), InterfaceText(TextId::HearSoundsTip));
+        QCOMPARE(form->findChild<QWidget*>("lbl1Of9")->toolTip(), InterfaceText(TextId::PictureCountTip));
+        QCOMPARE(button(form, "btnpBACK")->CAPTION(), InterfaceText(TextId::GoBack));
+        QCOMPARE(button(form, "btnpNEXT")->CAPTION(), InterfaceText(TextId::GoNext));
+        QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
+        QVERIFY(button(form, "btnpHELP")->CAPTION().isEmpty());
+        QVERIFY(!button(form, "btnpHELP")->PictureNormal().isNull());
+        for (int i = 0; i < 26; ++i) {
+            picbtn* b = button(form, QStringLiteral("btnpLETTERS(%1)").arg(i));
+            QVERIFY(b);
+            QCOMPARE(b->Tag(), QString(QChar(u'A' + i)));
+            QCOMPARE(b->PictureNormal().size(), QSize(41, 41));
+            QVERIFY(!b->PictureHLight().isNull());
+            QVERIFY(!b->PicturePressed().isNull());
+            QVERIFY(!b->PictureDisabled().isNull());
+            QCOMPARE(b->y(), i < 13 ? 450 : 495);
+        }
+        QCOMPARE(button(form, "btnpLETTERS(0)")->x(), 27);
+        QCOMPARE(button(form, "btnpLETTERS(25)")->x(), 591);
+        // The counter stays inside the photo.
+        auto* counter = form->findChild<QWidget*>("lbl1Of9");
+        QVERIFY(counter->geometry().right() < 300);
+    }
+
+    // Choosing a letter shows its first word and speaks the letter, then the word.
+    void letterChoice_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("counter");
+        QTest::addColumn<QStringList>("sounds");
+        QTest::newRow("B British") << "ENGLISH" << QChar('B') << "anana" << "1 of 13"
+                                   << QStringList{"LETTERS/B", "WORDS/BANANA"};
+        QTest::newRow("Z British") << "ENGLISH" << QChar('Z') << "ebra" << "1 of 3"
+                                   << QStringList{"LETTERS/Z", "WORDS/ZEBRA"};
+        QTest::newRow("Z American") << "AMERICAN" << QChar('Z') << "ebra" << "1 of 4"
+                                    << QStringList{"LETTERS/Z", "WORDS/ZEBRA"};
+        QTest::newRow("X") << "ENGLISH" << QChar('X') << " ray" << "1 of 2"
+                           << QStringList{"LETTERS/X", "WORDS/XRAY"};
+        QTest::newRow("A again") << "ENGLISH" << QChar('A') << "irplane" << "1 of 5"
+                                 << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
+    }
+    void letterChoice()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QChar, letter);
+        QFETCH(QString, rest);
+        QFETCH(QString, counter);
+        QFETCH(QStringList, sounds);
+        frmLESSALPH* form = open(variant);
+        click(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
+        sound->played.clear();
+        click(letterButton(form, letter));
+        QCOMPARE(sound->played, sounds);
+        QCOMPARE(text(form, "lblTITLE1(1)"), QString(letter));
+        QCOMPARE(text(form, "lblTITLE2(1)"), rest);
+        QCOMPARE(text(form, "lbl1Of9"), counter);
+        QCOMPARE(form->Lesson().CurrentPage(), 1);
+    }
+
+    // Paging wraps round at both ends and speaks only the word.
+    void wrapRound_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QString>("steps");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("counter");
+        QTest::newRow("back from 1 to the last, British") << "ENGLISH" << QChar('A') << "b" << "Autumn" << "5 of 5";
+        QTest::newRow("back from 1 to the last, American") << "AMERICAN" << QChar('A') << "b" << "Autumn" << "4 of 4";
+        QTest::newRow("next from the last to 1") << "ENGLISH" << QChar('A') << "bn" << "Airplane" << "1 of 5";
+        QTest::newRow("next through Z, British") << "ENGLISH" << QChar('Z') << "nnn" << "Zebra" << "1 of 3";
+        QTest::newRow("next through Z, American") << "AMERICAN" << QChar('Z') << "nnn" << "Zucchini" << "4 of 4";
+        QTest::newRow("next") << "ENGLISH" << QChar('A') << "nnn" << "Aubergine" << "4 of 5";
+        QTest::newRow("back") << "ENGLISH" << QChar('Q') << "bb" << "Queen" << "2 of 3"; // Quail, Queen, Quokka
+    }
+    void wrapRound()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QChar, letter);
+        QFETCH(QString, steps);
+        QFETCH(QString, word);
+        QFETCH(QString, counter);
+        frmLESSALPH* form = open(variant);
+        click(letterButton(form, letter));
+        for (QChar step : steps) {
+            sound->played.clear();
+            click(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
+            QCOMPARE(sound->played.size(), 1);
+            QVERIFY(sound->played.first().startsWith("WORDS/"));
+        }
+        QCOMPARE(text(form, "lblTITLE1(0)") + text(form, "lblTITLE2(0)"), word);
+        QCOMPARE(text(form, "lbl1Of9"), counter);
+        QCOMPARE(sound->played.last(), "WORDS/" + word.toUpper());
+    }
+
+    // Words with a blank: the title keeps the blank, the photo and the recording are found
+    // under the name without it.
+    void wordsWithBlanks_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("rest");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Black Shoe") << QChar('B') << 7 << "lack Shoe" << "BLACKSHOE";
+        QTest::newRow("Ice cream") << QChar('I') << 3 << "ce cream" << "ICECREAM";
+        QTest::newRow("X ray") << QChar('X') << 1 << " ray" << "XRAY";
+        QTest::newRow("Knife and Fork") << QChar('K') << 5 << "nife and Fork" << "KNIFEANDFORK";
+    }
+    void wordsWithBlanks()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(int, page);
+        QFETCH(QString, rest);
+        QFETCH(QString, name);
+        frmLESSALPH* form = open();
+        click(letterButton(form, letter));
+        for (int i = 1; i < page; ++i)
+            click(button(form, "btnpNEXT"));
+        QCOMPARE(text(form, "lblTITLE2(0)"), rest);
+        QCOMPARE(text(form, "lblTITLE2(1)"), rest);
+        QCOMPARE(sound->played.last(), "WORDS/" + name);
+        QVERIFY(!photoOf(name).isNull());
+        QCOMPARE(shownPhoto(form), photoOf(name));
+        // From the last word, NEXT wraps to the first and the photo follows.
+        click(button(form, "btnpBACK"));
+        click(button(form, "btnpNEXT"));
+        QCOMPARE(sound->played.last(), "WORDS/" + name);
+    }
+
+    // A letter with a single word: BACK and NEXT keep it and speak it again.
+    void oneWordLetter()
+    {
+        ResourceStore::SetOverride("DATA", "ENG_INF", smallLetterData());
+        frmLESSALPH* form = open();
+        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE"}));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        click(button(form, "btnpNEXT"));
+        click(button(form, "btnpBACK"));
+        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE"}));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        QCOMPARE(text(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
+
+        // A letter the data does not hold changes nothing shown but the counter's page.
+        click(button(form, "btnpLETTERS(2)"));
+        QCOMPARE(text(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        QCOMPARE(sound->played.mid(4), (QStringList{"LETTERS/C", "WORDS/APPLE"}));
+        click(button(form, "btnpNEXT"));
+        QCOMPARE(form->Lesson().CurrentPage(), 1);
+    }
+
+    // The speaker button changes nothing on screen and speaks the word shown.
+    void speaker()
+    {
+        frmLESSALPH* form = open();
+        click(button(form, "btnpNEXT"));
+        const QString before = text(form, "lblTITLE2(1)") + text(form, "lbl1Of9") + text(form, "lblSENTENCE1(2)");
+        sound->played.clear();
+        click(button(form, "btnpHELP"));
+        QCOMPARE(sound->played, QStringList{"WORDS/AMBULANCE"});
+        QCOMPARE(text(form, "lblTITLE2(1)") + text(form, "lbl1Of9") + text(form, "lblSENTENCE1(2)"), before);
+        QCOMPARE(form->Lesson().CurrentPage(), 2);
+    }
+
+    // Each opening uses the word set in use at that moment and starts at word 1 of A.
+    void wordSetSwitchedBetweenOpenings()
+    {
+        frmLESSALPH* form = open(QStringLiteral("ENGLISH"));
+        click(letterButton(form, 'Z'));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 3"));
+        click(button(form, "btnpEXIT"));
+        form = open(QStringLiteral("AMERICAN"));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        click(letterButton(form, 'Z'));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        click(button(form, "btnpBACK"));
+        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("ucchini"));
+        click(button(form, "btnpEXIT"));
+        form = open(QStringLiteral("ENGLISH"));
+        click(button(form, "btnpBACK"));
+        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("utumn"));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("5 of 5"));
+    }
+
+    // B chosen while "A" is spoken: the choice runs in full when A's recording has ended, and
+    // the first choice then speaks the word now on show.
+    void letterChosenDuringSound()
+    {
+        frmLESSALPH* form = open();
+        sound->played.clear();
+        bool posted = false;
+        sound->duringPlay = [&](const QString& s) {
+            if (s == "LETTERS/A" && !posted) {
+                posted = true;
+                clickLater(letterButton(form, 'B'));
+            }
+        };
+        click(letterButton(form, 'A'));
+        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA"}));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 13"));
+    }
+
+    // NEXT clicked while a word is spoken pages on once that word has ended.
+    void pagingDuringSound()
+    {
+        frmLESSALPH* form = open();
+        sound->played.clear();
+        int posted = 0;
+        sound->duringPlay = [&](const QString&) {
+            if (posted++ < 2)
+                clickLater(button(form, "btnpNEXT"));
+        };
+        click(button(form, "btnpNEXT"));
+        QCOMPARE(sound->played, (QStringList{"WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE"}));
+        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("4 of 5"));
+    }
+
+    // Close while the letter or the word is spoken: the lesson stops at once, no further sound,
+    // the main menu shown once, nothing left behind.
+    void closeDuringSound_data()
+    {
+        QTest::addColumn<QString>("trigger");   // the sound during which Close is clicked
+        QTest::addColumn<int>("clicks");        // how many times
+        QTest::addColumn<bool>("nested");       // delivered inside the sound instead of after it
+        QTest::addColumn<QStringList>("sounds");
+        QTest::newRow("during the letter") << "LETTERS/A" << 1 << false << QStringList{"LETTERS/A"};
+        QTest::newRow("during the word") << "WORDS/AIRPLANE" << 1 << false << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
+        QTest::newRow("twice during the letter") << "LETTERS/A" << 2 << false << QStringList{"LETTERS/A"};
+        QTest::newRow("inside the letter") << "LETTERS/A" << 1 << true << QStringList{"LETTERS/A"};
+        QTest::newRow("inside the word") << "WORDS/AIRPLANE" << 1 << true
+                                         << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
+    }
+    void closeDuringSound()
+    {
+        QFETCH(QString, trigger);
+        QFETCH(int, clicks);
+        QFETCH(bool, nested);
+        QFETCH(QStringList, sounds);
+        const bool menu = mainMenuExists();
+        QPointer<frmLESSALPH> form = open();
+        QVERIFY(form);
+        sound->played.clear();
+        bool done = false;
+        sound->duringPlay = [&](const QString& s) {
+            if (s != trigger || done || !form)
+                return;
+            done = true;
+            for (int i = 0; i < clicks; ++i)
+                nested ? click(button(form, "btnpEXIT")) : clickLater(button(form, "btnpEXIT"));
+        };
+        click(letterButton(form, 'A'));
+        QCOMPARE(sound->played, sounds);
+        QVERIFY(!form || form->IsClosed());
+        QCOMPARE(openForms("frmLESSALPH"), 0);
+        QCOMPARE(openForms("frmMAINMENU"), menu ? 1 : 0);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(form.isNull());
+        QCoreApplication::processEvents();
+        QCOMPARE(sound->played, sounds);
+    }
+
+    // The frame closing while the lesson speaks: the lesson is closed like with Close and its
+    // handler stops.
+    void frameClosedDuringSound()
+    {
+        int ended = 0;
+        mdiPROGMAIN::SetProgramEnd([&ended](int) { ++ended; });
+        QPointer<frmLESSALPH> form = open();
+        sound->played.clear();
+        sound->duringPlay = [&](const QString& s) {
+            if (s == "LETTERS/C")
+                QMetaObject::invokeMethod(frame, [this] { frame->close(); }, Qt::QueuedConnection);
+        };
+        click(letterButton(form, 'C'));
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        QCOMPARE(sound->played, QStringList{"LETTERS/C"});
+        QCOMPARE(ended, 1);
+        QVERIFY(!form || form->IsClosed());
+        QCOMPARE(openForms("frmMAINMENU"), 0);
+    }
+
+    // A storm of clicks on letters, BACK and NEXT while sounds play never takes the page out
+    // of the letter's words.
+    void clicksDuringSoundsKeepThePageInRange()
+    {
+        Random::Seed(20240611);
+        frmLESSALPH* form = open();
+        QList<QPointer<picbtn>> targets{button(form, "btnpNEXT"), button(form, "btnpBACK"),
+                                        button(form, "btnpHELP")};
+        for (QChar l : QStringLiteral("ABQXZI"))
+            targets << letterButton(form, l);
+        int posted = 0;
+        auto inRange = [&] {
+            const int page = form->Lesson().CurrentPage();
+            return page >= 1 && page <= CurrentWordCount;
+        };
+        bool allInRange = true;
+        sound->duringPlay = [&](const QString&) {
+            allInRange = allInRange && inRange();
+            for (int n = Random::Below(3); n > 0 && posted < 60; --n, ++posted)
+                clickLater(targets[Random::Below(targets.size())]);
+        };
+        for (int i = 0; posted < 60 && i < 200; ++i)
+            click(button(form, "btnpNEXT"));
+        QCOMPARE(posted, 60);
+        QCoreApplication::processEvents();
+        QVERIFY(allInRange);
+        QVERIFY(inRange());
+        const QStringList counter = text(form, "lbl1Of9").split(" of ");
+        QCOMPARE(counter.size(), 2);
+        QCOMPARE(counter[0].toInt(), form->Lesson().CurrentPage());
+        QCOMPARE(counter[1].toInt(), CurrentWordCount);
+    }
+};
+
+#include "test_alphabet.moc"
+PELLARO_TEST_MAIN(TestAlphabet)
