@@ -1,0 +1,44 @@
+// The settings store reading any file: the input is the whole settings file. Whatever it
+// holds, a lookup answers the stored string (254 characters at most) or the default, and
+// reading never changes the file.
+
+#include <QByteArray>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "FuzzCheck.h"
+#include "app/clsREGISTRY.h"
+#include "app/modPROGMAIN.h"
+
+namespace {
+
+const QString Key = QStringLiteral("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS");
+const QString Default = QStringLiteral("(no value)");
+
+QString SettingsFile()
+{
+    static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pellaro-fuzz-XXXXXX"));
+    return dir.filePath(QStringLiteral("settings.json"));
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
+{
+    const QByteArray content(reinterpret_cast<const char*>(bytes), qsizetype(size));
+    {
+        QFile file(SettingsFile());
+        FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        FUZZ_CHECK(file.write(content) == content.size());
+    }
+    const clsREGISTRY store(SettingsFile());
+    for (const char* name : {"HELP", "LANGUAGE", "help", ""}) {
+        const QString value = store.StringLoad(HKEY_CURRENT_USER, Key, QString::fromLatin1(name), Default);
+        FUZZ_CHECK(value == Default || value.size() <= clsREGISTRY::MaxValueLength);
+    }
+    store.StringLoad(QString(), QString(), QString(), Default);
+    QFile file(SettingsFile());
+    FUZZ_CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == content);
+    return 0;
+}
