@@ -1,5 +1,6 @@
 #include "app/frmABOUTPELLARO.h"
 
+#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -39,6 +40,18 @@ LabelStyle Style(qreal pointSize, const QColor& color, Qt::Alignment alignment =
     style.color = color;
     style.alignment = alignment;
     return style;
+}
+
+// The light cyan of the version line and the credits is kept, edged in dark blue so that it
+// reads on the light background.
+PLabel* Edged(PLabel* label)
+{
+    auto* edge = new QGraphicsDropShadowEffect(label);
+    edge->setColor(QColor(0x1B, 0x4F, 0x9C));
+    edge->setOffset(0, 0);
+    edge->setBlurRadius(4);
+    label->setGraphicsEffect(edge);
+    return label;
 }
 
 // A right-aligned label sized to its text keeps its designed right edge.
@@ -90,8 +103,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
     new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
                QStringLiteral("A simple and fun way to learn English"), Style(12, Qt::black));
-    m_version = new PLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
-                           Style(14.25, kLightCyan, Qt::AlignRight | Qt::AlignTop));
+    m_version = Edged(new PLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
+                                 Style(14.25, kLightCyan, Qt::AlignRight | Qt::AlignTop)));
 
     LabelStyle link = Style(12, QColor(0x00, 0x00, 0xFF), Qt::AlignRight | Qt::AlignTop);
     link.underline = true;
@@ -112,8 +125,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     LabelStyle credit = Style(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
-        new PLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
-                   TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
+        Edged(new PLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
+                         TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit));
 
     LabelStyle thanks = Style(14.25, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
     thanks.wordWrap = true;

@@ -6,6 +6,7 @@
 #include <QIcon>
 #include <QScreen>
 #include <QPaintEvent>
+#include <QPainter>
 #include <QTimer>
 #include <cstdio>
 #include <ctime>
@@ -66,9 +67,6 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    // The workspace colour shows only while no child fills the frame.
-    setBackgroundRole(QPalette::Dark);
-    setAutoFillBackground(true);
     g_frame = this;
 }
 
@@ -188,7 +186,9 @@ void mdiPROGMAIN::closeEvent(QCloseEvent* event)
 
 void mdiPROGMAIN::paintEvent(QPaintEvent* event)
 {
-    QWidget::paintEvent(event);
+    // The workspace colour, seen only while no child fills the frame. It is painted rather than
+    // set as the frame's background role, which the child forms would inherit.
+    QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
     if (m_painted)
         return;
     m_painted = true;
