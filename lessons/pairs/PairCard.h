@@ -1,0 +1,35 @@
+#pragma once
+// One card of the match-pairs game: a coloured area (picCARD) holding the photo imgMATCH
+// stretched over all of it but a narrow border, so the card's colour frames the photo. It
+// sends Click while it is enabled. Disabling it leaves the photo in its own colours.
+
+#include <QColor>
+#include <QLabel>
+#include <QWidget>
+
+class PairCard : public QWidget {
+    Q_OBJECT
+public:
+    // `geometry` in the form's pixels; the card is picCARD(index), its photo imgMATCH(index).
+    PairCard(QWidget* form, int index, const QRect& geometry);
+
+    QLabel* const imgMATCH;
+
+    bool Enabled() const { return m_enabled; }
+    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    QColor Colour() const { return m_colour; }
+    void SetColour(const QColor& colour);
+
+signals:
+    void Click();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool m_enabled = true;
+    bool m_pressed = false;
+    QColor m_colour;
+};

@@ -1,0 +1,146 @@
+#include "lessons/pairs/PairsGame.h"
+
+#include <QSet>
+
+#include "app/Random.h"
+#include "content/WordData.h"
+
+namespace {
+
+constexpr int LetterCount = 26;
+// Draws for one card before it is left without a word (only letter data with fewer than six
+// different words can need this many).
+constexpr int DrawAttempts = 1000;
+
+} // namespace
+
+void PairsGame::FaceDownAll()
+{
+    for (Card& card : m_cards) {
+        card.faceUp = false;
+        card.enabled = true;
+        card.found = false;
+    }
+}
+
+// One letter, then one of that letter's own words, all equally likely. Nothing when the letter
+// has no word in the data.
+std::optional<QString> PairsGame::DrawWord(const QString& letterData)
+{
+    const QString letter(QChar(u'A' + Random::Below(LetterCount)));
+    const LetterEntry block = LetterPictureWalk(letter, 1, letterData);
+    if (!block.entryFound)
+        return std::nullopt;
+    const int position = 1 + Random::Below(block.count);
+    const LetterEntry entry = position == 1 ? block : LetterPictureWalk(letter, position, letterData);
+    if (!entry.entryFound)
+        return std::nullopt;
+    return entry.word;
+}
+
+void PairsGame::DealCards(const QString& letterData)
+{
+    ++m_serial;
+    FaceDownAll();
+    m_turnClicks = 0;
+    m_pairsFound = 0;
+    m_matchedWord.clear();
+    m_resolving = false;
+
+    QSet<QString> used;
+    for (int i = 0; i < PairCount; ++i) {
+        Card& card = m_cards[i];
+        card.word.clear();
+        card.tag.clear();
+        for (int attempt = 0; attempt < DrawAttempts; ++attempt) {
+            const std::optional<QString> word = DrawWord(letterData);
+            if (!word || used.contains(WordWithoutBlanks(*word)))
+                continue;
+            card.word = *word;
+            card.tag = WordWithoutBlanks(*word);
+            used.insert(card.tag);
+            break;
+        }
+    }
+
+    // The copies: a random order of cards 0 to 5, each used once.
+    QSet<int> copied;
+    for (int i = PairCount; i < CardCount; ++i) {
+        int j;
+        do
+            j = Random::Below(PairCount);
+        while (copied.contains(j));
+        copied.insert(j);
+        m_cards[i].word = m_cards[j].word;
+        m_cards[i].tag = m_cards[j].tag;
+    }
+}
+
+void PairsGame::DealCards()
+{
+    DealCards(WordDataText(QStringLiteral("INF")));
+}
+
+PairsGame::Turn PairsGame::TurnCard(int index)
+{
+    if (index < 0 || index >= CardCount || !m_cards[index].enabled || m_resolving)
+        return Turn::Ignored;
+    ++m_serial;
+    m_cards[index].enabled = false;
+    ++m_turnClicks;
+    if (m_turnClicks <= 2) {
+        m_cards[index].faceUp = true;
+        return Turn::Turned;
+    }
+    // Two cards were up without making a pair (one of them carries no word): start the turn
+    // afresh with every card face down.
+    FaceDownAll();
+    m_turnClicks = 0;
+    return Turn::Cleared;
+}
+
+std::optional<PairsGame::Pair> PairsGame::TurnedPair()
+{
+    if (m_turnClicks != 2 || m_resolving)
+        return std::nullopt;
+    Pair pair;
+    for (int i = 0; i < CardCount; ++i) {
+        const Card& card = m_cards[i];
+        if (card.found || !card.faceUp || card.enabled || card.tag.isEmpty())
+            continue;
+        if (pair.a < 0) {
+            pair.a = i;
+        } else {
+            pair.b = i;
+            break;
+        }
+    }
+    if (pair.b < 0)
+        return std::nullopt;
+    m_matchedWord = m_cards[pair.b].tag;
+    pair.match = m_matchedWord == m_cards[pair.a].tag;
+    m_resolving = true;
+    return pair;
+}
+
+void PairsGame::TurnBack(const Pair& pair)
+{
+    ++m_serial;
+    m_turnClicks = 0;
+    m_resolving = false;
+    for (int i : {pair.a, pair.b}) {
+        m_cards[i].faceUp = false;
+        m_cards[i].enabled = true;
+    }
+}
+
+bool PairsGame::KeepPair(const Pair& pair)
+{
+    ++m_serial;
+    for (int i : {pair.a, pair.b})
+        m_cards[i].found = true;
+    m_turnClicks = 0;
+    m_resolving = false;
+    ++m_pairsFound;
+    return m_pairsFound == PairCount;
+}

@@ -1,0 +1,230 @@
+#include "lessons/pairs/frmLESSPAIR.h"
+
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "content/Sounds.h"
+#include "content/WordData.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "dialogs/frmMSGCRECT.h"
+#include "dialogs/frmMSGPLYAG.h"
+#include "dialogs/frmMSGWRONG.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/pairs/PairCard.h"
+
+namespace {
+
+const QColor ShadowBlue(0xC2, 0xD8, 0xFC);
+const QColor FaceDownBlue(0x28, 0x70, 0xDB);
+const QColor FoundYellow(0xFF, 0xFF, 0x00);
+
+constexpr int ShadowOffset = 45;
+constexpr int CardWidth = 2085, CardHeight = 1815;
+constexpr int ColumnLefts[4] = {675, 2835, 4995, 7155};
+constexpr int RowTops[3] = {2250, 4140, 6030};
+// The card at each place of the grid, row by row.
+constexpr int Grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
+constexpr int WordSpeakDelay = 200; // ms from showing the right-answer dialog to the spoken word
+
+LabelStyle textStyle(qreal pointSize, const QColor& color, bool autoSize)
+{
+    LabelStyle style;
+    style.pointSize = pointSize;
+    style.color = color;
+    style.autoSize = autoSize;
+    return style;
+}
+
+} // namespace
+
+frmLESSPAIR::frmLESSPAIR(QWidget* frame) : ChildForm(frame)
+{
+    setObjectName(QStringLiteral("frmLESSPAIR"));
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(12);
+    setFont(font);
+    resize(Tw(10020), Tw(8235));
+    buildLayout();
+    load();
+}
+
+void frmLESSPAIR::buildLayout()
+{
+    // The light-blue shadow first, so that the black title lies over it.
+    new PLabel(this, QStringLiteral("lblMATCH"), TwRect(225 + ShadowOffset, 180 + ShadowOffset, 3990, 1005),
+               QStringLiteral("Match Pairs"), textStyle(36, ShadowBlue, true));
+    new PLabel(this, QStringLiteral("lblMatchPairs"), TwRect(225, 180, 3990, 1005), QStringLiteral("Match Pairs"),
+               textStyle(36, Qt::black, true));
+    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPAIR::Exit);
+    btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
+    connect(btnpNEW, &picbtn::Click, this, &frmLESSPAIR::DealCards);
+    lblCLICKCARDS = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
+                               textStyle(14.25, Qt::black, true));
+
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 4; ++column) {
+            const int index = Grid[row][column];
+            auto* card = new PairCard(this, index, TwRect(ColumnLefts[column], RowTops[row], CardWidth, CardHeight));
+            connect(card, &PairCard::Click, this, [this, index] { CardClick(index); });
+            picCARD[index] = card;
+        }
+    }
+
+    tmrTimer1 = new QTimer(this);
+    tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
+    tmrTimer1->setInterval(WordSpeakDelay);
+    // It stops before it speaks, so a word longer than the interval is never spoken twice.
+    tmrTimer1->setSingleShot(true);
+    connect(tmrTimer1, &QTimer::timeout, this, &frmLESSPAIR::SpeakMatchedWord);
+}
+
+void frmLESSPAIR::load()
+{
+    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
+    ButtonSkinLoad(btnpNEW, QStringLiteral("BTN"));
+    FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
+    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
+    lblCLICKCARDS->SetText(InterfaceText(TextId::PairsPrompt));
+    btnpNEW->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
+    for (PairCard* card : picCARD)
+        card->setToolTip(InterfaceText(TextId::SeePictureTip));
+    DealCards();
+}
+
+void frmLESSPAIR::DealCards()
+{
+    m_game.DealCards();
+    for (int i = 0; i < PairsGame::CardCount; ++i) {
+        PairCard* card = picCARD[i];
+        card->setCursor(HandCursor());
+        // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
+        card->imgMATCH->clear();
+        const PairsGame::Card& dealt = m_game.CardAt(i);
+        if (!dealt.word.isEmpty())
+            WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
+    }
+    ShowCards();
+}
+
+// Shows every card as the game has it: photo shown or hidden, colour, enabled.
+void frmLESSPAIR::ShowCards()
+{
+    for (int i = 0; i < PairsGame::CardCount; ++i) {
+        const PairsGame::Card& state = m_game.CardAt(i);
+        PairCard* card = picCARD[i];
+        card->imgMATCH->setVisible(state.faceUp);
+        card->SetColour(state.found ? FoundYellow : FaceDownBlue);
+        card->SetEnabled(state.enabled);
+    }
+}
+
+void frmLESSPAIR::CardClick(int index)
+{
+    if (IsClosed())
+        return;
+    const PairsGame::Turn turn = m_game.TurnCard(index);
+    ShowCards();
+    if (turn != PairsGame::Turn::Turned)
+        return;
+    const int board = m_game.Serial();
+    EffectClick();
+    // A click or a new deal handled during the sound has moved the game on: its own handler
+    // carries on from there.
+    if (IsClosed() || m_game.Serial() != board)
+        return;
+    if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
+        if (pair->match)
+            MatchSequence(*pair);
+        else
+            MismatchSequence(*pair);
+    }
+}
+
+void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
+{
+    const int board = m_game.Serial();
+    const QPixmap photoA = picCARD[pair.a]->imgMATCH->pixmap();
+    const QPixmap photoB = picCARD[pair.b]->imgMATCH->pixmap();
+    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).tag + QStringLiteral(" and ")
+                            + m_game.MatchedWord();
+    auto* dialog = new frmMSGWRONG(); // the "LOOSE" effect plays here
+    if (IsClosed()) {
+        dialog->deleteLater();
+        return;
+    }
+    dialog->lblWordWasfrmMSGWRONG->SetText(message);
+    dialog->imgPICTURE->hide();
+    dialog->imgPICTUREA->setPixmap(photoA);
+    dialog->imgPICTUREA->show();
+    dialog->imgPICTUREB->setPixmap(photoB);
+    dialog->imgPICTUREB->show();
+    dialog->exec();
+    if (IsClosed() || m_game.Serial() != board)
+        return;
+    m_game.TurnBack(pair);
+    ShowCards();
+}
+
+void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
+{
+    const int board = m_game.Serial();
+    const QPixmap photo = picCARD[pair.b]->imgMATCH->pixmap();
+    const QString message = QStringLiteral("You have found ") + m_game.MatchedWord();
+    auto* dialog = new frmMSGCRECT(); // the "WIN" effect plays here
+    if (IsClosed()) {
+        dialog->deleteLater();
+        return;
+    }
+    if (!photo.isNull())
+        dialog->imgPICTURE->setPixmap(photo);
+    dialog->lblWordWas->SetText(message);
+    tmrTimer1->start();
+    dialog->imgPICTURE->show();
+    dialog->exec(); // the timer speaks the word while the dialog is up
+    if (IsClosed() || m_game.Serial() != board)
+        return;
+    const bool sixthPair = m_game.KeepPair(pair);
+    ShowCards();
+    if (sixthPair)
+        PlayAgainQuestion();
+}
+
+void frmLESSPAIR::PlayAgainQuestion()
+{
+    const int board = m_game.Serial();
+    auto* dialog = new frmMSGPLYAG();
+    if (IsClosed()) {
+        dialog->deleteLater();
+        return;
+    }
+    dialog->exec();
+    if (IsClosed() || m_game.Serial() != board)
+        return;
+    if (PlayAgain)
+        DealCards();
+    else
+        Exit();
+}
+
+void frmLESSPAIR::SpeakMatchedWord()
+{
+    if (IsClosed())
+        return;
+    WordSoundPlay(m_game.MatchedWord());
+}
+
+void frmLESSPAIR::Exit()
+{
+    ShowChildForm(FormId::MainMenu);
+}
+
+void frmLESSPAIR::closeEvent(QCloseEvent* event)
+{
+    Exit();
+    event->accept();
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The match-pairs game: twelve face-down cards holding six word photos, each twice. The learner
+// turns two cards per turn: a pair brings the right-answer dialog while its word is spoken and
+// stays face up framed in yellow; two different cards bring the wrong-answer dialog with both
+// photos and turn face down again. After the sixth pair the play-again question deals anew or
+// goes back to the main menu. A New-deal button deals afresh at any time.
+//
+// A click given while a sound plays is handled when that sound has ended; every handler stops
+// after a sound or a dialog when the game has been closed meanwhile, or when the board has
+// changed in the meantime (a new deal).
+
+#include <array>
+
+#include "app/ChildForm.h"
+#include "lessons/pairs/PairsGame.h"
+
+class PairCard;
+class PLabel;
+class QTimer;
+class picbtn;
+
+class frmLESSPAIR : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmLESSPAIR(QWidget* frame);
+
+    // Turns every card face down and deals six new pairs.
+    void DealCards();
+
+    const PairsGame& Game() const { return m_game; }
+
+protected:
+    // A close request from outside (the frame closing) acts like Close.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void load();
+
+    void CardClick(int index);
+    void ShowCards();
+    void MismatchSequence(const PairsGame::Pair& pair);
+    void MatchSequence(const PairsGame::Pair& pair);
+    void PlayAgainQuestion();
+    void SpeakMatchedWord();
+    void Exit();
+
+    PairsGame m_game;
+
+    std::array<PairCard*, PairsGame::CardCount> picCARD{};
+    PLabel* lblCLICKCARDS = nullptr;
+    picbtn* btnpEXIT = nullptr;
+    picbtn* btnpNEW = nullptr;
+    QTimer* tmrTimer1 = nullptr;
+};

@@ -1,0 +1,63 @@
+#pragma once
+// The pictures-and-words game: the photo of a word, the word hidden as one star per letter,
+// 26 letter buttons, the danger meter that fills one tenth per wrong letter, the speaker and
+// New-word buttons and Close. A completed word brings the right-answer dialog while the word
+// is spoken; the tenth wrong letter brings the wrong-answer dialog; a new word follows either.
+//
+// A click given while a sound plays is handled when that sound has ended; every handler stops
+// after a sound or a dialog when the game has been closed meanwhile, or when a new word has
+// come in the meantime.
+
+#include <QVector>
+
+#include "app/ChildForm.h"
+#include "lessons/picandwords/PicAndWordsGame.h"
+
+class PLabel;
+class PShape;
+class QFrame;
+class QLabel;
+class QTimer;
+class picbtn;
+
+class frmLESSPCWD : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmLESSPCWD(QWidget* frame);
+
+    // Chooses the next word and resets the board: meter covered, photo, stars, all letters enabled.
+    void NewGame();
+    // Evaluates one guessed capital letter, as its button does once it has disabled itself.
+    void CheckSelectedLetter(const QString& letter);
+
+    const PicAndWordsGame& Game() const { return m_game; }
+
+protected:
+    // A close request from outside (the frame closing) acts like Close.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void buildLayout();
+    void load();
+
+    void LetterClick(picbtn* button);
+    void ShowMeter();
+    void WinSequence();
+    void LossSequence();
+    void SpeakShownWord();
+    void Exit();
+
+    PicAndWordsGame m_game;
+
+    PLabel* lblWORDHIDDEN = nullptr;
+    PLabel* lblTOPLAY = nullptr;
+    QLabel* picMAIN = nullptr;
+    QFrame* picSCALE = nullptr;
+    QWidget* m_meterInside = nullptr; // the meter's area inside its border; holds the cover
+    PShape* shpLEVEL = nullptr;
+    picbtn* btnpEXIT = nullptr;
+    picbtn* btnpBtnHELP = nullptr;
+    picbtn* btnpNEW = nullptr;
+    QVector<picbtn*> btnpLETTERS;
+    QTimer* tmrTimer1 = nullptr;
+};
