@@ -3,6 +3,8 @@
 #include "app/ChildForm.h"
 #include "app/frmMAINMENU.h"
 #include "lessons/alphabet/frmLESSALPH.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
 
 ChildForm* CreateChildForm(FormId id, QWidget* frame)
 {
@@ -13,8 +15,11 @@ ChildForm* CreateChildForm(FormId id, QWidget* frame)
         return new frmMAINMENU(frame);
     case FormId::WordsMenu:
     case FormId::WordsQuiz:
+        break;
     case FormId::PicturesAndWords:
+        return new frmLESSPCWD(frame);
     case FormId::Pairs:
+        return new frmLESSPAIR(frame);
     case FormId::WriteAlong:
         break;
     }
