@@ -15,6 +15,7 @@
 #include "app/mdiPROGMAIN.h"
 #include "app/modLIBTEXT.h"
 #include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
@@ -52,26 +53,11 @@ protected:
     }
 };
 
-template <typename T>
-T* Find(QWidget* parent, const QString& name)
-{
-    T* found = parent->findChild<T*>(name);
-    if (!found)
-        qWarning("no control %s", qPrintable(name));
-    return found;
-}
-
 QPoint Centre(QWidget* w)
 {
     return w->rect().center();
 }
 
-// A left click in the middle of a control, delivered through its window as the pointer would.
-void ClickOn(QWidget* control)
-{
-    QWidget* window = control->window();
-    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, Centre(control)));
-}
 
 } // namespace
 
@@ -143,8 +129,8 @@ private slots:
         const QStringList labels{"lblALPHABET", "lblLEARNWORDS", "lblMATCHINGPAIR", "lblPICTSWORDS", "lblWRITELETTER"};
         const QStringList activityButtons{"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"};
         for (int i = 0; i < labels.size(); ++i) {
-            auto* label = Find<PLabel>(Menu(), labels[i]);
-            auto* button = Find<picbtn>(Menu(), activityButtons[i]);
+            auto* label = FindControl<PLabel>(Menu(), labels[i]);
+            auto* button = FindControl<picbtn>(Menu(), activityButtons[i]);
             QVERIFY(label && button);
             QCOMPARE(label->text(), captions[i]);
             QCOMPARE(button->ToolTip(), captions[i]);
@@ -155,7 +141,7 @@ private slots:
         }
         const QStringList textButtons{"btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE"};
         for (int i = 0; i < textButtons.size(); ++i) {
-            auto* button = Find<picbtn>(Menu(), textButtons[i]);
+            auto* button = FindControl<picbtn>(Menu(), textButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->CAPTION(), buttons[i]);
             QCOMPARE(button->ToolTip(), buttons[i]);
@@ -166,21 +152,26 @@ private slots:
     {
         StoreHelp(QStringLiteral("KOREAN"));
         m_frame->ShowChild(FormId::MainMenu);
-        QCOMPARE(Find<PLabel>(Menu(), "lblALPHABET")->text(), QString("알파벳"));
+        QCOMPARE(FindControl<PLabel>(Menu(), "lblALPHABET")->text(), QString("알파벳"));
     }
 
     void dressing()
     {
         const QStringList shapes{"shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)"};
         for (const QString& name : shapes)
-            QVERIFY2(Find<PShape>(Menu(), name), qPrintable(name));
-        QCOMPARE(Find<PShape>(Menu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
-        QCOMPARE(Find<PShape>(Menu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
-        QVERIFY(Find<PLine>(Menu(), "lneLine1"));
+            QVERIFY2(FindControl<PShape>(Menu(), name), qPrintable(name));
+        QCOMPARE(FindControl<PShape>(Menu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
+        QCOMPARE(FindControl<PShape>(Menu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
+        QVERIFY(FindControl<PLine>(Menu(), "lneLine1"));
+        // The menu shows its own background picture where no control covers it.
+        const QImage shown = m_frame->grab().toImage();
+        const QImage background = ResourcePicture("DIALOG", "MAIN")->toImage();
+        for (const QPoint at : {QPoint(335, 300), QPoint(100, 60), QPoint(600, 20)})
+            QCOMPARE(shown.pixelColor(at), background.pixelColor(at));
         for (const char* name : {"btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM"})
-            QCOMPARE(Find<picbtn>(Menu(), name)->PictureNormal().size(), QSize(140, 39));
+            QCOMPARE(FindControl<picbtn>(Menu(), name)->PictureNormal().size(), QSize(140, 39));
         for (const char* name : {"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"}) {
-            auto* button = Find<picbtn>(Menu(), name);
+            auto* button = FindControl<picbtn>(Menu(), name);
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QCOMPARE(button->PictureHLight().size(), QSize(100, 75));
             QVERIFY(button->PictureNormal().toImage() != button->PictureHLight().toImage());
@@ -201,8 +192,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, label);
-        auto* b = Find<picbtn>(Menu(), button);
-        auto* l = Find<PLabel>(Menu(), label);
+        auto* b = FindControl<picbtn>(Menu(), button);
+        auto* l = FindControl<PLabel>(Menu(), label);
         QVERIFY(b && l);
         QCOMPARE(l->Color(), QColor(Qt::black));
         QTest::mouseMove(b, Centre(b));
@@ -231,7 +222,7 @@ private slots:
         QFETCH(QString, button);
         QFETCH(int, form);
         QPointer<frmMAINMENU> menu = Menu();
-        auto* b = Find<picbtn>(menu, button);
+        auto* b = FindControl<picbtn>(menu, button);
         QVERIFY(b);
         std::unique_ptr<ChildForm> probe(CreateChildForm(FormId(form), m_frame.get()));
         const QString formName = probe ? probe->objectName() : QString();
@@ -255,33 +246,33 @@ private slots:
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.parentWidget(), m_frame.get());
         QCOMPARE(about.size(), QSize(668, 463));
-        QCOMPARE(Find<PLabel>(&about, "lblVersion1_0")->text(), QString("Version: 2.005.001"));
-        QCOMPARE(Find<PLabel>(&about, "lblTHANKYOU")->text(),
+        QCOMPARE(FindControl<PLabel>(&about, "lblVersion1_0")->text(), QString("Version: 2.005.001"));
+        QCOMPARE(FindControl<PLabel>(&about, "lblTHANKYOU")->text(),
                  QString("A big thank you to all involved at the websites contents above. With out their "
                          "brilliant talent and inspiration this program could not be made.  "));
-        QCOMPARE(Find<PLabel>(&about, "Label6")->text(), QString("Pellaro"));
-        QCOMPARE(Find<PLabel>(&about, "Label1")->text(), QString("View Website"));
-        QCOMPARE(Find<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::WebAddress());
-        QCOMPARE(Find<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
-        QCOMPARE(Find<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
-        QCOMPARE(Find<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
-        QCOMPARE(Find<PLabel>(&about, "lblEMAIL")->cursor().shape(), Qt::BitmapCursor);
+        QCOMPARE(FindControl<PLabel>(&about, "Label6")->text(), QString("Pellaro"));
+        QCOMPARE(FindControl<PLabel>(&about, "Label1")->text(), QString("View Website"));
+        QCOMPARE(FindControl<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::WebAddress());
+        QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
+        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
+        QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->cursor().shape(), Qt::BitmapCursor);
         // Six credits, none cut off by the window's edge, and every label inside the window.
         for (int i = 0; i < 6; ++i) {
-            auto* credit = Find<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));
+            auto* credit = FindControl<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));
             QVERIFY(credit);
             QCOMPARE(credit->text(), frmABOUTPELLARO::CreditNames().at(i));
         }
         for (PLabel* label : about.findChildren<PLabel*>())
             QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
-        QVERIFY(!Find<QLabel>(&about, "imgNPLOGO")->pixmap().isNull());
+        QVERIFY(!FindControl<QLabel>(&about, "imgNPLOGO")->pixmap().isNull());
     }
 
     void aboutTextsInKorean()
     {
         StoreHelp(QStringLiteral("KOREAN"));
         frmABOUTPELLARO about(Menu());
-        QCOMPARE(Find<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
+        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
     }
 
     void aboutLinks()
@@ -291,8 +282,8 @@ private slots:
         frmABOUTPELLARO about(Menu());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        ClickOn(Find<PLabel>(&about, "Label1"));
-        ClickOn(Find<PLabel>(&about, "lblEMAIL"));
+        ClickOn(FindControl<PLabel>(&about, "Label1"));
+        ClickOn(FindControl<PLabel>(&about, "lblEMAIL"));
         QCOMPARE(calls.size(), 2);
         QCOMPARE(calls[0].target, QString(PELLARO_WEB_HOST "/pellaro/"));
         QVERIFY(calls[0].target.startsWith("www."));
@@ -314,7 +305,7 @@ private slots:
             auto* ok = seen->findChild<picbtn*>("btnpOK");
             ClickOn(ok);
         });
-        auto* about = Find<picbtn>(Menu(), "btnpABOUT");
+        auto* about = FindControl<picbtn>(Menu(), "btnpABOUT");
         ClickOn(about);
         QVERIFY(opened);
         QVERIFY(!seen); // destroyed when it closed
@@ -325,7 +316,7 @@ private slots:
     void exitButtonEndsProgram()
     {
         QPointer<frmMAINMENU> menu = Menu();
-        auto* exit = Find<picbtn>(menu, "btnpCLOSEPROGRAM");
+        auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
         ClickOn(exit);
         QCOMPARE(m_exitCodes, QList<int>{0});
         QVERIFY(!m_frame->isVisible());
@@ -402,7 +393,7 @@ private slots:
 private:
     void RunAboutDialogFromMenu()
     {
-        auto* button = Find<picbtn>(Menu(), "btnpABOUT");
+        auto* button = FindControl<picbtn>(Menu(), "btnpABOUT");
         ClickOn(button);
     }
 };

@@ -1,5 +1,5 @@
 // Starts the real program on the X server of this test (run under xvfb-run), checks that its
-// window appears with the fixed client size of 670 x 560, centred, and that the window manager
+// window appears with the fixed client size of 670 x 560 (times QT_SCALE_FACTOR when set), centred, and that the window manager
 // hints forbid resizing; then asks the window to close as a window manager's close box does
 // (WM_DELETE_WINDOW) and checks that the program exits with code 0.
 //
@@ -77,6 +77,11 @@ int main(int argc, char** argv)
     if (!display)
         return Fail("no X display");
 
+    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
+        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
+        : 1.0;
+    const int width = qRound(670 * scale), height = qRound(560 * scale);
+
     std::optional<Window> window;
     QElapsedTimer clock;
     clock.start();
@@ -92,10 +97,10 @@ int main(int argc, char** argv)
     XGetWindowAttributes(display, *window, &attributes);
     std::printf("window %dx%d at %d,%d on a %dx%d screen\n", attributes.width, attributes.height, attributes.x,
                 attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
-    if (attributes.width != 670 || attributes.height != 560)
-        return Fail("the window is not 670 x 560");
-    const int centreX = (WidthOfScreen(attributes.screen) - 670) / 2;
-    const int centreY = (HeightOfScreen(attributes.screen) - 560) / 2;
+    if (attributes.width != width || attributes.height != height)
+        return Fail("the window does not have the fixed size");
+    const int centreX = (WidthOfScreen(attributes.screen) - width) / 2;
+    const int centreY = (HeightOfScreen(attributes.screen) - height) / 2;
     if (qAbs(attributes.x - centreX) > 2 || qAbs(attributes.y - centreY) > 2)
         return Fail("the window is not centred");
 
@@ -103,9 +108,9 @@ int main(int argc, char** argv)
     long supplied = 0;
     if (!XGetWMNormalHints(display, *window, &hints, &supplied))
         return Fail("no size hints");
-    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != 670 || hints.max_width != 670
-        || hints.min_height != 560 || hints.max_height != 560)
-        return Fail("the size hints do not fix the size at 670 x 560");
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != width
+        || hints.max_width != width || hints.min_height != height || hints.max_height != height)
+        return Fail("the size hints do not fix the window's size");
 
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
