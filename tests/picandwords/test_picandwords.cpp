@@ -1,0 +1,443 @@
+// The pictures-and-words game as the learner meets it inside the main frame: the photo and the
+// stars, letters that disable themselves, the "BUTTON" effect on a right letter but not on the
+// winning one, the danger meter, the right-answer dialog with the word spoken while it is up,
+// the wrong-answer dialog on the tenth wrong letter, the New-word and speaker buttons, and the
+// game closed while a sound or a dialog is running.
+
+#include <QDialog>
+#include <QFrame>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+picbtn* button(QWidget* form, const QString& name)
+{
+    return form->findChild<picbtn*>(name);
+}
+
+picbtn* letterButton(QWidget* form, QChar letter)
+{
+    return button(form, QStringLiteral("btnpLETTERS(%1)").arg(letter.unicode() - u'A'));
+}
+
+QString text(QWidget* parent, const QString& name)
+{
+    auto* label = parent->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+// A left click near the top-left corner of a control, delivered to whatever part of it lies
+// under the pointer there.
+void click(QWidget* target)
+{
+    QVERIFY(target);
+    const QPoint at(5, 5);
+    QWidget* hit = target->childAt(at);
+    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
+}
+
+// A click that the learner gives while a sound plays: it reaches the program once the sound has
+// ended and the sound call lets events run.
+void clickLater(QWidget* target)
+{
+    QPointer<QWidget> guard(target);
+    QMetaObject::invokeMethod(
+        qApp, [guard] {
+            if (guard)
+                click(guard);
+        },
+        Qt::QueuedConnection);
+}
+
+QImage asImage(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage photoOf(const QString& name)
+{
+    QImage image;
+    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name))
+        image.loadFromData(*bytes);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// A picture-word list in the data format: one word a line, CR LF after each.
+QByteArray wordList(const QStringList& words)
+{
+    QByteArray data;
+    for (const QString& word : words)
+        data += word.toLatin1() + "\r\n";
+    return data;
+}
+
+// What a modal dialog showed when it came up.
+struct SeenDialog {
+    QString name;
+    QString message;
+    bool centrePhotoShown = false;
+    bool sidePhotosShown = false;
+    QImage centrePhoto;
+    QStringList soundsWhileUp; // sounds played between its showing and its closing
+};
+
+// Watches for modal dialogs, notes what each showed, runs `whileUp` and closes it with OK.
+class DialogWatcher : public QObject {
+public:
+    explicit DialogWatcher(RecordingSoundOutput* sound) : m_sound(sound)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &DialogWatcher::poll);
+        m_poll.start(5);
+    }
+
+    QList<SeenDialog> seen;
+    std::function<void(QDialog*)> whileUp; // by default waits until a word has been spoken
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == m_last)
+            return;
+        m_last = dialog;
+        SeenDialog note;
+        note.name = dialog->objectName();
+        note.message = text(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        auto* centre = dialog->findChild<QLabel*>("imgPICTURE");
+        note.centrePhotoShown = centre && centre->isVisible();
+        if (centre)
+            note.centrePhoto = asImage(centre->pixmap());
+        auto* left = dialog->findChild<QLabel*>("imgPICTUREA");
+        auto* right = dialog->findChild<QLabel*>("imgPICTUREB");
+        note.sidePhotosShown = left && right && (left->isVisible() || right->isVisible());
+        const qsizetype before = m_sound->played.size();
+        QPointer<QDialog> guard(dialog);
+        if (whileUp)
+            whileUp(dialog);
+        else
+            QTest::qWait(400); // longer than the 200 ms after which a word may be spoken
+        note.soundsWhileUp = m_sound->played.mid(before);
+        seen << note;
+        if (guard)
+            click(guard->findChild<picbtn*>("btnpOK"));
+    }
+
+    RecordingSoundOutput* m_sound;
+    QTimer m_poll;
+    QPointer<QDialog> m_last;
+};
+
+} // namespace
+
+class TestPicAndWords : public QObject {
+    Q_OBJECT
+
+private:
+    mdiPROGMAIN* frame = nullptr;
+    RecordingSoundOutput* sound = nullptr;
+
+    // Opens the game from the frame, as the main menu does, with `words` as the picture-word
+    // list of the British set.
+    frmLESSPCWD* open(const QStringList& words)
+    {
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
+        WordVariant = QStringLiteral("ENGLISH");
+        frame->ShowChild(FormId::PicturesAndWords);
+        return qobject_cast<frmLESSPCWD*>(frame->CurrentChild());
+    }
+
+    void clickLetters(QWidget* form, const QString& letters)
+    {
+        for (QChar letter : letters)
+            click(letterButton(form, letter));
+    }
+
+    static int coverTop(QWidget* form) { return form->findChild<QWidget*>("shpLEVEL")->y(); }
+    static int meterInside(QWidget* form) { return form->findChild<QWidget*>("shpLEVEL")->parentWidget()->height(); }
+    static QColor meterColour(QWidget* form)
+    {
+        return form->findChild<QFrame*>("picSCALE")->palette().color(QPalette::Window);
+    }
+    static bool allLettersEnabled(QWidget* form)
+    {
+        for (int i = 0; i < 26; ++i)
+            if (!button(form, QStringLiteral("btnpLETTERS(%1)").arg(i))->Enabled())
+                return false;
+        return true;
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitialiseSharedState();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+    }
+
+    void init()
+    {
+        sound = InstallRecordingSound();
+        frame = new mdiPROGMAIN;
+        frame->show();
+    }
+
+    void cleanup()
+    {
+        delete frame;
+        frame = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResourceStore::ClearOverrides();
+        SetSoundOutput(nullptr);
+        WordVariant = QStringLiteral("AMERICAN");
+    }
+
+    // Opening: texts, skins, the photo of the word, its stars with spaces as spaces, the
+    // meter covered and the letter tiles in their two rows.
+    void opening()
+    {
+        frmLESSPCWD* form = open({"Knife and Fork"});
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QVERIFY(sound->played.isEmpty());
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
+        QCOMPARE(form->findChild<QWidget*>("lblWORDHIDDEN")->toolTip(), InterfaceText(TextId::FillSpacesPrompt));
+        QCOMPARE(text(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
+        QCOMPARE(text(form, "lblPicturesAndWords(1)"), QStringLiteral("Pictures and Words"));
+        QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
+        QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
+        QCOMPARE(button(form, "btnpBtnHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
+        QVERIFY(!button(form, "btnpBtnHELP")->PictureNormal().isNull());
+        QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
+
+        auto* photo = form->findChild<QLabel*>("picMAIN");
+        QCOMPARE(asImage(photo->pixmap()), photoOf("KNIFEANDFORK"));
+        QCOMPARE(photo->size(), QSize(300, 225));
+        QCOMPARE(coverTop(form), -1);
+        QCOMPARE(meterColour(form), QColor(0xF9, 0xF5, 0x71));
+        auto* cover = form->findChild<PShape*>("shpLEVEL");
+        QCOMPARE(cover->FillColor(), QColor(Qt::black));
+        // Wider than the meter's inside on both sides, and as high.
+        QVERIFY(cover->x() < 0);
+        QVERIFY(cover->geometry().right() >= cover->parentWidget()->width());
+        QVERIFY(cover->height() >= meterInside(form));
+
+        for (int i = 0; i < 26; ++i) {
+            picbtn* tile = button(form, QStringLiteral("btnpLETTERS(%1)").arg(i));
+            QVERIFY(tile);
+            QCOMPARE(tile->Tag(), QString(QChar(u'A' + i)));
+            QVERIFY(tile->Enabled());
+            QCOMPARE(tile->y(), i < 13 ? Tw(6795) : Tw(7470));
+        }
+        QCOMPARE(letterButton(form, 'A')->x(), Tw(495));
+        QCOMPARE(letterButton(form, 'Z')->x(), Tw(8955));
+    }
+
+    // A right letter reveals every place, plays "BUTTON", leaves the meter covered; a wrong one
+    // is silent and uncovers one tenth. Each clicked letter stays disabled.
+    void letters()
+    {
+        frmLESSPCWD* form = open({"Ice Cream"});
+        click(letterButton(form, 'C'));
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
+        QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
+        QVERIFY(!letterButton(form, 'C')->Enabled());
+        QCOMPARE(coverTop(form), 0);
+        QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
+
+        sound->played.clear();
+        click(letterButton(form, 'Z'));
+        QVERIFY(sound->played.isEmpty());
+        QVERIFY(!letterButton(form, 'Z')->Enabled());
+        QCOMPARE(form->Game().WrongGuesses(), 1);
+        QCOMPARE(coverTop(form), qRound(meterInside(form) / 10.0));
+        QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
+
+        // A disabled letter takes no click.
+        click(letterButton(form, 'Z'));
+        QCOMPARE(form->Game().WrongGuesses(), 1);
+    }
+
+    // The letter that completes the word opens the right-answer dialog at once, without the
+    // "BUTTON" effect and without moving the meter; the word is spoken while the dialog is up;
+    // a new word follows.
+    void win()
+    {
+        frmLESSPCWD* form = open({"Ice Cream", "Ice Cream"});
+        clickLetters(form, "QICERA");
+        const int coverBefore = coverTop(form);
+        QCOMPARE(form->Game().WrongGuesses(), 1);
+        sound->played.clear();
+        DialogWatcher watcher(sound);
+        int coverWhileUp = 0;
+        QString wordWhileUp;
+        watcher.whileUp = [&](QDialog*) {
+            coverWhileUp = coverTop(form);
+            wordWhileUp = text(form, "lblWORDHIDDEN");
+            QTest::qWait(400);
+        };
+        click(letterButton(form, 'M'));
+        QCOMPARE(watcher.seen.size(), 1);
+        const SeenDialog& dialog = watcher.seen.first();
+        QCOMPARE(dialog.name, QStringLiteral("frmMSGCRECT"));
+        QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
+        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
+        QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/ICECREAM"});
+        QCOMPARE(sound->played, (QStringList{"AUDIO/WIN", "WORDS/ICECREAM"}));
+        QCOMPARE(coverWhileUp, coverBefore);
+        QCOMPARE(wordWhileUp, QStringLiteral("Ice Cream"));
+        // The new word: stars again, every letter enabled, the meter covered.
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QVERIFY(allLettersEnabled(form));
+        QCOMPARE(form->Game().WrongGuesses(), 0);
+        QCOMPARE(coverTop(form), -1);
+    }
+
+    // Closing the right-answer dialog before the timer fires: the next word's stars are shown
+    // when it does, and nothing is heard.
+    void dialogClosedBeforeTheWord()
+    {
+        frmLESSPCWD* form = open({"Zoo"});
+        DialogWatcher watcher(sound);
+        watcher.whileUp = [](QDialog*) {};
+        sound->played.clear();
+        clickLetters(form, "ZO");
+        QCOMPARE(watcher.seen.size(), 1);
+        QTest::qWait(400);
+        QCOMPARE(sound->played, (QStringList{"AUDIO/BUTTON", "AUDIO/WIN"}));
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+    }
+
+    // The tenth wrong letter loses, even with one letter missing: the wrong-answer dialog shows
+    // the word and its photo, nothing is spoken, and the next word starts with no wrong letter.
+    // On the way the meter uncovers one tenth per wrong letter in the colours of its table.
+    void tenthWrongLetterLoses()
+    {
+        frmLESSPCWD* form = open({"Ice Cream", "Ice Cream"});
+        clickLetters(form, "ICERA");
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
+        const QList<QRgb> colours{0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152,
+                                  0xEEBB51, 0xF98146, 0xF85947, 0xFF0000};
+        const QString wrong = QStringLiteral("BDFGHJKLNO");
+        for (int i = 0; i < 9; ++i) {
+            click(letterButton(form, wrong.at(i)));
+            QCOMPARE(coverTop(form), qRound((i + 1) * meterInside(form) / 10.0));
+            QCOMPARE(meterColour(form).rgb() & 0xFFFFFF, colours[i]);
+        }
+        sound->played.clear();
+        DialogWatcher watcher(sound);
+        click(letterButton(form, wrong.at(9)));
+        QCOMPARE(watcher.seen.size(), 1);
+        const SeenDialog& dialog = watcher.seen.first();
+        QCOMPARE(dialog.name, QStringLiteral("frmMSGWRONG"));
+        QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
+        QVERIFY(dialog.centrePhotoShown);
+        QVERIFY(!dialog.sidePhotosShown);
+        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
+        QCOMPARE(sound->played, QStringList{"AUDIO/LOOSE"});
+        QCOMPARE(form->Game().WrongGuesses(), 0);
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QVERIFY(allLettersEnabled(form));
+        QCOMPARE(coverTop(form), -1);
+        // The colour is hidden under the cover, not reset.
+        QCOMPARE(meterColour(form), QColor(0xFF, 0x00, 0x00));
+    }
+
+    // New word: no dialog, no sound, a different word of the cycle, letters enabled again and
+    // the meter covered; the abandoned word stays in the cycle's record.
+    void newWordButton()
+    {
+        frmLESSPCWD* form = open({"Apple", "Bear", "Cat"});
+        const QString first = form->Game().CurrentWord();
+        clickLetters(form, "QZ");
+        sound->played.clear();
+        DialogWatcher watcher(sound);
+        click(button(form, "btnpNEW"));
+        QTest::qWait(50);
+        QVERIFY(watcher.seen.isEmpty());
+        QVERIFY(sound->played.isEmpty());
+        QVERIFY(form->Game().CurrentWord() != first);
+        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
+        QVERIFY(allLettersEnabled(form));
+        QCOMPARE(form->Game().WrongGuesses(), 0);
+        QCOMPARE(coverTop(form), -1);
+    }
+
+    // Reopening the game starts a new cycle.
+    void reopeningStartsANewCycle()
+    {
+        frmLESSPCWD* form = open({"Apple", "Bear", "Cat"});
+        click(button(form, "btnpNEW"));
+        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
+        click(button(form, "btnpEXIT"));
+        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        form = open({"Apple", "Bear", "Cat"});
+        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
+    }
+
+    void speaker()
+    {
+        frmLESSPCWD* form = open({"Knife and Fork"});
+        click(button(form, "btnpBtnHELP"));
+        QCOMPARE(sound->played, QStringList{"WORDS/KNIFEANDFORK"});
+    }
+
+    // A letter clicked while the "BUTTON" effect plays is handled after it, in turn.
+    void letterDuringEffect()
+    {
+        frmLESSPCWD* form = open({"Zoo", "Zoo"});
+        DialogWatcher watcher(sound);
+        bool clicked = false;
+        sound->duringPlay = [&](const QString& played) {
+            if (played == "AUDIO/BUTTON" && !clicked) {
+                clicked = true;
+                clickLater(letterButton(form, 'O'));
+            }
+        };
+        click(letterButton(form, 'Z'));
+        QTRY_COMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen.first().message, QStringLiteral("The word was Zoo"));
+        QCOMPARE(sound->played.mid(0, 3), (QStringList{"AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO"}));
+        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+    }
+
+    // Close clicked while a sound plays, and the frame closing while a dialog is up: the game
+    // goes, the handler stops, nothing follows.
+    void closedDuringSoundOrDialog()
+    {
+        frmLESSPCWD* form = open({"Zoo"});
+        QPointer<frmLESSPCWD> guard(form);
+        sound->duringPlay = [&](const QString& played) {
+            if (played == "AUDIO/BUTTON")
+                clickLater(button(form, "btnpEXIT"));
+        };
+        click(letterButton(form, 'Z'));
+        QVERIFY(form->IsClosed());
+        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
+        QTRY_VERIFY(guard.isNull());
+
+        sound->duringPlay = nullptr;
+        form = open({"Zoo"});
+        guard = form;
+        DialogWatcher watcher(sound);
+        watcher.whileUp = [&](QDialog*) { frame->close(); };
+        clickLetters(form, "ZO");
+        QCOMPARE(watcher.seen.size(), 1);
+        QVERIFY(form->IsClosed());
+        QTest::qWait(300); // the timer of a closed game speaks nothing
+        QVERIFY(!sound->played.contains("WORDS/ZOO"));
+        QTRY_VERIFY(guard.isNull());
+    }
+};
+
+PELLARO_TEST_MAIN(TestPicAndWords)
+#include "test_picandwords.moc"
