@@ -5,6 +5,8 @@
 #include "lessons/alphabet/frmLESSALPH.h"
 #include "lessons/pairs/frmLESSPAIR.h"
 #include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
 
 ChildForm* CreateChildForm(FormId id, QWidget* frame)
 {
@@ -14,8 +16,9 @@ ChildForm* CreateChildForm(FormId id, QWidget* frame)
     case FormId::MainMenu:
         return new frmMAINMENU(frame);
     case FormId::WordsMenu:
+        return new frmLESSWRDM(frame);
     case FormId::WordsQuiz:
-        break;
+        return new frmLESSWRDS(frame);
     case FormId::PicturesAndWords:
         return new frmLESSPCWD(frame);
     case FormId::Pairs:

@@ -1,0 +1,154 @@
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+
+#include <QCloseEvent>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/wordsmenu/OutlinedLabel.h"
+
+namespace {
+
+const QColor kFrameBlue(0x28, 0x70, 0xDB);
+const QColor kFrameLight(0xC2, 0xD8, 0xFC);
+const QColor kSubjectYellow(0xFF, 0xFF, 0x00);
+const QColor kSubjectOutline(0x1E, 0x2A, 0x5A); // dark navy: the yellow stays readable on pastels
+
+struct Subject {
+    const char* tag;
+    TextId name;
+    QPoint topLeft; // twips
+};
+
+// By button index. The tag names the subject: the quiz title is "Words - " + tag and the subject
+// key of the word data is the tag in capitals.
+const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
+    {"Animals", TextId::Animals, {4860, 6300}},
+    {"Colors", TextId::Colors, {6660, 4905}},
+    {"Fruit", TextId::Fruits, {720, 4815}},
+    {"General", TextId::GeneralItems, {945, 6435}},
+    {"Musical", TextId::MusicalInstruments, {2970, 5355}},
+    {"Vegetables", TextId::Vegetables, {5805, 3060}},
+    {"Transport", TextId::Transports, {7785, 3375}},
+    {"Sports", TextId::Sports, {7515, 6390}},
+    {"Natural", TextId::NaturalEvents, {3690, 3645}},
+    {"Pets", TextId::Pets, {1305, 3285}},
+};
+
+void SetSubjectFaces(picbtn* button, const QString& key)
+{
+    const QString prefix = QStringLiteral("SUBJ_") + key + QLatin1Char('_');
+    if (const auto face = FacePicture(prefix + QStringLiteral("HL")))
+        button->SetPictureHLight(*face);
+    if (const auto face = FacePicture(prefix + QStringLiteral("PRESSED")))
+        button->SetPicturePressed(*face);
+    if (const auto face = FacePicture(prefix + QStringLiteral("NORMAL"))) {
+        button->SetPictureDisabled(*face);
+        button->SetPictureNormal(*face);
+    }
+}
+
+} // namespace
+
+frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame)
+{
+    setObjectName(QStringLiteral("frmLESSWRDM"));
+    resize(Tw(10020), Tw(8340));
+
+    LabelStyle titleStyle;
+    titleStyle.pointSize = 36;
+    titleStyle.autoSize = true;
+    titleStyle.color = kFrameLight;
+    const QString title = QStringLiteral("Words Menu");
+    new PLabel(this, QStringLiteral("lblWordsMenu(0)"), TwRect(360, 180, 0, 0), title, titleStyle);
+    titleStyle.color = Qt::black;
+    new PLabel(this, QStringLiteral("lblWordsMenu(1)"), TwRect(315, 135, 0, 0), title, titleStyle);
+
+    m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+
+    LabelStyle subjectStyle;
+    subjectStyle.pointSize = 36;
+    subjectStyle.color = kSubjectYellow;
+    subjectStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
+    m_lblSUBJECT = new OutlinedLabel(this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle,
+                                     kSubjectOutline);
+
+    LabelStyle promptStyle;
+    promptStyle.pointSize = 14.25;
+    promptStyle.autoSize = true;
+    m_lblSELECT = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
+
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), kFrameBlue);
+
+    for (int i = 0; i < SubjectCount; ++i) {
+        const Subject& subject = kSubjects[i];
+        const int left = subject.topLeft.x();
+        const int top = subject.topLeft.y();
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365),
+                   kFrameBlue);
+        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365),
+                   kFrameLight);
+        picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
+        button->SetTag(QString::fromLatin1(subject.tag));
+        SetSubjectFaces(button, button->Tag().toUpper());
+        connect(button, &picbtn::MouseOut, this, [this, i] { ShowSubjectName(i); });
+        connect(button, &picbtn::MouseUp, this, [this, i] { ChooseSubject(i); });
+        m_btnpPicword1[i] = button;
+    }
+    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDM::ExitClick);
+
+    Load();
+}
+
+void frmLESSWRDM::Load()
+{
+    FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
+    m_btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
+    for (int i = 0; i < SubjectCount; ++i)
+        m_btnpPicword1[i]->SetToolTip(InterfaceText(kSubjects[i].name));
+    m_lblSELECT->SetText(InterfaceText(TextId::SubjectPrompt));
+    ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
+    m_leavingForQuiz = false;
+    for (picbtn* button : m_btnpPicword1)
+        button->SetEnabled(true);
+}
+
+void frmLESSWRDM::ShowSubjectName(int subject)
+{
+    if (IsClosed())
+        return;
+    const picbtn* button = m_btnpPicword1[subject];
+    if (!button->MousePosnONOUT())
+        m_lblSUBJECT->SetText(QString());
+    else if (m_lblSUBJECT->text() != button->ToolTip())
+        m_lblSUBJECT->SetText(button->ToolTip());
+}
+
+void frmLESSWRDM::ChooseSubject(int subject)
+{
+    if (IsClosed() || m_leavingForQuiz)
+        return;
+    m_leavingForQuiz = true;
+    const QString tag = m_btnpPicword1[subject]->Tag();
+    SubjectTitle = QStringLiteral("Words - ") + tag;
+    SubjectKey = tag.toUpper();
+    // The quiz replaces this menu directly; the main menu is never shown in between.
+    ShowChildForm(FormId::WordsQuiz);
+}
+
+void frmLESSWRDM::ExitClick()
+{
+    if (IsClosed())
+        return;
+    ShowChildForm(FormId::MainMenu);
+}
+
+void frmLESSWRDM::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (!m_leavingForQuiz)
+        ExitClick();
+}

@@ -1,0 +1,110 @@
+#include "lessons/wordsquiz/WordsQuizModel.h"
+
+
+#include "app/Random.h"
+#include "content/WordData.h"
+
+namespace {
+
+int g_correctRun = 0;
+
+} // namespace
+
+void WordsQuizModel::LoadSubject(const QString& subjectKey)
+{
+    SetWords(SubjectWords(subjectKey).words);
+}
+
+void WordsQuizModel::SetWords(const QStringList& words)
+{
+    m_words = words;
+    m_targetIndex = 0;
+    m_buttons = {};
+    m_targetButton = -1;
+}
+
+QString WordsQuizModel::TargetWord() const
+{
+    return m_targetIndex > 0 ? m_words.at(m_targetIndex - 1) : QString();
+}
+
+void WordsQuizModel::FirstQuestion()
+{
+    AskWord(m_words.isEmpty() ? 0 : Random::Below(SubjectWordCount()) + 1);
+}
+
+void WordsQuizModel::NextQuestion()
+{
+    const int count = SubjectWordCount();
+    if (count < 2 || m_targetIndex < 1) {
+        FirstQuestion();
+        return;
+    }
+    // Any of the other count - 1 words: draw among them and step over the one asked now.
+    int index = Random::Below(count - 1) + 1;
+    if (index >= m_targetIndex)
+        ++index;
+    AskWord(index);
+}
+
+void WordsQuizModel::AskWord(int index)
+{
+    m_targetIndex = index;
+    FillButtons();
+}
+
+void WordsQuizModel::FillButtons()
+{
+    m_buttons = {};
+    m_targetButton = -1;
+    const QString target = TargetWord();
+    if (target.isEmpty())
+        return;
+
+    // The wrong words: distinct words of the subject other than the one asked.
+    QStringList others;
+    for (const QString& word : m_words)
+        if (word != target && !others.contains(word))
+            others << word;
+    const int wrongCount = qMin(int(others.size()), ButtonCount - 1);
+    for (int k = 0; k < wrongCount; ++k) {
+        const int pick = k + Random::Below(int(others.size()) - k);
+        others.swapItemsAt(k, pick);
+    }
+
+    // The right word on any of the filled buttons, the wrong words on the rest in drawn order.
+    const int filled = wrongCount + 1;
+    m_targetButton = Random::Below(filled);
+    for (int button = 0, k = 0; button < filled; ++button)
+        m_buttons[button] = button == m_targetButton ? target : others.at(k++);
+}
+
+bool WordsQuizModel::IsRight(const QString& caption) const
+{
+    return m_targetIndex > 0 && caption == TargetWord();
+}
+
+int WordsQuizModel::CorrectRun()
+{
+    return g_correctRun;
+}
+
+int WordsQuizModel::AddRightAnswer()
+{
+    g_correctRun = qMin(g_correctRun + 1, RunLength);
+    return g_correctRun;
+}
+
+void WordsQuizModel::ResetRun()
+{
+    g_correctRun = 0;
+}
+
+int LevelStep(int innerHeightTwips)
+{
+    int step = innerHeightTwips / 10;
+    const int rest = innerHeightTwips % 10;
+    if (rest > 5 || (rest == 5 && step % 2 == 1))
+        ++step;
+    return step;
+}

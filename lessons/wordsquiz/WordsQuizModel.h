@@ -1,0 +1,63 @@
+#pragma once
+// The rules of the words quiz, without widgets: which word of the subject is asked, which five
+// words stand on the buttons, and the run of right answers shown by the level bar.
+//
+// Every draw is uniform: the word asked is any word of the subject, never the one just asked;
+// the wrong words on the buttons are distinct words of the subject other than the one asked;
+// the right word stands on any of the filled buttons. A subject of fewer than five words fills
+// as many buttons as it has words.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+
+class WordsQuizModel {
+public:
+    static constexpr int ButtonCount = 5;
+    static constexpr int RunLength = 10; // right answers in a row that fill the level bar
+
+    // Reads the block of `subjectKey` from the subject lists of the current word set.
+    void LoadSubject(const QString& subjectKey);
+    // Takes the words of a subject as given.
+    void SetWords(const QStringList& words);
+
+    const QStringList& Words() const { return m_words; }
+    int SubjectWordCount() const { return int(m_words.size()); }
+    // Position of the word asked, from 1; 0 while nothing is asked (a subject without words).
+    int TargetIndex() const { return m_targetIndex; }
+    // The word asked, as written in the data ("Black shoe"); empty while nothing is asked.
+    QString TargetWord() const;
+
+    // The question at opening: any word of the subject, then the buttons.
+    void FirstQuestion();
+    // The next question: any word but the one asked now (when the subject has another), then
+    // the buttons.
+    void NextQuestion();
+
+    // The captions of the five buttons; an empty caption is a button left unfilled.
+    const std::array<QString, ButtonCount>& ButtonWords() const { return m_buttons; }
+    // The button that holds the word asked (-1 while nothing is asked).
+    int TargetButton() const { return m_targetButton; }
+    bool IsRight(const QString& caption) const;
+
+    // Right answers in a row, 0 to RunLength. Kept for the whole run of the program, across
+    // closing and reopening the quiz and across subjects.
+    static int CorrectRun();
+    // One more right answer; returns the new run.
+    static int AddRightAnswer();
+    // A wrong answer, or the end of a full run: back to 0.
+    static void ResetRun();
+
+private:
+    void AskWord(int index);
+    void FillButtons();
+
+    QStringList m_words;
+    int m_targetIndex = 0;
+    std::array<QString, ButtonCount> m_buttons;
+    int m_targetButton = -1;
+};
+
+// The height in twips by which one right answer raises the level bar: a tenth of the bar's inner
+// height, rounded to the nearest whole number with halves to even (1485 gives 148).
+int LevelStep(int innerHeightTwips);

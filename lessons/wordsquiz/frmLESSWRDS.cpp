@@ -1,0 +1,282 @@
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QTimer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "content/Sounds.h"
+#include "content/WordData.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "dialogs/frmMSGCRECT.h"
+#include "dialogs/frmMSGCRT10.h"
+#include "dialogs/frmMSGWRONG.h"
+#include "language/modPELLAROLANG.h"
+
+namespace {
+
+const QColor kFrameBlue(0x28, 0x70, 0xDB);
+const QColor kFrameLight(0xC2, 0xD8, 0xFC);
+const QColor kScaleBlue(0x75, 0x95, 0xF2);
+
+constexpr int kScaleBorder = 2; // the sunken border of the level bar, in pixels
+constexpr int kSpeakDelayMs = 200;
+
+// Where the five word buttons stand, in twips.
+const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
+    {2025, 6165}, {5490, 6165}, {6525, 7020}, {3825, 7020}, {1170, 7065}};
+
+QString RunText(int run)
+{
+    return QString::number(run) + QStringLiteral("/10");
+}
+
+} // namespace
+
+frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame)
+{
+    setObjectName(QStringLiteral("frmLESSWRDS"));
+    resize(Tw(10020), Tw(8235));
+
+    LabelStyle titleStyle;
+    titleStyle.pointSize = 36;
+    titleStyle.autoSize = true;
+    titleStyle.color = kFrameLight;
+    m_lblWORDS[0] = new PLabel(this, QStringLiteral("lblWORDS(0)"), TwRect(270, 225, 0, 0), QString(), titleStyle);
+    titleStyle.color = Qt::black;
+    m_lblWORDS[1] = new PLabel(this, QStringLiteral("lblWORDS(1)"), TwRect(225, 180, 0, 0), QString(), titleStyle);
+
+    m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+
+    LabelStyle promptStyle;
+    promptStyle.pointSize = 14.25;
+    promptStyle.autoSize = true;
+    m_lblWORDSCLICK = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
+
+    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), kFrameLight);
+
+    m_picMAINWINDOW = new QLabel(this);
+    m_picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
+    m_picMAINWINDOW->setGeometry(TwRect(1800, 2205, 4500, 3375));
+    m_picMAINWINDOW->setAutoFillBackground(true);
+    QPalette white = m_picMAINWINDOW->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    m_picMAINWINDOW->setPalette(white);
+    m_picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
+    LabelStyle countStyle;
+    countStyle.pointSize = 12;
+    countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
+    countStyle.autoSize = true;
+    m_lbl1Of9 = new PLabel(m_picMAINWINDOW, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
+                           countStyle);
+
+    // The level bar: a blue box behind a white cover that slides up one step per right answer.
+    auto* scale = new QFrame(this);
+    scale->setObjectName(QStringLiteral("picSCALE"));
+    scale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    scale->setLineWidth(kScaleBorder);
+    scale->setGeometry(TwRect(585, 3465, 480, 1545));
+    m_picSCALE = scale;
+    auto* scaleInside = new QWidget(scale);
+    scaleInside->setGeometry(scale->rect().adjusted(kScaleBorder, kScaleBorder, -kScaleBorder, -kScaleBorder));
+    scaleInside->setAutoFillBackground(true);
+    QPalette blue = scaleInside->palette();
+    blue.setColor(QPalette::Window, kScaleBlue);
+    scaleInside->setPalette(blue);
+    scaleInside->setAttribute(Qt::WA_TransparentForMouseEvents); // the bar's tooltip is picSCALE's
+    m_shpLEVEL = new PShape(scaleInside, QStringLiteral("shpLEVEL"), TwRect(-45, 0, 555, 1530), QColor(), 0,
+                            Qt::white);
+
+    m_btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
+    m_btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
+
+    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), kFrameLight);
+    for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+        m_btnpPICWORD1[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
+                                       TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
+        connect(m_btnpPICWORD1[i], &picbtn::Click, this, [this, i] { WordClick(i); });
+    }
+
+    m_tmrTimer1 = new QTimer(this);
+    m_tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
+    m_tmrTimer1->setInterval(kSpeakDelayMs);
+    m_tmrTimer1->setSingleShot(true);
+
+    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDS::ExitClick);
+    connect(m_btnpNEXT, &picbtn::Click, this, &frmLESSWRDS::NextClick);
+    connect(m_btnpHELP, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
+    connect(m_tmrTimer1, &QTimer::timeout, this, &frmLESSWRDS::SpeakTimer);
+
+    Load();
+}
+
+void frmLESSWRDS::Load()
+{
+    ShowRun(); // the run kept from earlier openings
+    FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
+
+    m_btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
+    m_lblWORDSCLICK->SetText(InterfaceText(TextId::WordPrompt));
+    m_lbl1Of9->setToolTip(InterfaceText(TextId::PictureCountTip));
+    m_btnpHELP->SetToolTip(InterfaceText(TextId::PictureHelpTip));
+    m_btnpNEXT->SetCAPTION(InterfaceText(TextId::GoNext));
+
+    ButtonSkinLoad(m_btnpHELP, QStringLiteral("BTNSPEAKER"));
+    ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_btnpNEXT, QStringLiteral("BTN"));
+    for (picbtn* button : m_btnpPICWORD1)
+        ButtonSkinLoad(button, QStringLiteral("BTN"));
+
+    for (PLabel* title : m_lblWORDS)
+        title->SetText(SubjectTitle);
+
+    m_model.LoadSubject(SubjectKey);
+    m_model.FirstQuestion();
+    TargetWordShow();
+    WordButtonsFill();
+}
+
+void frmLESSWRDS::ShowRun()
+{
+    const int run = WordsQuizModel::CorrectRun();
+    m_picSCALE->setToolTip(RunText(run));
+    m_shpLEVEL->move(m_shpLEVEL->x(), Tw(-run * BarStep()));
+}
+
+void frmLESSWRDS::TargetWordShow()
+{
+    const QString word = m_model.TargetWord();
+    if (word.isEmpty())
+        return;
+    // The photo is named by the word without its blanks ("Black shoe" shows BLACKSHOE).
+    WordPictureLoad(m_picMAINWINDOW, WordWithoutBlanks(word));
+    const QPixmap photo = m_picMAINWINDOW->pixmap();
+    if (!photo.isNull())
+        m_picMAINWINDOW->resize(photo.size());
+
+    // The count keeps its right edge inside the photo as its text changes.
+    const int right = m_lbl1Of9->x() + m_lbl1Of9->width();
+    m_lbl1Of9->SetText(QStringLiteral("%1 of %2").arg(m_model.TargetIndex()).arg(m_model.SubjectWordCount()));
+    m_lbl1Of9->move(qMax(0, right - m_lbl1Of9->width()), m_lbl1Of9->y());
+}
+
+void frmLESSWRDS::WordButtonsFill()
+{
+    const auto& words = m_model.ButtonWords();
+    for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+        // A subject with fewer words than buttons leaves the rest of the buttons out.
+        m_btnpPICWORD1[i]->SetCAPTION(words[i]);
+        m_btnpPICWORD1[i]->setVisible(!words[i].isEmpty());
+    }
+}
+
+void frmLESSWRDS::ShowNextQuestion()
+{
+    m_model.NextQuestion();
+    TargetWordShow();
+    WordButtonsFill();
+}
+
+void frmLESSWRDS::WordClick(int button)
+{
+    if (IsClosed() || m_answering || m_model.TargetIndex() < 1)
+        return;
+    QPointer<frmLESSWRDS> self(this);
+    m_answering = true;
+    if (m_model.IsRight(m_btnpPICWORD1[button]->CAPTION()))
+        RightAnswer();
+    else
+        WrongAnswer();
+    if (self)
+        m_answering = false;
+}
+
+void frmLESSWRDS::RightAnswer()
+{
+    QPointer<frmLESSWRDS> self(this);
+    const QString word = m_model.TargetWord();
+    auto* dialog = new frmMSGCRECT(); // its effect plays now
+    if (!Alive(self)) {
+        dialog->deleteLater();
+        return;
+    }
+    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
+    dialog->lblWordWas->SetText(QStringLiteral("You found ") + word);
+    m_tmrTimer1->start(); // speaks the word while the dialog is open
+    dialog->exec();
+    if (!Alive(self))
+        return;
+
+    if (WordsQuizModel::AddRightAnswer() == WordsQuizModel::RunLength) {
+        ShowRun(); // the bar stays full while the ten-in-a-row dialog is open
+        auto* ten = new frmMSGCRT10();
+        if (Alive(self))
+            ten->exec();
+        else
+            ten->deleteLater();
+        // A full run ends here even when the quiz was closed meanwhile.
+        WordsQuizModel::ResetRun();
+        if (!Alive(self))
+            return;
+    }
+    ShowRun();
+    ShowNextQuestion();
+}
+
+void frmLESSWRDS::WrongAnswer()
+{
+    QPointer<frmLESSWRDS> self(this);
+    WordsQuizModel::ResetRun();
+    ShowRun();
+    auto* dialog = new frmMSGWRONG(); // its effect plays now
+    if (!Alive(self)) {
+        dialog->deleteLater();
+        return;
+    }
+    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
+    dialog->lblWordWasfrmMSGWRONG->SetText(QStringLiteral("You have not found the correct one"));
+    dialog->exec();
+    // The same photo and buttons stay for another try.
+}
+
+void frmLESSWRDS::NextClick()
+{
+    if (IsClosed() || m_answering)
+        return;
+    ShowNextQuestion();
+}
+
+void frmLESSWRDS::HelpClick()
+{
+    if (IsClosed())
+        return;
+    WordSoundPlay(m_model.TargetWord());
+}
+
+void frmLESSWRDS::SpeakTimer()
+{
+    m_tmrTimer1->stop();
+    if (IsClosed())
+        return;
+    WordSoundPlay(m_model.TargetWord());
+}
+
+void frmLESSWRDS::ExitClick()
+{
+    if (IsClosed())
+        return;
+    ShowChildForm(FormId::WordsMenu);
+}
+
+void frmLESSWRDS::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    ExitClick();
+}

@@ -1,0 +1,68 @@
+#pragma once
+// The words quiz: the photo of a word of the chosen subject and five word buttons; the learner
+// clicks the word of the photo. Right answers raise the level bar one step each, ten in a row
+// bring the ten-in-a-row dialog; a wrong answer empties the bar and leaves the question for
+// another try. NEXT asks another word, the speaker says the word, Close returns to the words
+// menu. The subject comes from SubjectTitle and SubjectKey, set by the words menu.
+
+#include <QPointer>
+#include <array>
+
+#include "app/ChildForm.h"
+#include "lessons/wordsquiz/WordsQuizModel.h"
+
+class PLabel;
+class PShape;
+class QLabel;
+class QTimer;
+class picbtn;
+
+class frmLESSWRDS : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmLESSWRDS(QWidget* frame);
+
+    const WordsQuizModel& Model() const { return m_model; }
+
+    // The level bar's inner height in twips and the rise of one right answer.
+    static constexpr int ScaleInnerHeightTwips = 1485;
+    static int BarStep() { return LevelStep(ScaleInnerHeightTwips); }
+
+protected:
+    // A close request from outside acts as the Close button.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void Load();
+    void ShowRun();
+    void TargetWordShow();
+    void WordButtonsFill();
+    void ShowNextQuestion();
+
+    void WordClick(int button);
+    void RightAnswer();
+    void WrongAnswer();
+    void NextClick();
+    void HelpClick();
+    void SpeakTimer();
+    void ExitClick();
+
+    // True while the form is still the one on show (it may have been closed during a sound or a
+    // dialog, and deleted since).
+    static bool Alive(const QPointer<frmLESSWRDS>& form) { return form && !form->IsClosed(); }
+
+    WordsQuizModel m_model;
+    bool m_answering = false; // an answer is being handled; further answers wait for its end
+
+    PLabel* m_lblWORDS[2] = {};
+    picbtn* m_btnpEXIT = nullptr;
+    PLabel* m_lblWORDSCLICK = nullptr;
+    QLabel* m_picMAINWINDOW = nullptr;
+    PLabel* m_lbl1Of9 = nullptr;
+    QWidget* m_picSCALE = nullptr;
+    PShape* m_shpLEVEL = nullptr;
+    picbtn* m_btnpHELP = nullptr;
+    picbtn* m_btnpNEXT = nullptr;
+    std::array<picbtn*, WordsQuizModel::ButtonCount> m_btnpPICWORD1 = {};
+    QTimer* m_tmrTimer1 = nullptr;
+};

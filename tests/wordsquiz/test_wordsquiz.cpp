@@ -1,0 +1,511 @@
+// The words quiz as the learner uses it, inside the main frame: right and wrong answers with
+// their dialogs, the spoken word, the level bar and its tooltip, ten in a row, the run kept
+// across subjects, NEXT, the speaker, words with blanks, small subjects and closing the quiz
+// while a sound or a dialog is running.
+
+#include <QDialog>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+#include <functional>
+
+#include "app/Random.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
+#include "content/ResourceStore.h"
+#include "content/WordData.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Watches for modal dialogs while a handler runs: notes each one as it appears (with what the
+// test wants to read from it at that moment) and closes it once `closeWhen` allows.
+class ModalWatcher : public QObject {
+public:
+    struct Seen {
+        QString name;
+        QString message;  // the dialog's message line
+        bool photo = false;
+        qint64 photoKey = 0;
+        QString note;     // whatever `onShow` wrote
+    };
+
+    ModalWatcher()
+    {
+        m_timer.setInterval(5);
+        connect(&m_timer, &QTimer::timeout, this, &ModalWatcher::tick);
+        m_timer.start();
+    }
+
+    std::function<QString(QDialog*)> onShow;      // runs once as each dialog appears
+    std::function<bool(QDialog*)> closeWhen;      // default: close at once
+    QList<Seen> seen;
+
+private:
+    void tick()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible())
+            return;
+        if (dialog != m_current) {
+            m_current = dialog;
+            Seen s;
+            s.name = dialog->objectName();
+            for (const char* line : {"lblWordWas", "lblWordWasfrmMSGWRONG"})
+                if (auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(line)))
+                    s.message = label->text();
+            if (auto* photo = dialog->findChild<QLabel*>(QStringLiteral("imgPICTURE"))) {
+                s.photo = !photo->pixmap().isNull();
+                s.photoKey = photo->pixmap().cacheKey();
+            }
+            if (onShow)
+                s.note = onShow(dialog);
+            seen << s;
+            m_shownAt.restart();
+        }
+        // A dialog is never left open for long, whatever the condition says.
+        if (!closeWhen || closeWhen(dialog) || m_shownAt.elapsed() > 3000)
+            dialog->reject();
+    }
+
+    QTimer m_timer;
+    QPointer<QDialog> m_current;
+    QElapsedTimer m_shownAt;
+};
+
+picbtn* Button(QWidget* form, const QString& name)
+{
+    return form ? form->findChild<picbtn*>(name) : nullptr;
+}
+
+// A left click on the button's face, as the learner gives it.
+void Click(picbtn* button)
+{
+    QVERIFY(button);
+    QWidget* face = button->findChild<QWidget*>(QStringLiteral("picImage1"));
+    QVERIFY(face);
+    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
+}
+
+} // namespace
+
+class TestWordsQuiz : public QObject {
+    Q_OBJECT
+
+    mdiPROGMAIN* m_frame = nullptr;
+    RecordingSoundOutput* m_sound = nullptr;
+
+    frmLESSWRDS* Quiz() const { return qobject_cast<frmLESSWRDS*>(m_frame->CurrentChild()); }
+
+    frmLESSWRDS* OpenQuiz(const QString& tag)
+    {
+        SubjectTitle = QStringLiteral("Words - ") + tag;
+        SubjectKey = tag.toUpper();
+        m_frame->ShowChild(FormId::WordsQuiz);
+        return Quiz();
+    }
+
+    picbtn* TargetButton(frmLESSWRDS* quiz)
+    {
+        const int index = quiz->Model().TargetButton();
+        return Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
+    }
+    picbtn* WrongButton(frmLESSWRDS* quiz)
+    {
+        const int index = (quiz->Model().TargetButton() + 1) % WordsQuizModel::ButtonCount;
+        return Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
+    }
+
+    static QWidget* Bar(frmLESSWRDS* quiz) { return quiz->findChild<QWidget*>(QStringLiteral("shpLEVEL")); }
+    static QString BarTip(frmLESSWRDS* quiz)
+    {
+        return quiz->findChild<QWidget*>(QStringLiteral("picSCALE"))->toolTip();
+    }
+    static int BarTop(int run) { return Tw(-run * frmLESSWRDS::BarStep()); }
+
+    QStringList Captions(frmLESSWRDS* quiz)
+    {
+        QStringList captions;
+        for (int i = 0; i < WordsQuizModel::ButtonCount; ++i)
+            captions << Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i))->CAPTION();
+        return captions;
+    }
+
+    // Answers right `count` times, closing every dialog at once.
+    void AnswerRight(int count)
+    {
+        ModalWatcher watcher;
+        for (int i = 0; i < count; ++i)
+            Click(TargetButton(Quiz()));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitialiseSharedState();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        m_frame = new mdiPROGMAIN();
+        m_frame->show();
+        QVERIFY(QTest::qWaitForWindowExposed(m_frame));
+    }
+    void init()
+    {
+        Random::Seed(4242);
+        WordVariant = QStringLiteral("AMERICAN");
+        m_sound = InstallRecordingSound();
+        WordsQuizModel::ResetRun();
+    }
+    void cleanup()
+    {
+        ResourceStore::ClearOverrides();
+        m_frame->CloseChild();
+    }
+    void cleanupTestCase() { delete m_frame; }
+
+    // The opening: title, prompt, count, tooltips, an empty bar, five different words with the
+    // right one among them, the photo of the word, and no sound.
+    void opening()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        QVERIFY(quiz);
+        for (const char* title : {"lblWORDS(0)", "lblWORDS(1)"})
+            QCOMPARE(quiz->findChild<QLabel*>(title)->text(), QString("Words - Animals"));
+        QCOMPARE(quiz->findChild<QLabel*>("lblWORDSCLICK")->text(), InterfaceText(TextId::WordPrompt));
+        QCOMPARE(Button(quiz, "btnpNEXT")->CAPTION(), InterfaceText(TextId::GoNext));
+        QCOMPARE(Button(quiz, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
+        QCOMPARE(Button(quiz, "btnpHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
+        auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
+        QCOMPARE(count->text(), QStringLiteral("%1 of 31").arg(quiz->Model().TargetIndex()));
+        QCOMPARE(count->toolTip(), InterfaceText(TextId::PictureCountTip));
+        QCOMPARE(BarTip(quiz), QString("0/10"));
+        QCOMPARE(Bar(quiz)->y(), 0);
+
+        const QStringList captions = Captions(quiz);
+        QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
+        QVERIFY(captions.contains(quiz->Model().TargetWord()));
+        auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
+        const auto expected = ResourcePicture("CUSTOM", WordResourceName(quiz->Model().TargetWord()));
+        QVERIFY(expected);
+        QCOMPARE(photo->pixmap().toImage(), expected->toImage());
+        QCOMPARE(photo->size(), QSize(300, 225));
+        QVERIFY(m_sound->played.isEmpty());
+    }
+
+    // A right answer: the right-answer dialog with the photo and "You found " + the word, the
+    // word spoken while it is open, then the bar one step up and a new question.
+    void rightAnswer()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Fruit"));
+        const QString word = quiz->Model().TargetWord();
+        const int index = quiz->Model().TargetIndex();
+        const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
+        const QString spoken = QStringLiteral("WORDS/") + WordResourceName(word);
+
+        ModalWatcher watcher;
+        watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
+        watcher.closeWhen = [&](QDialog*) { return m_sound->played.contains(spoken); };
+        Click(TargetButton(quiz));
+
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
+        QCOMPARE(watcher.seen[0].message, QStringLiteral("You found ") + word);
+        QVERIFY(watcher.seen[0].photo);
+        QCOMPARE(watcher.seen[0].photoKey, photoKey);
+        // The win effect as the dialog is made, the word once it is open.
+        QCOMPARE(watcher.seen[0].note, QString("AUDIO/WIN"));
+        QCOMPARE(m_sound->played, (QStringList{"AUDIO/WIN", spoken}));
+
+        QCOMPARE(Quiz(), quiz);
+        QCOMPARE(BarTip(quiz), QString("1/10"));
+        QCOMPARE(Bar(quiz)->y(), BarTop(1));
+        QVERIFY(Bar(quiz)->y() < 0);
+        QVERIFY(quiz->Model().TargetIndex() != index);
+        QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
+    }
+
+    // A wrong answer empties the bar (tooltip 0/10) and keeps the photo and the buttons.
+    void wrongAnswer()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Transport"));
+        AnswerRight(2);
+        QCOMPARE(BarTip(quiz), QString("2/10"));
+        const int index = quiz->Model().TargetIndex();
+        const QStringList captions = Captions(quiz);
+        const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
+        m_sound->played.clear();
+
+        ModalWatcher watcher;
+        watcher.onShow = [&](QDialog*) { return BarTip(quiz) + QLatin1Char(' ') + QString::number(Bar(quiz)->y()); };
+        Click(WrongButton(quiz));
+
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(watcher.seen[0].name, QString("frmMSGWRONG"));
+        QCOMPARE(watcher.seen[0].message, QString("You have not found the correct one"));
+        QCOMPARE(watcher.seen[0].photoKey, photoKey);
+        QCOMPARE(watcher.seen[0].note, QString("0/10 0")); // emptied before the dialog shows
+        QCOMPARE(m_sound->played, QStringList{"AUDIO/LOOSE"});
+        QCOMPARE(BarTip(quiz), QString("0/10"));
+        QCOMPARE(Bar(quiz)->y(), 0);
+        QCOMPARE(quiz->Model().TargetIndex(), index);
+        QCOMPARE(Captions(quiz), captions);
+        QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey(), photoKey);
+    }
+
+    // The tenth right answer in a row: the ten-in-a-row dialog after the right-answer dialog,
+    // the bar full while it is open, then empty at 0/10 with a new question.
+    void tenInARow()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        AnswerRight(9);
+        QCOMPARE(BarTip(quiz), QString("9/10"));
+        QCOMPARE(Bar(quiz)->y(), BarTop(9));
+        const int index = quiz->Model().TargetIndex();
+        m_sound->played.clear();
+
+        ModalWatcher watcher;
+        watcher.onShow = [&](QDialog*) { return BarTip(quiz) + QLatin1Char(' ') + QString::number(Bar(quiz)->y()); };
+        watcher.closeWhen = [&](QDialog* dialog) {
+            return dialog->objectName() != "frmMSGCRECT" || m_sound->played.size() >= 2;
+        };
+        Click(TargetButton(quiz));
+
+        QCOMPARE(watcher.seen.size(), 2);
+        QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
+        QCOMPARE(watcher.seen[1].name, QString("frmMSGCRT10"));
+        QCOMPARE(watcher.seen[1].note, QStringLiteral("10/10 %1").arg(BarTop(10)));
+        QCOMPARE(m_sound->played.size(), 3);
+        QCOMPARE(m_sound->played.last(), QString("AUDIO/BELLHIGH"));
+        QCOMPARE(BarTip(quiz), QString("0/10"));
+        QCOMPARE(Bar(quiz)->y(), 0);
+        QVERIFY(quiz->Model().TargetIndex() != index);
+    }
+
+    // Three right answers, Close, and the quiz for another subject: 3/10 and a bar three steps
+    // high; the ten-in-a-row dialog comes with the seventh right answer after that.
+    void runKeptAcrossSubjects()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        AnswerRight(3);
+        Click(Button(quiz, "btnpEXIT"));
+        QVERIFY(m_frame->CurrentChild());
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+
+        quiz = OpenQuiz(QStringLiteral("Pets"));
+        QCOMPARE(quiz->findChild<QLabel*>("lblWORDS(1)")->text(), QString("Words - Pets"));
+        QCOMPARE(quiz->Model().SubjectWordCount(), 10);
+        QCOMPARE(BarTip(quiz), QString("3/10"));
+        QCOMPARE(Bar(quiz)->y(), BarTop(3));
+
+        ModalWatcher watcher;
+        for (int i = 0; i < 6; ++i)
+            Click(TargetButton(quiz));
+        QCOMPARE(BarTip(quiz), QString("9/10"));
+        for (const auto& s : watcher.seen)
+            QCOMPARE(s.name, QString("frmMSGCRECT"));
+        Click(TargetButton(quiz));
+        QCOMPARE(watcher.seen.last().name, QString("frmMSGCRT10"));
+        QCOMPARE(BarTip(quiz), QString("0/10"));
+    }
+
+    // NEXT never asks the same word twice in a row and leaves the run alone.
+    void nextNeverRepeats()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Musical"));
+        AnswerRight(1);
+        QSet<int> asked;
+        for (int i = 0; i < 150; ++i) {
+            const int before = quiz->Model().TargetIndex();
+            Click(Button(quiz, "btnpNEXT"));
+            QVERIFY(quiz->Model().TargetIndex() != before);
+            asked << quiz->Model().TargetIndex();
+            QCOMPARE(quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS")->text(),
+                     QStringLiteral("%1 of 9").arg(quiz->Model().TargetIndex()));
+        }
+        QCOMPARE(asked.size(), 9); // the last word of the list too
+        QCOMPARE(BarTip(quiz), QString("1/10"));
+    }
+
+    // The speaker says the word on show, and says nothing else.
+    void speakerSaysTheWord()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Sports"));
+        const int index = quiz->Model().TargetIndex();
+        Click(Button(quiz, "btnpHELP"));
+        QCOMPARE(m_sound->played, QStringList{"WORDS/" + WordResourceName(quiz->Model().TargetWord())});
+        QCOMPARE(quiz->Model().TargetIndex(), index);
+    }
+
+    // A word with a blank shows with its blank on its button and in the dialog, while its photo
+    // and its recording are found under the name without it.
+    void wordsWithBlanks_data()
+    {
+        QTest::addColumn<QString>("wordSet");
+        QTest::addColumn<QString>("tag");
+        QTest::addColumn<QString>("word");
+        QTest::newRow("Black shoe") << "AMERICAN" << "Colors" << "Black shoe";
+        QTest::newRow("Kiwi fruit") << "ENGLISH" << "Fruit" << "Kiwi fruit";
+    }
+    void wordsWithBlanks()
+    {
+        QFETCH(QString, wordSet);
+        QFETCH(QString, tag);
+        QFETCH(QString, word);
+        WordVariant = wordSet;
+        frmLESSWRDS* quiz = OpenQuiz(tag);
+        QVERIFY(quiz->Model().Words().contains(word));
+        for (int i = 0; i < 2000 && quiz->Model().TargetWord() != word; ++i)
+            Click(Button(quiz, "btnpNEXT"));
+        QCOMPARE(quiz->Model().TargetWord(), word);
+        QCOMPARE(TargetButton(quiz)->CAPTION(), word);
+
+        const QString name = WordResourceName(word);
+        QVERIFY(!name.contains(' '));
+        const auto expected = ResourcePicture("CUSTOM", name);
+        QVERIFY(expected);
+        QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().toImage(), expected->toImage());
+
+        Click(Button(quiz, "btnpHELP"));
+        QCOMPARE(m_sound->played.last(), "WORDS/" + name);
+
+        ModalWatcher watcher;
+        watcher.closeWhen = [&](QDialog*) { return m_sound->played.count("WORDS/" + name) == 2; };
+        Click(TargetButton(quiz));
+        QCOMPARE(watcher.seen.value(0).message, "You found " + word);
+        QCOMPARE(m_sound->played.count("WORDS/" + name), 2);
+    }
+
+    // Subject data of fewer than five words (and none at all): the buttons that can be filled
+    // are, the others are left out; answers and NEXT still work and nothing hangs.
+    void smallSubjectData_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::newRow("no words") << QStringList{};
+        QTest::newRow("one word") << QStringList{"Cat"};
+        QTest::newRow("three words") << QStringList{"Cat", "Dog", "Black shoe"};
+    }
+    void smallSubjectData()
+    {
+        QFETCH(QStringList, words);
+        QByteArray data = "ANIMALS\r\n31\r\nBear\r\nPETS\r\n" + QByteArray::number(words.size()) + "\r\n";
+        for (const QString& word : words)
+            data += word.toLatin1() + "\r\n";
+        data += "SPORTS\r\n1\r\nGolf\r\n";
+        data += '\0';
+        for (const char* set : {"ENG_WRDS", "US_WRDS"})
+            ResourceStore::SetOverride("DATA", set, data);
+
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Pets"));
+        QCOMPARE(quiz->Model().SubjectWordCount(), int(words.size()));
+        int shown = 0;
+        for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+            picbtn* button = Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i));
+            if (button->isVisibleTo(quiz)) {
+                ++shown;
+                QVERIFY(words.contains(button->CAPTION()));
+            }
+        }
+        QCOMPARE(shown, int(words.size()));
+
+        Click(Button(quiz, "btnpNEXT"));
+        Click(Button(quiz, "btnpHELP"));
+        if (words.isEmpty()) {
+            QVERIFY(m_sound->played.isEmpty());
+            QCOMPARE(BarTip(quiz), QString("0/10"));
+            return;
+        }
+        ModalWatcher watcher;
+        Click(TargetButton(quiz));
+        QCOMPARE(watcher.seen.value(0).name, QString("frmMSGCRECT"));
+        QCOMPARE(BarTip(quiz), QString("1/10"));
+        QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
+    }
+
+    // Close from outside (the frame's request) and the Close button both return to the menu.
+    void closeReturnsToWordsMenu()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("General"));
+        QPointer<frmLESSWRDS> guard(quiz);
+        Click(Button(quiz, "btnpEXIT"));
+        QVERIFY(quiz->IsClosed());
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+
+        quiz = OpenQuiz(QStringLiteral("General"));
+        quiz->close();
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+    }
+
+    // The quiz closed while its handler waits on a sound or a dialog: the handler stops, no
+    // dialog is left behind, nothing crashes, and the run stays as the answers left it.
+    void closedDuringAnswer_data()
+    {
+        QTest::addColumn<QString>("when");
+        QTest::addColumn<int>("runBefore");
+        QTest::addColumn<int>("runAfter");
+        QTest::newRow("during the win effect") << "AUDIO/WIN" << 0 << 0;
+        QTest::newRow("during the spoken word") << "WORDS" << 0 << 0;
+        QTest::newRow("during the ten-in-a-row bell") << "AUDIO/BELLHIGH" << 9 << 0;
+        QTest::newRow("during the wrong effect") << "AUDIO/LOOSE" << 4 << 0;
+        QTest::newRow("while the right dialog is open") << "frmMSGCRECT" << 2 << 2;
+        QTest::newRow("while the ten-in-a-row dialog is open") << "frmMSGCRT10" << 9 << 0;
+        QTest::newRow("while the wrong dialog is open") << "frmMSGWRONG" << 4 << 0;
+    }
+    void closedDuringAnswer()
+    {
+        QFETCH(QString, when);
+        QFETCH(int, runBefore);
+        QFETCH(int, runAfter);
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        AnswerRight(runBefore);
+        QPointer<frmLESSWRDS> guard(quiz);
+        const bool wrong = when.contains("LOOSE") || when.contains("WRONG");
+
+        m_sound->duringPlay = [&](const QString& sound) {
+            if (sound.startsWith(when) && guard && !guard->IsClosed())
+                m_frame->ShowChild(FormId::WordsMenu);
+        };
+        ModalWatcher watcher;
+        watcher.onShow = [&](QDialog* dialog) {
+            if (dialog->objectName() == when)
+                m_frame->ShowChild(FormId::WordsMenu);
+            return QString();
+        };
+        // The right-answer dialog stays open until the word has been spoken.
+        watcher.closeWhen = [&](QDialog* dialog) {
+            return dialog->objectName() != "frmMSGCRECT" || !guard || guard->IsClosed()
+                || m_sound->played.filter("WORDS/").size() > 0;
+        };
+        Click(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        QTest::qWait(300); // any timer of the closed quiz would fire now
+        m_sound->duringPlay = nullptr;
+
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QCOMPARE(WordsQuizModel::CorrectRun(), runAfter);
+        QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
+    }
+
+    // A double click on the right word is one answer, not two.
+    void answerWhileAnswering()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        picbtn* target = TargetButton(quiz);
+        // A second click arrives while the effect plays; it is handled once the sound has ended.
+        m_sound->duringPlay = [&](const QString& sound) {
+            if (sound == "AUDIO/WIN")
+                QTimer::singleShot(0, target, [target] { Click(target); });
+        };
+        ModalWatcher watcher;
+        Click(target);
+        m_sound->duringPlay = nullptr;
+        QCOMPARE(watcher.seen.size(), 1);
+        QCOMPARE(BarTip(quiz), QString("1/10"));
+    }
+};
+
+PELLARO_TEST_MAIN(TestWordsQuiz)
+#include "test_wordsquiz.moc"
