@@ -161,8 +161,7 @@ void frmTOOLTIP::DestroyTip()
 
 void frmTOOLTIP::StartTick()
 {
-    show();
-    raise();
+    show(); // a tooltip window sits above the program's windows and is never activated
     if (!m_tmrSHOW->isActive())
         m_tmrSHOW->start();
     m_tmrPARENT->start();

@@ -1,7 +1,8 @@
 #pragma once
 // A form with one picture button on it, four plainly different faces, and a log of the events
 // the button raises. Pointer input goes through the form's window, as the window system would
-// send it: enter and leave, the implicit grab while a button is held, double clicks.
+// send it: enter and leave, the implicit grab while a button is held, double clicks. Moves go
+// through the pointer itself (QCursor::setPos), so QCursor::pos() follows them as on a desktop.
 
 #include <QPainter>
 #include <QStringList>
@@ -55,7 +56,7 @@ struct ButtonRig {
         form.show();
         QVERIFY2(QTest::qWaitForWindowExposed(&form), "form not exposed");
         // Start off the button; a move to where the pointer already is would not be delivered.
-        QTest::mouseMove(window(), QPoint(3, 3));
+        movePointer(QPoint(3, 3));
         moveOff();
         events.clear();
     }
@@ -63,8 +64,13 @@ struct ButtonRig {
     QWindow* window() { return form.windowHandle(); }
     // A point given in the button's own pixels, in the form window's coordinates.
     QPoint at(int x, int y) { return button->geometry().topLeft() + QPoint(x, y); }
-    void moveTo(int x, int y) { QTest::mouseMove(window(), at(x, y)); }
-    void moveOff() { QTest::mouseMove(window(), QPoint(5, 5)); }
+    void moveTo(int x, int y) { movePointer(at(x, y)); }
+    void moveOff() { movePointer(QPoint(5, 5)); }
+    void movePointer(QPoint inForm)
+    {
+        QCursor::setPos(form.mapToGlobal(inForm));
+        QCoreApplication::processEvents();
+    }
     void press(int x, int y, Qt::MouseButton b = Qt::LeftButton) { QTest::mousePress(window(), b, {}, at(x, y)); }
     void release(int x, int y, Qt::MouseButton b = Qt::LeftButton) { QTest::mouseRelease(window(), b, {}, at(x, y)); }
     // Which of the four faces is up ("normal", "hlight", "pressed", "disabled", "empty").

@@ -1,0 +1,212 @@
+// The shared tooltip window: its timeline as driven by a picture button, its placement and
+// size, the screen-edge clamp, and what closes it. Timings are checked with lower bounds
+// (timers never fire early) and generous upper bounds, so a loaded machine does not fail them.
+
+#include "ButtonRig.h"
+#include "controls/frmTOOLTIP.h"
+#include "support/TestSupport.h"
+
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+bool TipVisible()
+{
+    return frmTOOLTIP::Instance() && frmTOOLTIP::Instance()->isVisible();
+}
+
+QTimer* TipTimer(const char* name)
+{
+    return frmTOOLTIP::Instance() ? frmTOOLTIP::Instance()->findChild<QTimer*>(name) : nullptr;
+}
+
+} // namespace
+
+class TestTooltip : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        frmTOOLTIP::DestroyTip();
+        QTRY_VERIFY(!frmTOOLTIP::Instance());
+    }
+
+    void hoverTimeline()
+    {
+        ButtonRig rig;
+        rig.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&rig.form));
+        rig.button->SetToolTip(QStringLiteral("Close the program"));
+        QVERIFY(frmTOOLTIP::Instance()); // attached and given its text, not shown
+        QVERIFY(!TipVisible());
+        QCOMPARE(frmTOOLTIP::Text(), QStringLiteral("Close the program"));
+
+        QElapsedTimer clock;
+        clock.start();
+        rig.moveTo(10, 5);
+        QVERIFY(!TipVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        const qint64 shownAt = clock.elapsed();
+        QVERIFY2(shownAt >= 550, qPrintable(QString::number(shownAt)));
+        QCOMPARE(frmTOOLTIP::ParentWindow(), rig.button);
+        QCOMPARE(QApplication::activeWindow(), &rig.form); // shown without taking the focus
+
+        // Placed at the pointer's x, 19 pixels below it, 6 pixels larger than its text.
+        const QPoint pointer = QCursor::pos();
+        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        auto* label = tip->findChild<QLabel*>("lblTIP");
+        QCOMPARE(tip->pos(), pointer + QPoint(0, 19));
+        QCOMPARE(label->pos(), QPoint(3, 3));
+        QCOMPARE(tip->size(), label->size() + QSize(6, 6));
+        QCOMPARE(label->font().family(), QStringLiteral("Tahoma"));
+        QCOMPARE(label->font().pointSizeF(), 8.25);
+
+        // Hidden about 4 s later, and it stays hidden while the pointer rests on the button.
+        QTRY_VERIFY_WITH_TIMEOUT(!TipVisible(), 15000);
+        const qint64 hiddenAfter = clock.elapsed() - shownAt;
+        QVERIFY2(hiddenAfter >= 3400, qPrintable(QString::number(hiddenAfter)));
+        QVERIFY(frmTOOLTIP::Instance());
+        QTest::qWait(700);
+        QVERIFY(frmTOOLTIP::Instance());
+        QVERIFY(!TipVisible());
+
+        // Leaving the button closes the window within a watch tick or so.
+        rig.moveOff();
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+    }
+
+    void leavingClosesAShownTip()
+    {
+        ButtonRig rig;
+        rig.button->SetToolTip(QStringLiteral("Next"));
+        rig.moveTo(10, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        rig.moveOff();
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+    }
+
+    void pressDestroysAndClickKeepsItAwayUntilReentry()
+    {
+        ButtonRig rig;
+        rig.button->SetToolTip(QStringLiteral("Next"));
+        rig.moveTo(10, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        rig.press(10, 5);
+        QVERIFY(!frmTOOLTIP::Instance());
+        rig.release(10, 5);
+        rig.moveTo(12, 6);
+        rig.moveTo(14, 6);
+        QTest::qWait(900);
+        QVERIFY(!frmTOOLTIP::Instance());
+        rig.moveOff();
+        rig.moveTo(10, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+    }
+
+    void textChangeRestartsDisplayTime()
+    {
+        ButtonRig rig;
+        rig.button->SetToolTip(QStringLiteral("First"));
+        rig.moveTo(10, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTest::qWait(2000);
+        QElapsedTimer sinceChange;
+        sinceChange.start();
+        frmTOOLTIP::SetText(QStringLiteral("Second, longer text"));
+        QVERIFY(TipVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!TipVisible(), 15000);
+        QVERIFY2(sinceChange.elapsed() >= 3900, qPrintable(QString::number(sinceChange.elapsed())));
+    }
+
+    void showTipDoesNothingWithoutTextOrWhenVisible()
+    {
+        ButtonRig rig;
+        rig.moveTo(10, 5);
+        frmTOOLTIP::CreateTip(rig.button);
+        frmTOOLTIP::SetText(QString());
+        frmTOOLTIP::ShowTip();
+        QVERIFY(!TipTimer("tmrSTART")->isActive());
+        QTest::qWait(800);
+        QVERIFY(!TipVisible());
+
+        frmTOOLTIP::SetText(QStringLiteral("Tip"));
+        frmTOOLTIP::ShowTip();
+        QVERIFY(TipTimer("tmrSTART")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QVERIFY(!TipTimer("tmrSTART")->isActive());
+        frmTOOLTIP::ShowTip();
+        QVERIFY(!TipTimer("tmrSTART")->isActive());
+    }
+
+    // Near the screen's right and bottom edges the tip is moved to end at them, once.
+    void clampedToTheScreenOnlyInShowTip()
+    {
+        QWidget cover(nullptr, Qt::FramelessWindowHint);
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        cover.setGeometry(screen);
+        cover.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&cover));
+        const QPoint corner = screen.bottomRight() - QPoint(5, 5);
+        QCursor::setPos(corner);
+        frmTOOLTIP::CreateTip(&cover);
+        frmTOOLTIP::SetText(QStringLiteral("A tip near the corner of the screen"));
+        frmTOOLTIP::ShowTip();
+        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        QCOMPARE(tip->geometry().right(), screen.right());
+        QCOMPARE(tip->geometry().bottom(), screen.bottom());
+        // The watch re-places the waiting tip at the pointer without clamping it again.
+        QTRY_COMPARE_WITH_TIMEOUT(tip->pos(), corner + QPoint(0, 19), 2000);
+        frmTOOLTIP::DestroyTip();
+    }
+
+    void pointerOntoTheTipClosesIt_data()
+    {
+        QTest::addColumn<bool>("onText");
+        QTest::newRow("border") << false;
+        QTest::newRow("text") << true;
+    }
+    void pointerOntoTheTipClosesIt()
+    {
+        QFETCH(bool, onText);
+        ButtonRig rig;
+        rig.button->SetToolTip(QStringLiteral("Tip"));
+        rig.moveTo(10, 5);
+        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        const QPoint target = onText ? tip->findChild<QLabel*>("lblTIP")->geometry().center() : QPoint(1, 1);
+        QTest::mouseMove(tip->windowHandle(), target);
+        QVERIFY(!frmTOOLTIP::Instance());
+        QVERIFY(!tip->isVisible());
+    }
+
+    void parentGoneClosesTheTip()
+    {
+        auto* parent = new QWidget;
+        parent->show();
+        frmTOOLTIP::CreateTip(parent);
+        frmTOOLTIP::SetText(QStringLiteral("Tip"));
+        delete parent;
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+    }
+
+    void marginMovesTheText()
+    {
+        frmTOOLTIP::SetText(QStringLiteral("Tip"));
+        QCOMPARE(frmTOOLTIP::Margin(), 3);
+        frmTOOLTIP::SetMargin(5);
+        QCOMPARE(frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->pos(), QPoint(5, 5));
+        frmTOOLTIP::PlaceTip();
+        QCOMPARE(frmTOOLTIP::Instance()->size(),
+                 frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->size() + QSize(10, 10));
+        frmTOOLTIP::DestroyTip();
+        frmTOOLTIP::SetText(QStringLiteral("Tip"));
+        QCOMPARE(frmTOOLTIP::Margin(), 3); // loading sets it again
+        frmTOOLTIP::DestroyTip();
+    }
+};
+
+PELLARO_TEST_MAIN(TestTooltip)
+#include "test_tooltip.moc"
