@@ -1,6 +1,7 @@
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <QWindow>
 
 #include "app/Fonts.h"
 
@@ -26,6 +27,12 @@ RecordingSoundOutput* InstallRecordingSound()
     RecordingSoundOutput* raw = recorder.get();
     SetSoundOutput(std::move(recorder));
     return raw;
+}
+
+void ClickOn(QWidget* control)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
 int RunPellaroTest(QObject* test, int argc, char** argv)

@@ -24,6 +24,19 @@ public:
 // Installs a new recorder as the sound output and returns it (owned by the sound module).
 RecordingSoundOutput* InstallRecordingSound();
 
+// A left click in the middle of a control, delivered through its window as the pointer would.
+void ClickOn(QWidget* control);
+
+// The control named `name` under `parent` (a spec name such as "btnpLETTERS(3)"); warns when absent.
+template <typename T>
+T* FindControl(QWidget* parent, const QString& name)
+{
+    T* found = parent ? parent->findChild<T*>(name) : nullptr;
+    if (!found)
+        qWarning("no control %s", qPrintable(name));
+    return found;
+}
+
 // Sets up the environment of a test program, then runs the test class.
 int RunPellaroTest(QObject* test, int argc, char** argv);
 

@@ -1,0 +1,42 @@
+#pragma once
+// The language dialog: which English word set, and which language the help texts are in.
+// OK keeps both choices; Close puts back the values the dialog opened with.
+
+#include <QDialog>
+
+class picbtn;
+class PLabel;
+class PShape;
+
+class frmLANGUAGE : public QDialog {
+    Q_OBJECT
+public:
+    explicit frmLANGUAGE(QWidget* owner);
+
+    QString SavedHelpLanguage() const { return m_savedHelpLanguage; }
+    QString SavedWordVariant() const { return m_savedWordVariant; }
+
+private:
+    void chooseWordSet(bool british);
+    void chooseHelpLanguage(bool english);
+    void setTexts();
+    void confirm();
+    void cancel();
+
+    QString m_savedHelpLanguage;
+    QString m_savedWordVariant;
+    picbtn* m_english = nullptr;
+    picbtn* m_american = nullptr;
+    picbtn* m_korean = nullptr;
+    picbtn* m_englishHelp = nullptr;
+    picbtn* m_ok = nullptr;
+    picbtn* m_cancel = nullptr;
+    PShape* m_wordSetFrame = nullptr;
+    PShape* m_helpFrame = nullptr;
+    PLabel* m_englishTypePrompt = nullptr;
+    PLabel* m_helpTypePrompt = nullptr;
+    PLabel* m_englishLabel = nullptr;
+    PLabel* m_americanLabel = nullptr;
+    PLabel* m_koreanLabel = nullptr;
+    PLabel* m_englishHelpLabel = nullptr;
+};

@@ -1,0 +1,182 @@
+// The language dialog: where its frames stand, what OK, Close and the close box keep, store and
+// reload, and the Korean interface in every window that shows its texts.
+
+#include <QTimer>
+
+#include "app/clsREGISTRY.h"
+#include "app/frmMAINMENU.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "language/frmLANGUAGE.h"
+#include "language/modPELLAROLANG.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+QString stored(const QString& name)
+{
+    return SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), name, QStringLiteral("<none>"));
+}
+
+void store(const QString& name, const QString& value)
+{
+    QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), name, value));
+}
+
+QPoint twipsAt(QWidget* w)
+{
+    return w->pos() * 15;
+}
+
+} // namespace
+
+class TestLanguageDialog : public QObject {
+    Q_OBJECT
+private:
+    std::unique_ptr<mdiPROGMAIN> m_frame;
+
+    frmMAINMENU* menu() const { return qobject_cast<frmMAINMENU*>(m_frame->CurrentChild()); }
+
+private slots:
+    void init()
+    {
+        UseFreshConfig();
+        InitialiseSharedState();
+        InstallRecordingSound();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        m_frame = std::make_unique<mdiPROGMAIN>();
+        m_frame->Load();
+    }
+    void cleanup()
+    {
+        m_frame.reset();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+    }
+
+    void framesStandAtTheRunTimeChoice_data()
+    {
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QPoint>("wordsFrame");
+        QTest::addColumn<QPoint>("helpFrame");
+        QTest::newRow("British, Korean") << "ENGLISH" << "KOREAN" << QPoint(1605, 1170) << QPoint(1605, 4620);
+        QTest::newRow("American, English") << "AMERICAN" << "ENGLISH" << QPoint(4995, 1170) << QPoint(4995, 4620);
+        QTest::newRow("other values keep the design places") << "" << "KLINGON" << QPoint(1575, 1140) << QPoint(1575, 4590);
+    }
+    void framesStandAtTheRunTimeChoice()
+    {
+        QFETCH(QString, words);
+        QFETCH(QString, help);
+        QFETCH(QPoint, wordsFrame);
+        QFETCH(QPoint, helpFrame);
+        WordVariant = words;
+        HelpLanguage = help;
+        frmLANGUAGE dialog(m_frame.get());
+        // Twips are rounded to whole pixels, so allow one pixel (15 twips).
+        QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpLANGSEL")) - wordsFrame).manhattanLength() <= 30);
+        QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpHELPSEL")) - helpFrame).manhattanLength() <= 30);
+        QCOMPARE(dialog.SavedWordVariant(), words);
+        QCOMPARE(dialog.SavedHelpLanguage(), help);
+    }
+
+    void okStoresBothAndTurnsTheMenuKoreanAtOnce()
+    {
+        frmLANGUAGE dialog(m_frame.get());
+        dialog.show();
+        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
+        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        QCOMPARE(WordVariant, QString("ENGLISH"));
+        QCOMPARE(HelpLanguage, QString("KOREAN"));
+        // The dialog's own texts stay in the stored language until OK.
+        QCOMPARE(FindControl<picbtn>(&dialog, "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(FindControl<PLabel>(&dialog, "lblHELPTYPE")->toolTip(), QString("Click below to choose you type of help"));
+        QCOMPARE(stored("HELP"), QString("<none>"));
+        ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        QCOMPARE(dialog.result(), int(QDialog::Accepted));
+        QCOMPARE(stored("LANGUAGE"), QString("ENGLISH"));
+        QCOMPARE(stored("HELP"), QString("KOREAN"));
+        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("알파벳"));
+        QCOMPARE(FindControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), QString("언어타입"));
+        QVERIFY(menu()->isVisible());
+    }
+
+    void closeRestoresAndStoresNothing()
+    {
+        store("LANGUAGE", "ENGLISH");
+        store("HELP", "ENGLISH");
+        InitialiseSharedState();
+        frmLANGUAGE dialog(m_frame.get());
+        dialog.show();
+        ClickOn(FindControl<picbtn>(&dialog, "btnpAMERICAN"));
+        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        QCOMPARE(WordVariant, QString("AMERICAN"));
+        ClickOn(FindControl<picbtn>(&dialog, "btnpCANCEL"));
+        QCOMPARE(WordVariant, QString("ENGLISH"));
+        QCOMPARE(HelpLanguage, QString("ENGLISH"));
+        QCOMPARE(stored("LANGUAGE"), QString("ENGLISH"));
+        QCOMPARE(stored("HELP"), QString("ENGLISH"));
+        QCOMPARE(InterfaceTexts.split('|').value(16), QString("OK"));
+    }
+
+    void closeBoxKeepsTheRunTimeChoiceOnly()
+    {
+        const QString textsBefore = InterfaceTexts;
+        frmLANGUAGE dialog(m_frame.get());
+        dialog.show();
+        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
+        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        dialog.close();
+        QCOMPARE(WordVariant, QString("ENGLISH"));
+        QCOMPARE(HelpLanguage, QString("KOREAN"));
+        QCOMPARE(stored("LANGUAGE"), QString("<none>"));
+        QCOMPARE(stored("HELP"), QString("<none>"));
+        QCOMPARE(InterfaceTexts, textsBefore);
+        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("Learn the Alphabet"));
+    }
+
+    void clickingTheChosenFlagAgainChangesNothing()
+    {
+        WordVariant = "AMERICAN";
+        frmLANGUAGE dialog(m_frame.get());
+        dialog.show();
+        auto* frame = FindControl<PShape>(&dialog, "shpLANGSEL");
+        const QPoint before = frame->pos();
+        ClickOn(FindControl<picbtn>(&dialog, "btnpAMERICAN"));
+        QCOMPARE(frame->pos(), before);
+        QCOMPARE(WordVariant, QString("AMERICAN"));
+    }
+
+    void aRestartReadsTheStoredChoice()
+    {
+        {
+            frmLANGUAGE dialog(m_frame.get());
+            dialog.show();
+            ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
+            ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+            ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        }
+        WordVariant = "AMERICAN";
+        HelpLanguage = "ENGLISH";
+        InitialiseSharedState(); // what a new run does at start-up
+        QCOMPARE(WordVariant, QString("ENGLISH"));
+        QCOMPARE(HelpLanguage, QString("KOREAN"));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+    }
+
+    void theMenuOpensTheDialog()
+    {
+        QTimer::singleShot(0, this, [] {
+            if (auto* dialog = qobject_cast<frmLANGUAGE*>(QApplication::activeModalWidget()))
+                ClickOn(FindControl<picbtn>(dialog, "btnpCANCEL"));
+        });
+        ClickOn(FindControl<picbtn>(menu(), "btnpLANGUAGE"));
+        QVERIFY(!QApplication::activeModalWidget());
+        QVERIFY(menu()->isVisible());
+    }
+};
+
+PELLARO_TEST_MAIN(TestLanguageDialog)
+#include "test_languagedialog.moc"

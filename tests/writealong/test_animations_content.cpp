@@ -1,0 +1,51 @@
+// The 104 write-along files beside the program: present, GIFs, no larger than the visible
+// window of a view, animations with more than one frame that play once.
+
+#include <QDir>
+#include <QImageReader>
+#include <QMovie>
+
+#include "support/TestSupport.h"
+
+class TestAnimationsContent : public QObject {
+    Q_OBJECT
+private slots:
+    void everyFile_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("animated");
+        for (char c = 'A'; c <= 'Z'; ++c) {
+            const QString capital(QChar::fromLatin1(c)), small = capital.toLower();
+            QTest::newRow(qPrintable(capital + " ucase chr")) << capital + " ucase chr.gif" << false;
+            QTest::newRow(qPrintable(small + " lcase chr")) << small + " lcase chr.gif" << false;
+            QTest::newRow(qPrintable(capital + " - Ucase")) << capital + " - Ucase.gif" << true;
+            QTest::newRow(qPrintable(small + " - lcase")) << small + " - lcase.gif" << true;
+        }
+    }
+    void everyFile()
+    {
+        QFETCH(QString, file);
+        QFETCH(bool, animated);
+        const QString path = QCoreApplication::applicationDirPath() + "/Animations/" + file;
+        QVERIFY2(QFile::exists(path), qPrintable(path));
+        QImageReader reader(path);
+        QCOMPARE(reader.format(), QByteArray("gif"));
+        QVERIFY(reader.size().width() <= 169);
+        QVERIFY(reader.size().height() <= 175);
+        QMovie movie(path);
+        QVERIFY(movie.isValid());
+        if (animated) {
+            QVERIFY(movie.frameCount() > 1);
+            QCOMPARE(movie.loopCount(), 0); // plays once, ending on the finished letter
+        }
+    }
+
+    void nothingElseInTheFolder()
+    {
+        QDir dir(QCoreApplication::applicationDirPath() + "/Animations");
+        QCOMPARE(dir.entryList(QStringList{"*.gif"}, QDir::Files).size(), 104);
+    }
+};
+
+PELLARO_TEST_MAIN(TestAnimationsContent)
+#include "test_animations_content.moc"

@@ -1,0 +1,144 @@
+// The write-along lesson: which files its two views show, what is spoken, restarting an
+// animation, and a missing or broken Animations folder.
+
+#include <QDir>
+#include <QFile>
+#include <QMovie>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "controls/GifView.h"
+#include "controls/picbtn.h"
+#include "lessons/writealong/frmLESSWRIT.h"
+#include "support/TestSupport.h"
+
+class TestWriteAlong : public QObject {
+    Q_OBJECT
+private:
+    RecordingSoundOutput* m_sound = nullptr;
+    mdiPROGMAIN* m_frame = nullptr;
+
+    frmLESSWRIT* open()
+    {
+        m_frame->ShowChild(FormId::WriteAlong);
+        return qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+    }
+
+private slots:
+    void init()
+    {
+        InitialiseSharedState();
+        m_sound = InstallRecordingSound();
+        m_frame = new mdiPROGMAIN();
+        m_frame->show();
+    }
+    void cleanup()
+    {
+        delete m_frame;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    void openingShowsAAndSpeaksIt()
+    {
+        frmLESSWRIT* form = open();
+        QVERIFY(form);
+        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A ucase chr.gif"));
+        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
+        QCOMPARE(m_sound->played, QStringList{"LETTERS/A"});
+        QVERIFY(form->CapitalView()->Movie()); // the delivered file is a readable GIF
+        QCOMPARE(FindControl<picbtn>(form, "btnpEXIT")->CAPTION(), QString("Close"));
+        QCOMPARE(FindControl<picbtn>(form, "btnpPicbtn5")->CAPTION(), QString("Click to play animation"));
+    }
+
+    void lettersAndPlayButtonsBuildTheirPaths_data()
+    {
+        QTest::addColumn<int>("button");
+        QTest::addColumn<QString>("capital");
+        QTest::addColumn<QString>("small");
+        QTest::newRow("B") << 1 << "B" << "b";
+        QTest::newRow("Q") << 16 << "Q" << "q";
+        QTest::newRow("Z, last button") << 25 << "Z" << "z";
+    }
+    void lettersAndPlayButtonsBuildTheirPaths()
+    {
+        QFETCH(int, button);
+        QFETCH(QString, capital);
+        QFETCH(QString, small);
+        frmLESSWRIT* form = open();
+        const QString folder = QCoreApplication::applicationDirPath() + "/Animations/";
+        m_sound->played.clear();
+        ClickOn(FindControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(button)));
+        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " ucase chr.gif");
+        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " lcase chr.gif");
+        QCOMPARE(m_sound->played, QStringList{"LETTERS/" + capital});
+
+        m_sound->played.clear();
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
+        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " - Ucase.gif");
+        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " lcase chr.gif");
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
+        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " - lcase.gif");
+        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " - Ucase.gif");
+        QVERIFY(m_sound->played.isEmpty()); // the play buttons say nothing
+    }
+
+    void playingTwiceRestartsFromTheFirstFrame()
+    {
+        frmLESSWRIT* form = open();
+        picbtn* play = FindControl<picbtn>(form, "btnpPicbtn5");
+        ClickOn(play);
+        QMovie* first = form->CapitalView()->Movie();
+        QVERIFY(first);
+        QTRY_VERIFY_WITH_TIMEOUT(form->CapitalView()->Movie()->currentFrameNumber() > 2, 5000);
+        ClickOn(play);
+        QVERIFY(form->CapitalView()->Movie());
+        QCOMPARE(form->CapitalView()->Movie()->currentFrameNumber(), 0);
+        QCOMPARE(form->CapitalView()->Movie()->state(), QMovie::Running);
+    }
+
+    void onlyTheSmallViewTakesInput()
+    {
+        frmLESSWRIT* form = open();
+        QVERIFY(!FindControl<QWidget>(form, "picBDRCAPS")->isEnabled());
+        QVERIFY(FindControl<QWidget>(form, "picBDRLOW")->isEnabled());
+    }
+
+    void closeGoesBackToTheMainMenu()
+    {
+        frmLESSWRIT* form = open();
+        ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
+        QVERIFY(form->IsClosed());
+        QVERIFY(m_frame->CurrentChild());
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // A missing file and a file of random bytes leave their view empty; the form goes on.
+    void missingOrBrokenFilesLeaveTheViewEmpty()
+    {
+        QTemporaryDir dir;
+        QDir(dir.path()).mkpath("Animations");
+        QFile broken(dir.filePath("Animations/A ucase chr.gif"));
+        QVERIFY(broken.open(QIODevice::WriteOnly));
+        QByteArray junk(4096, '\0');
+        QRandomGenerator gen(3);
+        for (char& c : junk)
+            c = char(gen.bounded(256));
+        broken.write("GIF89a" + junk);
+        broken.close();
+
+        GifView view(nullptr, "view", QRect(0, 0, 191, 197));
+        view.Navigate2(dir.filePath("Animations/A ucase chr.gif"));
+        QTest::qWait(50);
+        QVERIFY(!view.Movie() || view.Movie()->currentPixmap().isNull());
+        view.Navigate2(dir.filePath("Animations/B ucase chr.gif"));
+        QVERIFY(!view.Movie());
+        QVERIFY(view.pixmap().isNull());
+        view.Navigate2(dir.filePath("no folder/A - Ucase.gif"));
+        QVERIFY(!view.Movie());
+    }
+};
+
+PELLARO_TEST_MAIN(TestWriteAlong)
+#include "test_writealong.moc"
