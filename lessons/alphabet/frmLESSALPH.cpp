@@ -56,6 +56,10 @@ void setWrappedText(PLabel* label, const QString& text)
 frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame)
 {
     setObjectName(QStringLiteral("frmLESSALPH"));
+    // Its own window colours, not the frame's empty-workspace ones (which would paint the form
+    // grey instead of its background picture and turn black text light).
+    setBackgroundRole(QPalette::Window);
+    setForegroundRole(QPalette::WindowText);
     buildLayout();
     dress();
 }
@@ -97,7 +101,7 @@ void frmLESSALPH::buildLayout()
         lblSENTENCE1[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
                                      twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
 
-    btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 0, 0));
+    btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 600, 585));
     btnpBACK = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
     btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), twips(3420, 5580, 1110, 330));
     btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), twips(7605, 450, 1110, 330));

@@ -205,6 +205,18 @@ private slots:
         }
         QCOMPARE(button(form, "btnpLETTERS(0)")->x(), 27);
         QCOMPARE(button(form, "btnpLETTERS(25)")->x(), 591);
+        QCOMPARE(button(form, "btnpHELP")->pos(), QPoint(39, 372));
+        QCOMPARE(button(form, "btnpBACK")->pos(), QPoint(84, 372));
+        QCOMPARE(button(form, "btnpEXIT")->pos(), QPoint(507, 30));
+        // Black text on the form's own background picture, whatever colours the frame uses for
+        // its empty workspace.
+        for (const char* name : {"lblTITLE1(1)", "lblTITLE2(1)", "lblSENTENCE1(0)", "lbl1Of9"}) {
+            auto* label = form->findChild<QLabel*>(name);
+            QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
+        }
+        QImage background;
+        background.loadFromData(*ResourceStore::Read("DIALOG", "WINDOW"));
+        QCOMPARE(frame->grab().toImage().pixelColor(650, 200), background.pixelColor(650, 200));
         // The counter stays inside the photo.
         auto* counter = form->findChild<QWidget*>("lbl1Of9");
         QVERIFY(counter->geometry().right() < 300);
