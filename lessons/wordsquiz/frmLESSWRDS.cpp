@@ -213,6 +213,14 @@ void frmLESSWRDS::RightAnswer()
     dialog->exec();
     if (!Alive(self))
         return;
+    // A dialog closed before the timer fired: the found word is said now, before the next
+    // question, so that the timer never says the next question's word.
+    if (m_tmrTimer1->isActive()) {
+        m_tmrTimer1->stop();
+        WordSoundPlay(word);
+        if (!Alive(self))
+            return;
+    }
 
     if (WordsQuizModel::AddRightAnswer() == WordsQuizModel::RunLength) {
         ShowRun(); // the bar stays full while the ten-in-a-row dialog is open

@@ -228,6 +228,21 @@ private slots:
         QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
     }
 
+    // The right-answer dialog closed before the word was spoken: the found word is said once
+    // it has closed, never the word of the next question.
+    void rightDialogClosedAtOnce()
+    {
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Vegetables"));
+        const QString spoken = QStringLiteral("WORDS/") + WordResourceName(quiz->Model().TargetWord());
+        ModalWatcher watcher;
+        watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
+        Click(TargetButton(quiz));
+        QCOMPARE(watcher.seen.value(0).note, QString("AUDIO/WIN")); // closed before the word
+        QTest::qWait(400);
+        QCOMPARE(m_sound->played, (QStringList{"AUDIO/WIN", spoken}));
+        QCOMPARE(BarTip(quiz), QString("1/10"));
+    }
+
     // A wrong answer empties the bar (tooltip 0/10) and keeps the photo and the buttons.
     void wrongAnswer()
     {
