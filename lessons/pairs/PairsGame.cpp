@@ -90,6 +90,9 @@ PairsGame::Turn PairsGame::TurnCard(int index)
     ++m_turnClicks;
     if (m_turnClicks <= 2) {
         m_cards[index].faceUp = true;
+        // A click given while the second card's sound plays waits for the compare: it must not
+        // be taken for a third card.
+        m_resolving = m_turnClicks == 2;
         return Turn::Turned;
     }
     // Two cards were up without making a pair (one of them carries no word): start the turn
@@ -101,8 +104,9 @@ PairsGame::Turn PairsGame::TurnCard(int index)
 
 std::optional<PairsGame::Pair> PairsGame::TurnedPair()
 {
-    if (m_turnClicks != 2 || m_resolving)
+    if (m_turnClicks != 2 || !m_resolving)
         return std::nullopt;
+    m_resolving = false;
     Pair pair;
     for (int i = 0; i < CardCount; ++i) {
         const Card& card = m_cards[i];

@@ -37,8 +37,9 @@ public:
     Turn TurnCard(int index);
 
     // The two cards up in this turn, lower index first, found by looking at the cards in index
-    // order (turned, not found, carrying a word); nothing when there are not two. Once found, the
-    // turn is being resolved: further clicks are ignored until TurnBack or KeepPair.
+    // order (turned, not found, carrying a word); nothing when there are not two. From the second
+    // card's turn the turn is being resolved and further clicks are ignored: until this look
+    // finds no pair (the next click then clears the board), or until TurnBack or KeepPair.
     struct Pair {
         int a = -1; // the lower-numbered card
         int b = -1; // the other card, whose word is MatchedWord

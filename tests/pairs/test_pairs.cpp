@@ -1,0 +1,458 @@
+// The match-pairs game as the learner meets it inside the main frame: the fixed grid, cards
+// turned with the "CLICK" effect, the wrong-answer dialog naming and showing the lower-numbered
+// card first, the right-answer dialog with the word spoken while it is up, found pairs framed
+// in yellow, the play-again question after the sixth pair only, the New-deal button, and the
+// game closed while a sound or a dialog is running.
+
+#include <QDialog>
+#include <QPointer>
+#include <QTimer>
+
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "content/WordData.h"
+#include "controls/FormKit.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/pairs/PairCard.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QColor FaceDownBlue(0x28, 0x70, 0xDB);
+const QColor FoundYellow(0xFF, 0xFF, 0x00);
+
+// Letter data of one letter with exactly six words: every deal holds these six.
+const QStringList SixWords{"Kangaroo", "Key", "Kitten", "Kiwi Fruit", "Knife and Fork", "Koala"};
+
+QByteArray letterData(const QString& letter, const QStringList& words)
+{
+    QByteArray data = letter.toLatin1() + "\r\n" + QByteArray::number(words.size()) + "\r\n";
+    for (const QString& word : words)
+        data += word.toLatin1() + "\r\nOne.\r\nTwo.\r\nThree.\r\n";
+    return data + QByteArray(1, '\0');
+}
+
+picbtn* button(QWidget* form, const QString& name)
+{
+    return form->findChild<picbtn*>(name);
+}
+
+PairCard* card(QWidget* form, int index)
+{
+    return form->findChild<PairCard*>(QStringLiteral("picCARD(%1)").arg(index));
+}
+
+QString text(QWidget* parent, const QString& name)
+{
+    auto* label = parent->findChild<QLabel*>(name);
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+void click(QWidget* target)
+{
+    QVERIFY(target);
+    const QPoint at(5, 5);
+    QWidget* hit = target->childAt(at);
+    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
+}
+
+// A click that the learner gives while a sound plays: it reaches the program once the sound has
+// ended and the sound call lets events run.
+void clickLater(QWidget* target)
+{
+    QPointer<QWidget> guard(target);
+    QMetaObject::invokeMethod(
+        qApp, [guard] {
+            if (guard)
+                click(guard);
+        },
+        Qt::QueuedConnection);
+}
+
+QImage asImage(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage photoOf(const QString& word)
+{
+    QImage image;
+    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), WordResourceName(word)))
+        image.loadFromData(*bytes);
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+QImage labelImage(QWidget* dialog, const QString& name)
+{
+    auto* label = dialog->findChild<QLabel*>(name);
+    return label ? asImage(label->pixmap()) : QImage();
+}
+
+bool labelShown(QWidget* dialog, const QString& name)
+{
+    auto* label = dialog->findChild<QLabel*>(name);
+    return label && label->isVisible();
+}
+
+// What a modal dialog showed when it came up.
+struct SeenDialog {
+    QString name;
+    QString message;
+    bool centreShown = false, leftShown = false, rightShown = false;
+    QImage centre, left, right;
+    QStringList soundsWhileUp;
+};
+
+// Watches for modal dialogs, notes what each showed, waits long enough for the word to be
+// spoken and answers it: OK, or Yes / No (`playAgain`) for the play-again question.
+class DialogWatcher : public QObject {
+public:
+    explicit DialogWatcher(RecordingSoundOutput* sound) : m_sound(sound)
+    {
+        connect(&m_poll, &QTimer::timeout, this, &DialogWatcher::poll);
+        m_poll.start(5);
+    }
+
+    QList<SeenDialog> seen;
+    bool playAgain = true;
+    std::function<void(QDialog*)> whileUp;
+
+    QStringList names() const
+    {
+        QStringList result;
+        for (const SeenDialog& dialog : seen)
+            result << dialog.name;
+        return result;
+    }
+
+private:
+    void poll()
+    {
+        auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!dialog || !dialog->isVisible() || dialog == m_last)
+            return;
+        m_last = dialog;
+        SeenDialog note;
+        note.name = dialog->objectName();
+        note.message = text(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        note.centreShown = labelShown(dialog, "imgPICTURE");
+        note.leftShown = labelShown(dialog, "imgPICTUREA");
+        note.rightShown = labelShown(dialog, "imgPICTUREB");
+        note.centre = labelImage(dialog, "imgPICTURE");
+        note.left = labelImage(dialog, "imgPICTUREA");
+        note.right = labelImage(dialog, "imgPICTUREB");
+        const qsizetype before = m_sound->played.size();
+        QPointer<QDialog> guard(dialog);
+        if (whileUp)
+            whileUp(dialog);
+        else
+            QTest::qWait(300); // longer than the 200 ms after which the word is spoken
+        note.soundsWhileUp = m_sound->played.mid(before);
+        seen << note;
+        if (!guard)
+            return;
+        const char* answer = note.name == "frmMSGPLYAG" ? (playAgain ? "btnpYES" : "btnpNO") : "btnpOK";
+        click(guard->findChild<picbtn*>(answer));
+    }
+
+    RecordingSoundOutput* m_sound;
+    QTimer m_poll;
+    QPointer<QDialog> m_last;
+};
+
+} // namespace
+
+class TestPairs : public QObject {
+    Q_OBJECT
+
+private:
+    mdiPROGMAIN* frame = nullptr;
+    RecordingSoundOutput* sound = nullptr;
+
+    // Opens the game from the frame, as the main menu does, dealing from the six words.
+    frmLESSPAIR* open()
+    {
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", SixWords));
+        WordVariant = QStringLiteral("ENGLISH");
+        frame->ShowChild(FormId::Pairs);
+        return qobject_cast<frmLESSPAIR*>(frame->CurrentChild());
+    }
+
+    static int cardOf(frmLESSPAIR* form, const QString& word, int notThis = -1)
+    {
+        for (int i = 0; i < PairsGame::CardCount; ++i)
+            if (i != notThis && form->Game().CardAt(i).word == word)
+                return i;
+        return -1;
+    }
+
+    static void checkFaceDown(frmLESSPAIR* form, int index)
+    {
+        PairCard* c = card(form, index);
+        QVERIFY(!c->imgMATCH->isVisible());
+        QVERIFY(c->Enabled());
+        QCOMPARE(c->Colour(), FaceDownBlue);
+    }
+
+    // Finds the pair of `word`: the right-answer dialog comes and is answered.
+    void findPair(frmLESSPAIR* form, const QString& word)
+    {
+        const int first = cardOf(form, word);
+        click(card(form, first));
+        click(card(form, cardOf(form, word, first)));
+    }
+
+private slots:
+    void initTestCase()
+    {
+        InitialiseSharedState();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+    }
+
+    void init()
+    {
+        sound = InstallRecordingSound();
+        frame = new mdiPROGMAIN;
+        frame->show();
+    }
+
+    void cleanup()
+    {
+        delete frame;
+        frame = nullptr;
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ResourceStore::ClearOverrides();
+        SetSoundOutput(nullptr);
+        WordVariant = QStringLiteral("AMERICAN");
+    }
+
+    // Opening: texts, the fixed grid, every card face down in blue with the hand pointer and its
+    // tooltip, each carrying the photo of its word.
+    void opening()
+    {
+        frmLESSPAIR* form = open();
+        QVERIFY(form);
+        QVERIFY(form->isVisible());
+        QVERIFY(sound->played.isEmpty());
+        QCOMPARE(text(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
+        QCOMPARE(text(form, "lblMATCH"), QStringLiteral("Match Pairs"));
+        QCOMPARE(text(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
+        QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
+        QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
+        QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
+
+        const int grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
+        const int lefts[4] = {675, 2835, 4995, 7155};
+        const int tops[3] = {2250, 4140, 6030};
+        for (int row = 0; row < 3; ++row)
+            for (int column = 0; column < 4; ++column)
+                QCOMPARE(card(form, grid[row][column])->geometry(), TwRect(lefts[column], tops[row], 2085, 1815));
+        for (int i = 0; i < PairsGame::CardCount; ++i) {
+            PairCard* c = card(form, i);
+            checkFaceDown(form, i);
+            QCOMPARE(c->toolTip(), InterfaceText(TextId::SeePictureTip));
+            QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
+            QCOMPARE(c->cursor().hotSpot(), QPoint(6, 0));
+            QCOMPARE(c->imgMATCH->geometry(), TwRect(45, 45, 1950, 1680));
+            QCOMPARE(asImage(c->imgMATCH->pixmap()), photoOf(form->Game().CardAt(i).word));
+        }
+    }
+
+    // Two different cards: "CLICK" for each, then the wrong-answer dialog naming and showing the
+    // lower-numbered card first whatever the click order, words without their spaces; afterwards
+    // both are face down again.
+    void mismatch_data()
+    {
+        QTest::addColumn<bool>("higherFirst");
+        QTest::newRow("lower clicked first") << false;
+        QTest::newRow("higher clicked first") << true;
+    }
+    void mismatch()
+    {
+        QFETCH(bool, higherFirst);
+        frmLESSPAIR* form = open();
+        const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
+        const int low = qMin(knife, kiwi), high = qMax(knife, kiwi);
+        const QString lowTag = form->Game().CardAt(low).tag, highTag = form->Game().CardAt(high).tag;
+        DialogWatcher watcher(sound);
+        click(card(form, higherFirst ? high : low));
+        QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
+        QVERIFY(!card(form, higherFirst ? high : low)->Enabled());
+        QCOMPARE(sound->played, QStringList{"AUDIO/CLICK"});
+        click(card(form, higherFirst ? low : high));
+        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        const SeenDialog& dialog = watcher.seen.first();
+        QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowTag, highTag));
+        QVERIFY(dialog.message.contains("KnifeandFork") && dialog.message.contains("KiwiFruit"));
+        QVERIFY(!dialog.centreShown);
+        QVERIFY(dialog.leftShown && dialog.rightShown);
+        QCOMPARE(dialog.left, photoOf(form->Game().CardAt(low).word));
+        QCOMPARE(dialog.right, photoOf(form->Game().CardAt(high).word));
+        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE"}));
+        checkFaceDown(form, low);
+        checkFaceDown(form, high);
+        QCOMPARE(form->Game().TurnClicks(), 0);
+    }
+
+    // A pair: the right-answer dialog with the word spoken while it is up; the pair stays face
+    // up, framed in yellow, and takes no more clicks.
+    void match()
+    {
+        frmLESSPAIR* form = open();
+        DialogWatcher watcher(sound);
+        findPair(form, "Knife and Fork");
+        QCOMPARE(watcher.names(), QStringList{"frmMSGCRECT"});
+        const SeenDialog& dialog = watcher.seen.first();
+        QCOMPARE(dialog.message, QStringLiteral("You have found KnifeandFork"));
+        QVERIFY(dialog.centreShown);
+        QCOMPARE(dialog.centre, photoOf("Knife and Fork"));
+        QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/KNIFEANDFORK"});
+        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK"}));
+        const int first = cardOf(form, "Knife and Fork");
+        for (int index : {first, cardOf(form, "Knife and Fork", first)}) {
+            PairCard* c = card(form, index);
+            QCOMPARE(c->Colour(), FoundYellow);
+            QVERIFY(c->imgMATCH->isVisible());
+            QVERIFY(!c->Enabled());
+            click(c);
+        }
+        QCOMPARE(form->Game().TurnClicks(), 0);
+        QCOMPARE(form->Game().PairsFound(), 1);
+        QCOMPARE(watcher.seen.size(), 1);
+    }
+
+    // The sixth pair, and only it, brings the play-again question: Yes deals six new pairs at
+    // once, No goes back to the main menu.
+    void sixthPair_data()
+    {
+        QTest::addColumn<bool>("playAgain");
+        QTest::newRow("Yes") << true;
+        QTest::newRow("No") << false;
+    }
+    void sixthPair()
+    {
+        QFETCH(bool, playAgain);
+        frmLESSPAIR* form = open();
+        QPointer<frmLESSPAIR> guard(form);
+        DialogWatcher watcher(sound);
+        watcher.whileUp = [](QDialog*) {};
+        watcher.playAgain = playAgain;
+        for (int i = 0; i < 5; ++i)
+            findPair(form, SixWords[i]);
+        QCOMPARE(watcher.names(), QStringList(5, "frmMSGCRECT"));
+        QCOMPARE(form->Game().PairsFound(), 5);
+        findPair(form, SixWords[5]);
+        QCOMPARE(watcher.names().mid(5), (QStringList{"frmMSGCRECT", "frmMSGPLYAG"}));
+        if (playAgain) {
+            QCOMPARE(frame->CurrentChild(), form);
+            QCOMPARE(form->Game().PairsFound(), 0);
+            for (int i = 0; i < PairsGame::CardCount; ++i)
+                checkFaceDown(form, i);
+        } else {
+            QVERIFY(form->IsClosed());
+            QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+            QTRY_VERIFY(guard.isNull());
+        }
+    }
+
+    // New deal in the middle of a turn: no dialog, no sound, every card face down, the turned
+    // card forgotten; the next turn starts from its first card.
+    void newDealMidTurn()
+    {
+        frmLESSPAIR* form = open();
+        DialogWatcher watcher(sound);
+        click(card(form, 3));
+        sound->played.clear();
+        click(button(form, "btnpNEW"));
+        QTest::qWait(50);
+        QVERIFY(watcher.seen.isEmpty());
+        QVERIFY(sound->played.isEmpty());
+        for (int i = 0; i < PairsGame::CardCount; ++i)
+            checkFaceDown(form, i);
+        QCOMPARE(form->Game().TurnClicks(), 0);
+        click(card(form, 3));
+        QCOMPARE(form->Game().TurnClicks(), 1);
+        QVERIFY(watcher.seen.isEmpty());
+    }
+
+    // A third card clicked while the second card's sound plays waits for the compare, and then
+    // finds the board taking no click until the dialog has been answered.
+    void clickDuringSecondCardSound()
+    {
+        frmLESSPAIR* form = open();
+        DialogWatcher watcher(sound);
+        const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
+        const int other = cardOf(form, "Koala");
+        click(card(form, knife));
+        sound->duringPlay = [&](const QString&) {
+            sound->duringPlay = nullptr;
+            clickLater(card(form, other));
+        };
+        click(card(form, kiwi));
+        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        checkFaceDown(form, other);
+        checkFaceDown(form, knife);
+        QCOMPARE(form->Game().TurnClicks(), 0);
+    }
+
+    // Close clicked while a card's sound plays, and the frame closing while a dialog is up: the
+    // game goes, the handler stops, nothing follows.
+    void closedDuringSoundOrDialog()
+    {
+        frmLESSPAIR* form = open();
+        QPointer<frmLESSPAIR> guard(form);
+        DialogWatcher watcher(sound);
+        const int knife = cardOf(form, "Knife and Fork");
+        click(card(form, knife));
+        sound->duringPlay = [&](const QString&) {
+            sound->duringPlay = nullptr;
+            clickLater(button(form, "btnpEXIT"));
+        };
+        click(card(form, cardOf(form, "Knife and Fork", knife)));
+        QVERIFY(form->IsClosed());
+        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QVERIFY(watcher.seen.isEmpty());
+        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK"}));
+        QTRY_VERIFY(guard.isNull());
+
+        form = open();
+        guard = form;
+        watcher.whileUp = [&](QDialog*) { frame->close(); };
+        sound->played.clear();
+        findPair(form, "Koala");
+        QCOMPARE(watcher.names(), QStringList{"frmMSGCRECT"});
+        QVERIFY(form->IsClosed());
+        QTest::qWait(300); // the timer of a closed game speaks nothing
+        QVERIFY(!sound->played.contains("WORDS/KOALA"));
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // The game deals from the letter data of the word set in use.
+    void wordSetChoice_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::addColumn<QString>("letter");
+        QTest::newRow("British") << "ENGLISH" << "K";
+        QTest::newRow("American") << "AMERICAN" << "Q";
+    }
+    void wordSetChoice()
+    {
+        QFETCH(QString, variant);
+        QFETCH(QString, letter);
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", SixWords));
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
+                                   letterData("Q", {"Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz"}));
+        WordVariant = variant;
+        frame->ShowChild(FormId::Pairs);
+        auto* form = qobject_cast<frmLESSPAIR*>(frame->CurrentChild());
+        QVERIFY(form);
+        for (int i = 0; i < PairsGame::CardCount; ++i)
+            QVERIFY(form->Game().CardAt(i).word.startsWith(letter));
+    }
+};
+
+PELLARO_TEST_MAIN(TestPairs)
+#include "test_pairs.moc"
