@@ -1,15 +1,48 @@
 #include "content/Pictures.h"
 
 #include <QImage>
+#include <QtEndian>
 
 #include "content/ResourceStore.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 
+namespace {
+
+// The decoders show the part of a JPEG or bitmap that arrived and grey for the rest; a picture
+// cut short counts as undecodable instead, so the target keeps what it showed.
+bool CutShort(const QByteArray& bytes)
+{
+    const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
+    const qsizetype size = bytes.size();
+    if (bytes.startsWith("\xFF\xD8")) {
+        // The end-of-image marker; in the coded data a 0xFF is never followed by 0xD9.
+        const qsizetype end = bytes.lastIndexOf(QByteArrayLiteral("\xFF\xD9"));
+        return end < 2 || end < size - 64;
+    }
+    if (bytes.startsWith("BM") && size >= 34) {
+        const quint32 fileSize = qFromLittleEndian<quint32>(data + 2);
+        const quint32 pixelOffset = qFromLittleEndian<quint32>(data + 10);
+        const qint64 width = qFromLittleEndian<qint32>(data + 18);
+        const qint64 height = qAbs(qint64(qFromLittleEndian<qint32>(data + 22)));
+        const qint64 bits = qFromLittleEndian<quint16>(data + 28);
+        const quint32 compression = qFromLittleEndian<quint32>(data + 30);
+        if (fileSize > size)
+            return true;
+        if (compression == 0 && width > 0) {
+            const qint64 stride = (width * bits + 31) / 32 * 4;
+            return qint64(pixelOffset) + stride * height > size;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 {
     const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
-    if (!bytes)
+    if (!bytes || CutShort(*bytes))
         return std::nullopt;
     QImage image;
     if (!image.loadFromData(*bytes) || image.isNull())

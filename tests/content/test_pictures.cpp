@@ -1,0 +1,257 @@
+// The picture operations: button skins, window backgrounds and word photos, decoded straight
+// from the resources; a missing or broken resource leaves the target as it was.
+
+#include "content/Pictures.h"
+#include "content/ResourceStore.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QLabel>
+#include <QRandomGenerator>
+
+namespace {
+
+QPixmap Solid(QColor colour, QSize size = QSize(41, 41))
+{
+    QPixmap p(size);
+    p.fill(colour);
+    return p;
+}
+
+struct DesignedButton {
+    QWidget form;
+    picbtn* button = new picbtn(&form, QStringLiteral("btnpHELP"), QRect(10, 10, 60, 22));
+    QPixmap faces[4] = {Solid(Qt::blue), Solid(Qt::yellow), Solid(Qt::red), Solid(Qt::gray)};
+    DesignedButton()
+    {
+        button->SetPictureNormal(faces[0]);
+        button->SetPictureHLight(faces[1]);
+        button->SetPicturePressed(faces[2]);
+        button->SetPictureDisabled(faces[3]);
+    }
+    QList<qint64> keys() const
+    {
+        return {button->PictureNormal().cacheKey(), button->PictureHLight().cacheKey(),
+                button->PicturePressed().cacheKey(), button->PictureDisabled().cacheKey()};
+    }
+};
+
+QImage Decoded(const QString& type, const QString& name)
+{
+    QImage image;
+    image.loadFromData(ResourceStore::Read(type, name).value_or(QByteArray()));
+    return image;
+}
+
+// Broken versions of a real resource: cut short, and random bytes of the same length.
+QByteArray Broken(const QString& type, const QString& name, bool truncated)
+{
+    const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
+    if (truncated)
+        return real.left(real.size() / 8);
+    QByteArray noise(real.size(), '\0');
+    QRandomGenerator generator(42);
+    for (char& c : noise)
+        c = char(generator.bounded(256));
+    return noise;
+}
+
+} // namespace
+
+class TestPictures : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { ResourceStore::ClearOverrides(); }
+
+    void textSkinGivesAllFourFaces()
+    {
+        DesignedButton b;
+        ButtonSkinLoad(b.button, QStringLiteral("BTN"));
+        QCOMPARE(b.button->PictureNormal().toImage(), Decoded("BITMAP", "BTNNORMAL"));
+        QCOMPARE(b.button->PictureHLight().toImage(), Decoded("BITMAP", "BTNHL"));
+        QCOMPARE(b.button->PicturePressed().toImage(), Decoded("BITMAP", "BTNPRESSED"));
+        QCOMPARE(b.button->PictureDisabled().toImage(), Decoded("BITMAP", "BTNDISABLED"));
+        QCOMPARE(b.button->size(), QSize(140, 39)); // refitted to the skin
+        QCOMPARE(b.button->ShownPicture().cacheKey(), b.button->PictureNormal().cacheKey());
+    }
+
+    void speakerSkinKeepsTheDesignedDisabledFace()
+    {
+        DesignedButton b;
+        const QList<qint64> before = b.keys();
+        ButtonSkinLoad(b.button, QStringLiteral("BTNSPEAKER"));
+        const QList<qint64> after = b.keys();
+        for (int i = 0; i < 3; ++i)
+            QVERIFY(after[i] != before[i]);
+        QCOMPARE(after[3], before[3]);
+        QCOMPARE(b.button->PictureNormal().size(), QSize(40, 39));
+        QCOMPARE(b.button->size(), QSize(40, 39));
+    }
+
+    void prefixIsTakenInCapitals()
+    {
+        DesignedButton lower, upper;
+        ButtonSkinLoad(lower.button, QStringLiteral("btn"));
+        ButtonSkinLoad(upper.button, QStringLiteral("BTN"));
+        QCOMPARE(lower.button->PictureNormal().toImage(), upper.button->PictureNormal().toImage());
+        QCOMPARE(lower.button->PictureHLight().toImage(), upper.button->PictureHLight().toImage());
+        QCOMPARE(lower.button->PicturePressed().toImage(), upper.button->PicturePressed().toImage());
+        QCOMPARE(lower.button->PictureDisabled().toImage(), upper.button->PictureDisabled().toImage());
+    }
+
+    void unknownSkinChangesNothing()
+    {
+        DesignedButton b;
+        const QList<qint64> before = b.keys();
+        ButtonSkinLoad(b.button, QStringLiteral("NOSUCHSKIN"));
+        QCOMPARE(b.keys(), before);
+        ButtonSkinLoad(nullptr, QStringLiteral("BTN"));
+    }
+
+    // One broken bitmap leaves its face; the steps after it still run.
+    void brokenBitmapLeavesOnlyThatFace_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("truncated") << true;
+        QTest::newRow("random bytes") << false;
+    }
+    void brokenBitmapLeavesOnlyThatFace()
+    {
+        QFETCH(bool, truncated);
+        ResourceStore::SetOverride("BITMAP", "BTNHL", Broken("BITMAP", "BTNHL", truncated));
+        DesignedButton b;
+        const QList<qint64> before = b.keys();
+        ButtonSkinLoad(b.button, QStringLiteral("BTN"));
+        const QList<qint64> after = b.keys();
+        QCOMPARE(after[1], before[1]);
+        QVERIFY(after[0] != before[0] && after[2] != before[2] && after[3] != before[3]);
+    }
+
+    void backgroundFromTheResource()
+    {
+        QWidget form;
+        FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), &form);
+        const QBrush brush = form.palette().brush(QPalette::Window);
+        QCOMPARE(brush.texture().size(), QSize(670, 560));
+        QCOMPARE(brush.texture().toImage(), Decoded("DIALOG", "MAIN").convertToFormat(brush.texture().toImage().format()));
+        QVERIFY(form.autoFillBackground());
+    }
+
+    void failedBackgroundLeavesTheForm_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("damage"); // 0 none (missing name), 1 truncated, 2 random bytes
+        QTest::newRow("missing") << QStringLiteral("NOSUCH") << 0;
+        QTest::newRow("truncated") << QStringLiteral("WINDOW") << 1;
+        QTest::newRow("random bytes") << QStringLiteral("WINDOW") << 2;
+    }
+    void failedBackgroundLeavesTheForm()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, damage);
+        if (damage)
+            ResourceStore::SetOverride("DIALOG", name, Broken("DIALOG", name, damage == 1));
+        QWidget form;
+        FormBackgroundLoad(QStringLiteral("MSGBOX"), QStringLiteral("DIALOG"), &form);
+        const qint64 designed = form.palette().brush(QPalette::Window).texture().cacheKey();
+        FormBackgroundLoad(name, QStringLiteral("DIALOG"), &form);
+        QCOMPARE(form.palette().brush(QPalette::Window).texture().cacheKey(), designed);
+        FormBackgroundLoad(name, QStringLiteral("DIALOG"), nullptr);
+    }
+
+    void wordPicture_data()
+    {
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("shows"); // resource shown, or empty when the box is untouched
+        QTest::newRow("IceCream") << QStringLiteral("IceCream") << QStringLiteral("ICECREAM");
+        QTest::newRow("apple lower case") << QStringLiteral("apple") << QStringLiteral("APPLE");
+        QTest::newRow("zero") << QStringLiteral("0") << QString();
+        QTest::newRow("Ice Cream with a blank") << QStringLiteral("Ice Cream") << QString();
+        QTest::newRow("empty") << QString() << QString();
+    }
+    void wordPicture()
+    {
+        QFETCH(QString, word);
+        QFETCH(QString, shows);
+        // A photo under the name "0" must not be shown either: "0" means no picture.
+        ResourceStore::SetOverride("CUSTOM", "0", ResourceStore::Read("CUSTOM", "APPLE"));
+        QLabel box;
+        const QPixmap previous = Solid(Qt::green, QSize(300, 225));
+        box.setPixmap(previous);
+        WordPictureLoad(&box, word);
+        if (shows.isEmpty()) {
+            QCOMPARE(box.pixmap().cacheKey(), previous.cacheKey());
+        } else {
+            QCOMPARE(box.pixmap().toImage(), Decoded("CUSTOM", shows).convertToFormat(box.pixmap().toImage().format()));
+            QCOMPARE(box.alignment(), Qt::AlignLeft | Qt::AlignTop);
+        }
+    }
+
+    void brokenPhotoLeavesTheBox_data()
+    {
+        QTest::addColumn<bool>("truncated");
+        QTest::newRow("truncated") << true;
+        QTest::newRow("random bytes") << false;
+    }
+    void brokenPhotoLeavesTheBox()
+    {
+        QFETCH(bool, truncated);
+        ResourceStore::SetOverride("CUSTOM", "ICECREAM", Broken("CUSTOM", "ICECREAM", truncated));
+        QLabel box;
+        WordPictureLoad(&box, QStringLiteral("Apple"));
+        const qint64 apple = box.pixmap().cacheKey();
+        WordPictureLoad(&box, QStringLiteral("IceCream"));
+        QCOMPARE(box.pixmap().cacheKey(), apple);
+        WordPictureLoad(nullptr, QStringLiteral("Apple"));
+    }
+
+    // Cut-off and noisy copies of every kind of picture decode to nothing, never to a crash.
+    void decodingSurvivesDamage_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("jpeg") << "CUSTOM" << "APPLE";
+        QTest::newRow("progressive background") << "DIALOG" << "MAIN";
+        QTest::newRow("bitmap") << "BITMAP" << "BTNNORMAL";
+        QTest::newRow("png") << "FACES" << "TILE_A_NORMAL";
+    }
+    void decodingSurvivesDamage()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
+        QVERIFY(!real.isEmpty());
+        for (qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(10), qsizetype(64), real.size() / 3, real.size() - 1}) {
+            ResourceStore::SetOverride(type, name, real.left(cut));
+            ResourcePicture(type, name); // may decode a partial picture or nothing; must not crash
+        }
+        ResourceStore::SetOverride(type, name, Broken(type, name, false));
+        QVERIFY(!ResourcePicture(type, name));
+    }
+
+    void facesAndHandPointer()
+    {
+        const std::optional<QPixmap> tile = FacePicture(QStringLiteral("tile_q_pressed"));
+        QVERIFY(tile);
+        QCOMPARE(tile->size(), QSize(41, 41));
+        QVERIFY(!FacePicture(QStringLiteral("TILE_AA_NORMAL")));
+        const QCursor hand = HandCursor();
+        QCOMPARE(hand.shape(), Qt::BitmapCursor);
+        QCOMPARE(hand.hotSpot(), QPoint(6, 0));
+        QCOMPARE(hand.pixmap().size(), QSize(32, 32));
+    }
+
+    // Pictures are decoded in memory: nothing is written beside the program.
+    void noTemporaryFile()
+    {
+        QLabel box;
+        WordPictureLoad(&box, QStringLiteral("Apple"));
+        QWidget form;
+        FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), &form);
+        QVERIFY(!QDir(QCoreApplication::applicationDirPath()).exists(QStringLiteral("temp.jpg")));
+    }
+};
+
+PELLARO_TEST_MAIN(TestPictures)
+#include "test_pictures.moc"
