@@ -1,0 +1,304 @@
+#include "Monkey.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEventLoop>
+#include <QFile>
+#include <QLabel>
+#include <QTest>
+#include <QWindow>
+#include <QTimer>
+#include <chrono>
+#include <condition_variable>
+#include <cstdio>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
+
+#include "app/clsREGISTRY.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "controls/picbtn.h"
+
+namespace Monkey {
+
+namespace {
+
+// Beyond this depth of nested loops, only a modal dialog on top still gets events (it must be
+// clicked until it closes); anything else waits until the loops above have returned.
+constexpr int QuietDepth = 3;
+constexpr int DeepestAllowed = 30;
+constexpr int RetryMs = 5;
+
+qint64 NowNs()
+{
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(
+               std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+qint64 StatusKb(const QByteArray& field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(field.size()).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+class IgnoringLinkOpener : public LinkOpener {
+public:
+    void open(const QString&, const QString&) override {}
+};
+
+QString WindowName(QWidget* window)
+{
+    if (!window)
+        return QString();
+    return window->objectName().isEmpty() ? QString::fromLatin1(window->metaObject()->className())
+                                          : window->objectName();
+}
+
+} // namespace
+
+QWidget* InputWindow()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
+    if (!frame || !frame->isVisible())
+        return nullptr;
+    if (ChildForm* child = frame->CurrentChild(); child && child->isVisible())
+        return child;
+    return frame;
+}
+
+QList<QWidget*> Targets(QWidget* window)
+{
+    QList<QWidget*> targets;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->width() <= 0 || w->height() <= 0)
+            continue;
+        const QString name = w->objectName();
+        if (qobject_cast<picbtn*>(w) || name.contains(QLatin1Char('('))
+            || (qobject_cast<QLabel*>(w) && !name.isEmpty() && !name.startsWith(QLatin1String("qt_"))))
+            targets << w;
+    }
+    return targets;
+}
+
+void ClickOn(QWidget* control)
+{
+    QWidget* window = control->window();
+    QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+qint64 ResidentKb()
+{
+    return StatusKb("VmRSS:");
+}
+
+qint64 PeakResidentKb()
+{
+    return StatusKb("VmHWM:");
+}
+
+mdiPROGMAIN* StartSession()
+{
+    InitialiseSharedState();
+    SettingsStore->setLinkOpener(std::make_unique<IgnoringLinkOpener>());
+    auto* frame = new mdiPROGMAIN();
+    frame->Load();
+    if (!QTest::qWaitForWindowExposed(frame))
+        qWarning("the frame was never exposed");
+    return frame;
+}
+
+void EndSession(mdiPROGMAIN* frame)
+{
+    if (!frame)
+        return;
+    if (!frame->IsClosing())
+        frame->close();
+    frame->deleteLater();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QCoreApplication::processEvents();
+}
+
+Driver::Driver(quint32 seed) : m_random(seed)
+{
+    m_lastEventNs = NowNs();
+}
+
+qint64 Driver::IdleMs() const
+{
+    return (NowNs() - m_lastEventNs.load()) / 1000000;
+}
+
+QPoint Driver::RandomPointIn(QWidget* control)
+{
+    return QPoint(m_random.bounded(control->width()), m_random.bounded(control->height()));
+}
+
+void Driver::SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at)
+{
+    // Straight into Qt's input handling, as the window system's events arrive (QTest's own
+    // helpers also run the event loop after each event, which would nest every event in the
+    // one before). Buttons pressed on separate events are never taken for a double click.
+    m_timestamp += type == QEvent::MouseButtonPress && !m_doubleClick ? 1000 : 20;
+    if (type == QEvent::MouseButtonPress)
+        m_buttons |= button;
+    else if (type == QEvent::MouseButtonRelease)
+        m_buttons &= ~button;
+    qt_handleMouseEvent(window, at, window->mapToGlobal(at), m_buttons,
+                        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
+                        int(m_timestamp));
+}
+
+void Driver::SendRandomEvent(QWidget* window)
+{
+    QWidget* top = window->window();
+    // A handler may close and delete the window between a press and its release; what is left
+    // of the gesture is then dropped, as the window system would.
+    QPointer<QWindow> handle = top->windowHandle();
+    if (!handle)
+        return;
+    const QList<QWidget*> targets = Targets(window);
+    const int kind = m_random.bounded(100);
+    // A point on a random control, or (one time in ten, or when there is none) anywhere.
+    auto somewhere = [&]() {
+        if (targets.isEmpty() || m_random.bounded(10) == 0)
+            return window->mapTo(top, RandomPointIn(window));
+        QWidget* target = targets.at(m_random.bounded(int(targets.size())));
+        return target->mapTo(top, RandomPointIn(target));
+    };
+    const QPoint at = somewhere();
+    auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint p) {
+        if (handle)
+            SendMouse(handle, type, button, p);
+    };
+    auto click = [&](Qt::MouseButton button) {
+        send(QEvent::MouseButtonPress, button, at);
+        send(QEvent::MouseButtonRelease, button, at);
+    };
+    m_doubleClick = false;
+    if (kind < 70) {
+        click(Qt::LeftButton);
+    } else if (kind < 78) {
+        click(Qt::LeftButton);
+        m_doubleClick = true;
+        click(Qt::LeftButton);
+        m_doubleClick = false;
+    } else if (kind < 86) {
+        // Pressed on one place, dragged, and released on another.
+        const QPoint to = somewhere();
+        send(QEvent::MouseButtonPress, Qt::LeftButton, at);
+        send(QEvent::MouseMove, Qt::NoButton, (at + to) / 2);
+        send(QEvent::MouseMove, Qt::NoButton, to);
+        send(QEvent::MouseButtonRelease, Qt::LeftButton, to);
+    } else if (kind < 90) {
+        click(Qt::RightButton);
+    } else {
+        send(QEvent::MouseMove, Qt::NoButton, at);
+    }
+}
+
+QString Driver::Step()
+{
+    QWidget* window = InputWindow();
+    const QString name = WindowName(window);
+    m_lastEventNs = NowNs();
+    ++m_sent;
+    ++m_visits[name];
+    if (window)
+        SendRandomEvent(window);
+    return name;
+}
+
+void Driver::Turn()
+{
+    if (m_sent < m_wanted && m_over && m_over())
+        m_wanted = m_sent;
+    if (m_sent >= m_wanted) {
+        if (m_depth == 0 && m_loop)
+            m_loop->quit();
+        return;
+    }
+    const bool modalOnTop = QApplication::activeModalWidget() != nullptr;
+    if (m_depth >= DeepestAllowed || (m_depth >= QuietDepth && !modalOnTop)) {
+        // Tried again shortly: by then the loops above may have returned, or a dialog opened.
+        QTimer::singleShot(RetryMs, this, &Driver::Turn);
+        return;
+    }
+    ++m_depth;
+    m_deepest = qMax(m_deepest, m_depth);
+    QTimer::singleShot(0, this, &Driver::Turn);
+    QString window;
+    if (m_sent == m_wanted - 1 && m_last) {
+        m_lastEventNs = NowNs();
+        ++m_sent;
+        window = WindowName(InputWindow());
+        ++m_visits[window];
+        m_last();
+    } else {
+        window = Step();
+    }
+    if (m_afterEach)
+        m_afterEach(m_sent, window);
+    --m_depth;
+    if (m_sent >= m_wanted && m_depth == 0 && m_loop)
+        m_loop->quit();
+}
+
+void Driver::Run(int events, const std::function<bool()>& over,
+                 const std::function<void(int, const QString&)>& afterEach, const std::function<void()>& last)
+{
+    m_wanted = m_sent + events;
+    m_over = over;
+    m_afterEach = afterEach;
+    m_last = last;
+    QEventLoop loop;
+    m_loop = &loop;
+    QTimer::singleShot(0, this, &Driver::Turn);
+    loop.exec();
+    m_loop = nullptr;
+    m_over = {};
+    m_afterEach = {};
+    m_last = {};
+}
+
+struct Watchdog::State {
+    std::thread thread;
+    std::mutex mutex;
+    std::condition_variable wake;
+    bool stop = false;
+};
+
+Watchdog::Watchdog(const Driver& driver, qint64 limitMs) : d(new State)
+{
+    d->thread = std::thread([this, &driver, limitMs] {
+        std::unique_lock lock(d->mutex);
+        while (!d->wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return d->stop; })) {
+            if (driver.IdleMs() > limitMs) {
+                std::fprintf(stderr, "HANG: no event could be sent for %lld ms (after %d events)\n",
+                             static_cast<long long>(driver.IdleMs()), driver.Sent());
+                std::fflush(stderr);
+                std::abort();
+            }
+        }
+    });
+}
+
+Watchdog::~Watchdog()
+{
+    {
+        std::lock_guard lock(d->mutex);
+        d->stop = true;
+    }
+    d->wake.notify_all();
+    d->thread.join();
+    delete d;
+}
+
+} // namespace Monkey

@@ -1,0 +1,137 @@
+// A long random session: the program's windows driven by seeded random input (Monkey) for
+// 20,000 events, in sessions that each end with the frame's close box, wherever the learner is
+// then. No crash, no hang (every modal dialog is clicked until it closes), every window visited,
+// and memory that does not grow from the first quarter of the run to the last.
+//
+// Environment: PELLARO_SOAK_EVENTS sets another number of events; PELLARO_SOAK_REAL_SOUND=1
+// plays through the sound device instead of the instant recorder (for the privacy check,
+// which also gives the settings folder as PELLARO_SOAK_CONFIG).
+
+#include <QApplication>
+#include <QDialog>
+
+#include "Monkey.h"
+#include "app/Fonts.h"
+#include "app/FormCatalogue.h"
+#include "app/Random.h"
+#include "app/mdiPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+constexpr int DefaultEvents = 20000;
+constexpr int Sessions = 8;
+constexpr int SampleEvery = 25;
+// Growth allowed from the first quarter's peak to the last quarter's: caches that fill slowly
+// (fonts, glyphs, pictures of windows seen late) but no leak that grows with the events.
+constexpr qint64 GrowthAllowedKb = 6 * 1024;
+
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool UnderAddressSanitizer = true; // its quarantine holds freed memory; LeakSanitizer checks
+#else
+constexpr bool UnderAddressSanitizer = false;
+#endif
+
+int EventsWanted()
+{
+    bool ok = false;
+    const int events = qEnvironmentVariableIntValue("PELLARO_SOAK_EVENTS", &ok);
+    return ok && events > 0 ? events : DefaultEvents;
+}
+
+// The names of the forms the frame can show, made once to read their names.
+QStringList FormNames()
+{
+    QWidget parent;
+    QStringList names;
+    for (FormId id : {FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
+                      FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong})
+        if (QWidget* form = CreateChildForm(id, &parent)) {
+            names << form->objectName();
+            delete form;
+        }
+    return names;
+}
+
+} // namespace
+
+class TestSoak : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariable("PELLARO_SOAK_REAL_SOUND") != QLatin1String("1"))
+            InstallRecordingSound();
+        Random::Seed(20240613);
+    }
+
+    void randomSessions()
+    {
+        const int events = EventsWanted();
+        const int perSession = qMax(1, events / Sessions);
+        const QStringList forms = FormNames();
+        Monkey::Driver driver(4242);
+        Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
+        QList<qint64> samples; // resident kB every SampleEvery events
+        int ends = 0;
+        mdiPROGMAIN::SetProgramEnd([&ends](int code) {
+            QCOMPARE(code, 0);
+            ++ends;
+        });
+
+        for (int session = 0; driver.Sent() < events; ++session) {
+            mdiPROGMAIN* frame = Monkey::StartSession();
+            QVERIFY(frame->CurrentChild());
+            const int wanted = qMin(perSession, events - driver.Sent());
+            driver.Run(
+                wanted, [frame] { return frame->IsClosing(); }, // the Exit button ends a session early
+                [&samples](int sent, const QString&) {
+                    if (sent % SampleEvery == 0)
+                        samples << Monkey::ResidentKb();
+                },
+                [frame] { frame->close(); }); // the close box, from wherever the session is
+            QCOMPARE(ends, session + 1);
+            QVERIFY2(!QApplication::activeModalWidget(), "a modal dialog is still open after the close box");
+            for (QWidget* window : QApplication::topLevelWidgets())
+                QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP"),
+                         qPrintable(window->objectName() + " is still shown after the close box"));
+            Monkey::EndSession(frame);
+        }
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+
+        QString visited;
+        for (auto it = driver.Visits().begin(); it != driver.Visits().end(); ++it)
+            visited += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
+        const qsizetype quarter = samples.size() / 4;
+        const qint64 firstQuarter = *std::max_element(samples.begin(), samples.begin() + qMax<qsizetype>(1, quarter));
+        const qint64 lastQuarter = *std::max_element(samples.end() - qMax<qsizetype>(1, quarter), samples.end());
+        qInfo("events run: %d in %d sessions, deepest nesting %d", driver.Sent(), ends, driver.DeepestNesting());
+        qInfo("windows visited:%s", qPrintable(visited));
+        qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
+              static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
+        qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
+
+        QCOMPARE(driver.Sent(), events);
+        if (events >= DefaultEvents)
+            for (const QString& form : forms)
+                QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
+        if (!UnderAddressSanitizer && events >= DefaultEvents)
+            QVERIFY2(lastQuarter - firstQuarter <= GrowthAllowedKb,
+                     qPrintable(QStringLiteral("memory grew by %1 kB").arg(lastQuarter - firstQuarter)));
+    }
+};
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    TestSoak test;
+    const QByteArray config = qgetenv("PELLARO_SOAK_CONFIG");
+    if (config.isEmpty())
+        return RunPellaroTest(&test, argc, argv);
+    qputenv("XDG_CONFIG_HOME", config);
+    RegisterBundledFonts();
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "test_soak.moc"
