@@ -244,6 +244,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
 
 picbtn::~picbtn()
 {
+    delete d->face; // before the state its input handlers use
     delete d;
 }
 
