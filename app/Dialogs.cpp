@@ -1,6 +1,7 @@
 #include "app/Dialogs.h"
 
 #include "app/frmABOUTPELLARO.h"
+#include "language/frmLANGUAGE.h"
 
 void RunAboutDialog(QWidget* owner)
 {
@@ -8,7 +9,8 @@ void RunAboutDialog(QWidget* owner)
     about.exec();
 }
 
-// Until the language dialog is part of the program, the Language button opens nothing.
-void RunLanguageDialog(QWidget*)
+void RunLanguageDialog(QWidget* owner)
 {
+    frmLANGUAGE language(owner);
+    language.exec();
 }

@@ -7,6 +7,7 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 
 ChildForm* CreateChildForm(FormId id, QWidget* frame)
 {
@@ -24,7 +25,7 @@ ChildForm* CreateChildForm(FormId id, QWidget* frame)
     case FormId::Pairs:
         return new frmLESSPAIR(frame);
     case FormId::WriteAlong:
-        break;
+        return new frmLESSWRIT(frame);
     }
     return nullptr;
 }
