@@ -50,6 +50,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void SendChildCloseRequest();
@@ -57,7 +58,6 @@ private:
 
     QPointer<ChildForm> m_child;
     bool m_closing = false;
-    bool m_painted = false;
 };
 
 // Shows a form in the frame of this run; does nothing without a frame.

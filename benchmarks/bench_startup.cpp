@@ -31,7 +31,7 @@ std::optional<double> TimeOneStart(const QString& program, const QProcessEnviron
     process.setProcessEnvironment(env);
     const qint64 start = NowNs();
     process.start(program, {});
-    if (!process.waitForFinished(30000)) {
+    if (!process.waitForFinished(10000)) {
         process.kill();
         process.waitForFinished();
         return std::nullopt;
