@@ -53,6 +53,21 @@ protected:
     }
 };
 
+// Notes the name of every window it watches as the window is hidden.
+class HideRecorder : public QObject {
+public:
+    explicit HideRecorder(QStringList* hidden) : m_hidden(hidden) {}
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Hide)
+            *m_hidden << watched->objectName();
+        return false;
+    }
+
+private:
+    QStringList* m_hidden;
+};
+
 QPoint Centre(QWidget* w)
 {
     return w->rect().center();
@@ -347,8 +362,29 @@ private slots:
         QVERIFY(!m_frame->CurrentChild());
         QVERIFY(!m_frame->isVisible());
         QTRY_VERIFY(!watch);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         // A second close request does not end the program twice.
         m_frame->close();
+        QCOMPARE(m_exitCodes, QList<int>{0});
+    }
+
+    void closeUnloadsWindowsInOrder()
+    {
+        // Windows open in a different order from the one they are unloaded in.
+        QStringList hidden;
+        HideRecorder recorder(&hidden);
+        std::vector<std::unique_ptr<QWidget>> windows;
+        for (const char* name : {"frmTOOLTIP", "frmMSGWRONG", "frmLANGUAGE", "frmABOUTPELLARO"}) {
+            QWidget* window = QString(name) == "frmTOOLTIP" ? new QWidget(nullptr, Qt::ToolTip)
+                                                            : new QDialog(m_frame.get());
+            window->setObjectName(name);
+            window->installEventFilter(&recorder);
+            window->show();
+            windows.emplace_back(window);
+        }
+        m_frame->close();
+        QCOMPARE(hidden, (QStringList{"frmABOUTPELLARO", "frmLANGUAGE", "frmMSGWRONG", "frmTOOLTIP"}));
         QCOMPARE(m_exitCodes, QList<int>{0});
     }
 
