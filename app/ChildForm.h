@@ -6,7 +6,12 @@
 class ChildForm : public QWidget {
     Q_OBJECT
 public:
-    explicit ChildForm(QWidget* frame) : QWidget(frame) {}
+    // Forms paint their own background and dark text, whatever roles the frame uses.
+    explicit ChildForm(QWidget* frame) : QWidget(frame)
+    {
+        setBackgroundRole(QPalette::Window);
+        setForegroundRole(QPalette::WindowText);
+    }
 
     // Runs once the form is on screen: what the form does as it opens (sounds included).
     virtual void Opened() {}

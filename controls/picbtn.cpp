@@ -19,6 +19,8 @@ using Face = PicbtnModel::Face;
 constexpr int DefaultWidthPx = 144;  // 2160 twips
 constexpr int DefaultHeightPx = 42;  // 630 twips
 const QColor CaptionColor(0xC0, 0x00, 0x00);
+constexpr qreal CaptionPointSize = 12;
+constexpr qreal MinCaptionPointSize = 8;
 
 qint16 ButtonBits(Qt::MouseButtons buttons)
 {
@@ -98,8 +100,21 @@ public:
         face->setGeometry(border, border, q->width() - 2 * border, q->height() - 2 * border);
         model.SetFitSize(face->width() - 1, face->height() - 1);
         caption->setGeometry(3, 9, (q->width() * 15 - 3) / 16, 22);
+        FitCaptionFont();
         q->update();
         fitting = false;
+    }
+
+    // A caption longer than its button is drawn smaller rather than cut off.
+    void FitCaptionFont()
+    {
+        QFont font = caption->font();
+        font.setPointSizeF(CaptionPointSize);
+        const int room = caption->width();
+        while (font.pointSizeF() > MinCaptionPointSize
+               && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+        caption->setFont(font);
     }
 
     bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
@@ -230,7 +245,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     d->caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->caption->setEnabled(false);
     QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSize(12);
+    font.setPointSizeF(CaptionPointSize);
     d->caption->setFont(font);
     QPalette palette = d->caption->palette();
     for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
@@ -277,6 +292,7 @@ void picbtn::SetCAPTION(const QString& caption)
 {
     d->captionText = caption;
     d->caption->setText(caption);
+    d->FitCaptionFont();
 }
 
 QString picbtn::ToolTip() const

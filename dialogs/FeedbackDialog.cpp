@@ -7,6 +7,7 @@
 #include "app/mdiPROGMAIN.h"
 #include "app/modLIBTEXT.h"
 #include "content/Pictures.h"
+#include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"
 
 namespace {
@@ -14,6 +15,7 @@ namespace {
 const QColor FrameBlue(0x28, 0x70, 0xDB);
 const QColor HeadlineWhite(0xFF, 0xFF, 0xFF);
 const QColor HeadlineBlue(0x00, 0x00, 0xFF);
+const QColor HeadlineOutline(0x1A, 0x2A, 0x5A);
 constexpr int BlinkIntervalMs = 1000;
 constexpr qreal HeadlinePoints = 21.75;
 
@@ -58,7 +60,8 @@ void FeedbackDialog::Finish()
 }
 
 PLabel* FeedbackDialog::AddLabel(const QString& name, QRect twips, const QString& text,
-                                 qreal pointSize, const QColor& color, bool fitToText, bool wordWrap)
+                                 qreal pointSize, const QColor& color, bool fitToText, bool wordWrap,
+                                 const QColor& outline)
 {
     LabelStyle style;
     style.pointSize = pointSize;
@@ -67,7 +70,9 @@ PLabel* FeedbackDialog::AddLabel(const QString& name, QRect twips, const QString
     style.autoSize = fitToText;
     style.wordWrap = wordWrap;
     const QRect box = TwRect(twips.x(), twips.y(), twips.width(), twips.height());
-    auto* label = new PLabel(this, name, box, text, style);
+    PLabel* label = outline.isValid() ? new OutlinedLabel(this, name, box, style, outline)
+                                      : new PLabel(this, name, box, QString(), style);
+    label->SetText(text);
     if (fitToText)
         label->move(box.center().x() - label->width() / 2, box.top());
     return label;
@@ -103,8 +108,9 @@ void FeedbackDialog::LoadBackground()
 
 PLabel* FeedbackDialog::AddBlinkingHeadline(QRect twips, const QString& text)
 {
+    // The outline keeps the white phase readable on the pale background.
     PLabel* headline = AddLabel(QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints,
-                                HeadlineWhite, true);
+                                HeadlineWhite, true, false, HeadlineOutline);
     m_tmrANIM = new QTimer(this);
     m_tmrANIM->setObjectName(QStringLiteral("tmrANIM"));
     m_tmrANIM->setInterval(BlinkIntervalMs);

@@ -43,8 +43,10 @@ protected:
 
     // A centred "Comic Sans MS" label; a `fitToText` label takes the width of its text and
     // keeps the centre of its designed box.
+    // An `outline` colour draws the letters with a dark rim.
     PLabel* AddLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
-                     const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false);
+                     const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false,
+                     const QColor& outline = QColor());
     // A photo with a single-line border that stretches its picture to its size.
     QLabel* AddPhoto(const QString& name, QRect twips);
     picbtn* AddButton(const QString& name, QRect twips);

@@ -8,7 +8,7 @@
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
-#include "lessons/wordsmenu/OutlinedLabel.h"
+#include "controls/OutlinedLabel.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "lessons/wordsmenu/OutlinedLabel.h"
+#include "controls/OutlinedLabel.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
