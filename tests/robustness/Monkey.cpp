@@ -104,9 +104,18 @@ qint64 PeakResidentKb()
     return StatusKb("VmHWM:");
 }
 
+namespace {
+QString g_catalogueLibrary;
+}
+
+void SetTextCatalogueLibrary(const QString& path)
+{
+    g_catalogueLibrary = path;
+}
+
 mdiPROGMAIN* StartSession()
 {
-    InitialiseSharedState();
+    InitialiseSharedState(g_catalogueLibrary.isEmpty() ? DefaultTextCatalogueLibrary() : g_catalogueLibrary);
     SettingsStore->setLinkOpener(std::make_unique<IgnoringLinkOpener>());
     auto* frame = new mdiPROGMAIN();
     frame->Load();
@@ -220,20 +229,28 @@ void Driver::Turn()
 {
     if (m_sent < m_wanted && m_over && m_over())
         m_wanted = m_sent;
-    if (m_sent >= m_wanted) {
-        if (m_depth == 0 && m_loop)
-            m_loop->quit();
-        return;
-    }
     const bool modalOnTop = QApplication::activeModalWidget() != nullptr;
+    if (m_sent >= m_wanted) {
+        // A modal dialog still open gets events until it closes: a run never leaves one behind.
+        // While a handler that an event started is still running, it may open one yet.
+        if (modalOnTop) {
+            m_wanted = m_sent + 1;
+        } else if (m_depth > 0) {
+            Schedule(RetryMs);
+            return;
+        } else {
+            Finish();
+            return;
+        }
+    }
     if (m_depth >= DeepestAllowed || (m_depth >= QuietDepth && !modalOnTop)) {
         // Tried again shortly: by then the loops above may have returned, or a dialog opened.
-        QTimer::singleShot(RetryMs, this, &Driver::Turn);
+        Schedule(RetryMs);
         return;
     }
     ++m_depth;
     m_deepest = qMax(m_deepest, m_depth);
-    QTimer::singleShot(0, this, &Driver::Turn);
+    Schedule(0);
     QString window;
     if (m_sent == m_wanted - 1 && m_last) {
         m_lastEventNs = NowNs();
@@ -247,7 +264,22 @@ void Driver::Turn()
     if (m_afterEach)
         m_afterEach(m_sent, window);
     --m_depth;
-    if (m_sent >= m_wanted && m_depth == 0 && m_loop)
+    if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget())
+        Finish();
+}
+
+void Driver::Schedule(int delayMs)
+{
+    QTimer::singleShot(delayMs, this, [this, run = m_run] {
+        if (run == m_run)
+            Turn();
+    });
+}
+
+void Driver::Finish()
+{
+    ++m_run; // what is still scheduled belongs to the run that ends here
+    if (m_loop)
         m_loop->quit();
 }
 
@@ -260,7 +292,8 @@ void Driver::Run(int events, const std::function<bool()>& over,
     m_last = last;
     QEventLoop loop;
     m_loop = &loop;
-    QTimer::singleShot(0, this, &Driver::Turn);
+    ++m_run;
+    Schedule(0);
     loop.exec();
     m_loop = nullptr;
     m_over = {};

@@ -43,6 +43,9 @@ void ClickOn(QWidget* control);
 qint64 ResidentKb();
 qint64 PeakResidentKb();
 
+// The text catalogue library that StartSession loads; empty for the one beside the program.
+void SetTextCatalogueLibrary(const QString& path);
+
 // Starts a run of the program as main() does (shared state, then the frame), with links
 // recorded instead of opened. Ends it with EndSession.
 mdiPROGMAIN* StartSession();
@@ -59,7 +62,8 @@ public:
 
     // Sends `events` events, one per turn of the event loop, and returns once they have all
     // been sent, or `over` says the run is over (asked before each event), and every nested
-    // loop they opened has returned. `afterEach` runs after each event is sent. `last`, when
+    // loop they opened has returned; a modal dialog still open then gets more events until it
+    // has closed. `afterEach` runs after each event is sent. `last`, when
     // given, is sent as the final event, in whatever nested loop is running then.
     void Run(int events, const std::function<bool()>& over = {},
              const std::function<void(int sent, const QString& window)>& afterEach = {},
@@ -77,6 +81,8 @@ public:
 
 private:
     void Turn();
+    void Schedule(int delayMs);
+    void Finish();
     void SendRandomEvent(QWidget* window);
     void SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at);
     QPoint RandomPointIn(QWidget* control);
@@ -85,6 +91,7 @@ private:
     QMap<QString, int> m_visits;
     int m_sent = 0;
     int m_wanted = 0;
+    int m_run = 0; // each Run's events are scheduled with its number
     int m_depth = 0;
     int m_deepest = 0;
     Qt::MouseButtons m_buttons;

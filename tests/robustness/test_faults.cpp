@@ -1,0 +1,332 @@
+// Faults and bad input across the whole program: every window opened and every activity played
+// (by the random driver) while one kind of content is missing, cut short or random bytes; with
+// the text catalogue library missing or not a library; with a broken settings file; and with no
+// sound device at all. Every window still opens, every activity still plays, a picture that
+// cannot be read leaves the element showing what it showed, and a sound that cannot be played
+// is silence, at once.
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFileInfo>
+#include <QTimer>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "Monkey.h"
+#include "app/Dialogs.h"
+#include "app/FormCatalogue.h"
+#include "app/Random.h"
+#include "app/clsREGISTRY.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "content/SdlSoundOutput.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QList<FormId> Forms{FormId::MainMenu,         FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
+                          FormId::PicturesAndWords, FormId::Pairs,    FormId::WriteAlong};
+constexpr int EventsPerForm = 40;
+// A sound that cannot be played returns within this; one that played would last 0.2 s or more.
+constexpr qint64 SilenceMs = 150;
+
+enum class Damage { Missing, Truncated, Random };
+
+QByteArray RandomBytes(QRandomGenerator& random, int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (char& c : bytes)
+        c = char(random.bounded(256));
+    return bytes;
+}
+
+bool g_damaged = false; // some content is damaged now
+
+void Repair()
+{
+    ResourceStore::ClearOverrides();
+    g_damaged = false;
+}
+
+// Damages every resource of `type`.
+void DamageType(const QString& type, Damage damage)
+{
+    g_damaged = true;
+    QRandomGenerator random(qHash(type));
+    for (const QString& name : ResourceStore::Names(type)) {
+        const QByteArray bytes = ResourceStore::Read(type, name).value_or(QByteArray());
+        switch (damage) {
+        case Damage::Missing:
+            ResourceStore::SetOverride(type, name, std::nullopt);
+            break;
+        case Damage::Truncated:
+            ResourceStore::SetOverride(type, name, bytes.left(bytes.size() / 3));
+            break;
+        case Damage::Random:
+            ResourceStore::SetOverride(type, name, RandomBytes(random, qMax(64, int(bytes.size()))));
+            break;
+        }
+    }
+}
+
+// Sounds of the damaged type, while it is damaged, go to the real sound device (they must be
+// silence, at once); every other sound is skipped, so that the run does not wait for it.
+class DamagedSoundCheck : public SoundOutput {
+public:
+    explicit DamagedSoundCheck(QString type) : m_type(std::move(type)) {}
+    void play(const QString& type, const QString& name, const QByteArray& wav) override
+    {
+        if (m_type != QLatin1String("*") && (!g_damaged || type.compare(m_type, Qt::CaseInsensitive) != 0))
+            return;
+        QElapsedTimer clock;
+        clock.start();
+        m_device.play(type, name, wav);
+        ++played;
+        longestMs = qMax(longestMs, clock.elapsed());
+    }
+    int played = 0;
+    qint64 longestMs = 0;
+
+private:
+    QString m_type;
+    SdlSoundOutput m_device;
+};
+
+// What a picture element shows: a label's pixmap, a picture button's face.
+bool ShowsPicture(QWidget* w)
+{
+    if (auto* button = qobject_cast<picbtn*>(w))
+        return !button->ShownPicture().isNull();
+    if (auto* label = qobject_cast<QLabel*>(w))
+        return !label->pixmap().isNull();
+    return false;
+}
+
+QList<QPointer<QWidget>> ElementsShowingPictures(QWidget* form)
+{
+    QList<QPointer<QWidget>> shown;
+    for (QWidget* w : form->findChildren<QWidget*>())
+        if (w->isVisible() && ShowsPicture(w))
+            shown << w;
+    return shown;
+}
+
+QString FormName(FormId id)
+{
+    QWidget parent;
+    std::unique_ptr<QWidget> form(CreateChildForm(id, &parent));
+    return form ? form->objectName() : QString();
+}
+
+} // namespace
+
+class TestFaults : public QObject {
+    Q_OBJECT
+    QStringList m_formNames;
+    std::unique_ptr<Monkey::Driver> m_driver;
+    QPointer<mdiPROGMAIN> m_frame;
+    QStringList m_failures;
+
+    // Shows form `id`, plays it with the driver while it stays open, and notes a picture
+    // element that stops showing a picture.
+    void PlayForm(FormId id, const std::function<void()>& damage)
+    {
+        ShowChildForm(id);
+        ChildForm* form = m_frame->CurrentChild();
+        const QString expected = m_formNames.at(Forms.indexOf(id));
+        if (!form || form->objectName() != expected) {
+            m_failures << QStringLiteral("%1 did not open").arg(expected);
+            return;
+        }
+        const QList<QPointer<QWidget>> shown = ElementsShowingPictures(form);
+        damage();
+        QPointer<ChildForm> open = form;
+        m_driver->Run(
+            EventsPerForm, [&] { return !open || open->IsClosed() || m_frame->IsClosing(); },
+            [&](int, const QString&) {
+                if (!open || open->IsClosed())
+                    return;
+                for (const QPointer<QWidget>& w : shown)
+                    if (w && w->isVisible() && !ShowsPicture(w))
+                        m_failures << QStringLiteral("%1: %2 lost its picture").arg(expected, w->objectName());
+            });
+        Repair();
+    }
+
+    // Opens a modal dialog and sends it events until it has closed.
+    void PlayDialog(void (*run)(QWidget*))
+    {
+        bool closed = false;
+        QTimer::singleShot(0, m_frame, [&] {
+            run(m_frame);
+            closed = true;
+        });
+        m_driver->Run(100000, [&] { return closed; });
+    }
+
+    // Opens every form and both menu dialogs with `damage` in place, and plays each.
+    void PlayEverything(const std::function<void()>& damage)
+    {
+        m_failures.clear();
+        m_frame = Monkey::StartSession();
+        QVERIFY(m_frame);
+        Monkey::Watchdog watchdog(*m_driver, 60000);
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        for (FormId id : Forms) {
+            if (m_frame->IsClosing())
+                break;
+            PlayForm(id, damage); // a form that was showing pictures, then damage
+            if (m_frame->IsClosing())
+                break;
+            damage();
+            PlayForm(id, damage); // a form opened with the damage in place
+            // The two modal dialogs of the menu; the driver's events close them.
+            damage();
+            PlayDialog(RunAboutDialog);
+            PlayDialog(RunLanguageDialog);
+            Repair();
+        }
+        Monkey::EndSession(m_frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        m_failures.removeDuplicates();
+        QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        for (FormId id : Forms)
+            m_formNames << FormName(id);
+        Random::Seed(7);
+    }
+    void init()
+    {
+        UseFreshConfig();
+        InstallRecordingSound();
+        m_driver = std::make_unique<Monkey::Driver>(99);
+    }
+    void cleanup()
+    {
+        Repair();
+        SetSoundOutput(nullptr);
+    }
+
+    void damagedContent_data()
+    {
+        QTest::addColumn<QString>("type");
+        QTest::addColumn<int>("damage");
+        const char* const types[] = {"DATA",   "CUSTOM", "WORDS",  "LETTERS", "AUDIO",
+                                     "DIALOG", "BITMAP", "CURSOR", "FACES"};
+        const char* const damages[] = {"missing", "truncated", "random bytes"};
+        for (const char* type : types)
+            for (int d = 0; d < 3; ++d)
+                QTest::addRow("%s %s", type, damages[d]) << QString::fromLatin1(type) << d;
+    }
+    void damagedContent()
+    {
+        QFETCH(QString, type);
+        QFETCH(int, damage);
+        QVERIFY2(!ResourceStore::Names(type).isEmpty(), "no content of this type to damage");
+        auto* sounds = new DamagedSoundCheck(type);
+        SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
+        PlayEverything([&] { DamageType(type, Damage(damage)); });
+        QVERIFY2(sounds->longestMs < SilenceMs,
+                 qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
+    }
+
+    void textCatalogueBroken_data()
+    {
+        QTest::addColumn<QByteArray>("library");
+        QTest::addColumn<bool>("present");
+        QRandomGenerator random(3);
+        QTest::newRow("missing") << QByteArray() << false;
+        QTest::newRow("random bytes") << RandomBytes(random, 100000) << true;
+    }
+    void textCatalogueBroken()
+    {
+        QFETCH(QByteArray, library);
+        QFETCH(bool, present);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("libquortext.so"));
+        if (present) {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(library);
+        }
+        Monkey::SetTextCatalogueLibrary(path);
+        PlayEverything([] {});
+        Monkey::SetTextCatalogueLibrary(QString());
+        QVERIFY(!TextCatalogue);
+    }
+
+    // A settings file that cannot be used: the program starts with the defaults, at once,
+    // every window opens, and the file is left as it was.
+    void settingsFileBroken_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QRandomGenerator random(5);
+        QTest::newRow("not JSON") << QByteArray("{\"hives\": {\"-2147483647\": ");
+        QTest::newRow("wrong shape") << QByteArray("[\"ENGLISH\", \"KOREAN\"]");
+        QTest::newRow("random bytes") << RandomBytes(random, 4096);
+        QTest::newRow("empty") << QByteArray("");
+    }
+    void settingsFileBroken()
+    {
+        QFETCH(QByteArray, bytes);
+        const QString path = clsREGISTRY::DefaultSettingsFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(bytes);
+        }
+        QElapsedTimer clock;
+        clock.start();
+        mdiPROGMAIN* frame = Monkey::StartSession();
+        const qint64 startMs = clock.elapsed();
+        QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
+        QCOMPARE(HelpLanguage, QStringLiteral("ENGLISH"));
+        QVERIFY(!QApplication::activeModalWidget()); // nothing shown about it
+        for (FormId id : Forms) {
+            ShowChildForm(id);
+            QVERIFY(frame->CurrentChild());
+            QCOMPARE(frame->CurrentChild()->objectName(), m_formNames.at(Forms.indexOf(id)));
+        }
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        Monkey::EndSession(frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QCOMPARE(file.readAll(), bytes);
+        QVERIFY2(startMs < 5000, qPrintable(QString::number(startMs))); // loose: a hang, not speed
+    }
+
+    // Run with SDL_AUDIODRIVER naming no driver, or a device that cannot be opened: every
+    // sound of every window is silence and returns at once.
+    void noSoundDevice()
+    {
+        const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
+        if (driver == "dummy")
+            QSKIP("needs a missing or unopenable sound device (see tests/robustness/CMakeLists.txt)");
+        auto* sounds = new DamagedSoundCheck(QStringLiteral("*"));
+        SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
+        QElapsedTimer clock;
+        clock.start();
+        PlayEverything([] {});
+        qInfo("%d sounds, the longest %lld ms, the whole run %lld ms", sounds->played,
+              static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
+        QVERIFY(sounds->played > 0);
+        QVERIFY2(sounds->longestMs < SilenceMs, qPrintable(QString::number(sounds->longestMs)));
+    }
+};
+
+PELLARO_TEST_MAIN(TestFaults)
+#include "test_faults.moc"
