@@ -1,6 +1,5 @@
 #include "app/frmABOUTPELLARO.h"
 
-#include <QGraphicsDropShadowEffect>
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
@@ -11,6 +10,7 @@
 #include "app/modPROGMAIN.h"
 #include "content/Pictures.h"
 #include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 
@@ -44,13 +44,11 @@ LabelStyle Style(qreal pointSize, const QColor& color, Qt::Alignment alignment =
 
 // The light cyan of the version line and the credits is kept, edged in dark blue so that it
 // reads on the light background.
-PLabel* Edged(PLabel* label)
+PLabel* Edged(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+              const LabelStyle& style)
 {
-    auto* edge = new QGraphicsDropShadowEffect(label);
-    edge->setColor(QColor(0x1B, 0x4F, 0x9C));
-    edge->setOffset(0, 0);
-    edge->setBlurRadius(4);
-    label->setGraphicsEffect(edge);
+    auto* label = new OutlinedLabel(parent, name, geometry, style, QColor(0x1B, 0x4F, 0x9C));
+    label->SetText(text);
     return label;
 }
 
@@ -71,8 +69,8 @@ QString frmABOUTPELLARO::WebAddress()
 const QStringList& frmABOUTPELLARO::CreditNames()
 {
     static const QStringList names{
-        QStringLiteral("Noto Emoji"),         QStringLiteral("Fluent Emoji"), QStringLiteral("Comic Neue"),
-        QStringLiteral("Festival slt voice"), QStringLiteral("Hershey fonts"), QStringLiteral("Nanum fonts"),
+        QStringLiteral("Noto Emoji"),       QStringLiteral("Festival speech"), QStringLiteral("Comic Neue"),
+        QStringLiteral("CMU Arctic voice"), QStringLiteral("Hershey fonts"),   QStringLiteral("Nanum fonts"),
     };
     return names;
 }
@@ -103,8 +101,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
     new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
                QStringLiteral("A simple and fun way to learn English"), Style(12, Qt::black));
-    m_version = Edged(new PLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
-                                 Style(14.25, kLightCyan, Qt::AlignRight | Qt::AlignTop)));
+    m_version = Edged(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
+                      Style(14.25, kLightCyan, Qt::AlignRight | Qt::AlignTop));
 
     LabelStyle link = Style(12, QColor(0x00, 0x00, 0xFF), Qt::AlignRight | Qt::AlignTop);
     link.underline = true;
@@ -125,8 +123,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     LabelStyle credit = Style(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
-        Edged(new PLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
-                         TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit));
+        Edged(this, QStringLiteral("lblCREDIT(%1)").arg(i),
+              TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
 
     LabelStyle thanks = Style(14.25, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
     thanks.wordWrap = true;

@@ -50,19 +50,44 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
     return QPixmap::fromImage(image);
 }
 
+namespace {
+
+// A skin bitmap has no transparency: the area outside its rounded shape is filled with one
+// colour. That area (the corner colour, reached from the corners) becomes transparent so the
+// window's background shows around the button.
+std::optional<QPixmap> SkinFace(const QString& name)
+{
+    const std::optional<QPixmap> picture = ResourcePicture(QStringLiteral("BITMAP"), name);
+    if (!picture)
+        return picture;
+    QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb outside = image.pixel(0, 0);
+    QList<QPoint> todo{{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
+                       {image.width() - 1, image.height() - 1}};
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (!image.rect().contains(p) || image.pixel(p) != outside)
+            continue;
+        image.setPixel(p, qRgba(0, 0, 0, 0));
+        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    return QPixmap::fromImage(image);
+}
+
+} // namespace
+
 void ButtonSkinLoad(picbtn* button, const QString& prefix)
 {
     if (!button)
         return;
     const QString skin = prefix.toUpper();
-    const QString bitmap = QStringLiteral("BITMAP");
-    if (auto picture = ResourcePicture(bitmap, skin + QStringLiteral("HL")))
+    if (auto picture = SkinFace(skin + QStringLiteral("HL")))
         button->SetPictureHLight(*picture);
-    if (auto picture = ResourcePicture(bitmap, skin + QStringLiteral("NORMAL")))
+    if (auto picture = SkinFace(skin + QStringLiteral("NORMAL")))
         button->SetPictureNormal(*picture);
-    if (auto picture = ResourcePicture(bitmap, skin + QStringLiteral("PRESSED")))
+    if (auto picture = SkinFace(skin + QStringLiteral("PRESSED")))
         button->SetPicturePressed(*picture);
-    if (auto picture = ResourcePicture(bitmap, skin + QStringLiteral("DISABLED")))
+    if (auto picture = SkinFace(skin + QStringLiteral("DISABLED")))
         button->SetPictureDisabled(*picture);
 }
 

@@ -68,10 +68,21 @@ private slots:
     {
         DesignedButton b;
         ButtonSkinLoad(b.button, QStringLiteral("BTN"));
-        QCOMPARE(b.button->PictureNormal().toImage(), Decoded("BITMAP", "BTNNORMAL"));
-        QCOMPARE(b.button->PictureHLight().toImage(), Decoded("BITMAP", "BTNHL"));
-        QCOMPARE(b.button->PicturePressed().toImage(), Decoded("BITMAP", "BTNPRESSED"));
-        QCOMPARE(b.button->PictureDisabled().toImage(), Decoded("BITMAP", "BTNDISABLED"));
+        const QList<QPair<QPixmap, const char*>> faces{{b.button->PictureNormal(), "BTNNORMAL"},
+                                                       {b.button->PictureHLight(), "BTNHL"},
+                                                       {b.button->PicturePressed(), "BTNPRESSED"},
+                                                       {b.button->PictureDisabled(), "BTNDISABLED"}};
+        for (const auto& [face, name] : faces) {
+            // The bitmap inside its rounded shape; the filled area outside it is transparent.
+            const QImage shown = face.toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage bitmap = Decoded("BITMAP", name).convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(shown.size(), bitmap.size());
+            const QPoint middle = bitmap.rect().center();
+            QCOMPARE(shown.pixel(middle), bitmap.pixel(middle));
+            QCOMPARE(shown.pixel(20, 20), bitmap.pixel(20, 20));
+            QCOMPARE(qAlpha(shown.pixel(0, 0)), 0);
+            QCOMPARE(qAlpha(shown.pixel(bitmap.width() - 1, bitmap.height() - 1)), 0);
+        }
         QCOMPARE(b.button->size(), QSize(140, 39)); // refitted to the skin
         QCOMPARE(b.button->ShownPicture().cacheKey(), b.button->PictureNormal().cacheKey());
     }
