@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include "app/modLIBTEXT.h"
+#include "content/Sounds.h"
 
 namespace {
 
@@ -32,6 +33,18 @@ mdiPROGMAIN::ProgramEnd& ProgramEndHook()
     return end;
 }
 
+// Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
+// enough: the pending events that a sound lets run would delete the form whose handler played
+// that sound, and the handler would go on in a deleted form.
+void DeleteClosedForm(ChildForm* form)
+{
+    if (!SoundLettingEventsRun()) {
+        form->deleteLater();
+        return;
+    }
+    QTimer::singleShot(10, form, [form] { DeleteClosedForm(form); });
+}
+
 QIcon ProgramIcon()
 {
     QIcon icon;
@@ -48,7 +61,7 @@ void UnloadWindow(QWidget* window)
     if (auto* form = qobject_cast<ChildForm*>(window)) {
         form->MarkClosed();
         form->hide();
-        form->deleteLater();
+        DeleteClosedForm(form);
         return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(window))
@@ -119,7 +132,7 @@ void mdiPROGMAIN::CloseChild()
     m_child = nullptr;
     old->MarkClosed();
     old->hide();
-    old->deleteLater();
+    DeleteClosedForm(old);
 }
 
 void mdiPROGMAIN::ShowChild(FormId id)

@@ -7,9 +7,13 @@
 
 namespace {
 
+int g_lettingEventsRun = 0;
+
 void letEventsRun()
 {
+    ++g_lettingEventsRun;
     QCoreApplication::processEvents();
+    --g_lettingEventsRun;
 }
 
 void playResource(const QString& type, const QString& name)
@@ -22,6 +26,11 @@ void playResource(const QString& type, const QString& name)
 }
 
 } // namespace
+
+bool SoundLettingEventsRun()
+{
+    return g_lettingEventsRun > 0;
+}
 
 void EffectPlay(const QString& name)
 {

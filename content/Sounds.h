@@ -22,3 +22,7 @@ void EffectBellHigh();
 void EffectLoose();
 void EffectClick();
 void EffectButton();
+
+// True while a sound call lets pending events run: the handler that made the call is still on
+// the stack, so its form must not be deleted yet.
+bool SoundLettingEventsRun();
