@@ -1,15 +1,22 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pellaro and runs the whole test suite; then builds the fuzz
-# targets with clang and runs each for a bounded time.
+# Installs what is missing, builds Pellaro and runs the whole test suite; then runs the soak and
+# fault tests again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
+# targets built with clang, each for a bounded time. Every build has a folder of its own.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
+jobs="$(nproc)"
 "$top/setup/install-deps.sh"
 "$top/setup/build.sh"
 cd "$top/build"
-ctest --output-on-failure -j"$(nproc)" --timeout 600
+ctest --output-on-failure -j"$jobs" --timeout 600
+
+cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARO_SANITIZE=ON
+cmake --build "$top/build-asan" -j"$jobs" --target test_soak test_faults quortext pellaro_animations
+cd "$top/build-asan"
+ctest --output-on-failure -j"$jobs" -L soak
 
 cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_COMPILER=clang++ -DPELLARO_FUZZ=ON
-cmake --build "$top/build-fuzz" -j"$(nproc)"
+cmake --build "$top/build-fuzz" -j"$jobs"
 cd "$top/build-fuzz"
-ctest --output-on-failure -j"$(nproc)" -L fuzz
+ctest --output-on-failure -j"$jobs" -L fuzz
