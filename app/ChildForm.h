@@ -3,14 +3,22 @@
 
 #include <QWidget>
 
+#include "controls/FormKit.h"
+
 class ChildForm : public QWidget {
     Q_OBJECT
 public:
-    // Forms paint their own background and dark text, whatever roles the frame uses.
-    explicit ChildForm(QWidget* frame) : QWidget(frame)
+    // A form named `name` of the designed size (twips), in the designed font. Forms paint their
+    // own background and dark text, whatever roles the frame uses.
+    ChildForm(QWidget* frame, const QString& name, int widthTwips, int heightTwips) : QWidget(frame)
     {
+        setObjectName(name);
         setBackgroundRole(QPalette::Window);
         setForegroundRole(QPalette::WindowText);
+        QFont font(QStringLiteral("Comic Sans MS"));
+        font.setPointSizeF(12);
+        setFont(font);
+        resize(Tw(widthTwips), Tw(heightTwips));
     }
 
     // Runs once the form is on screen: what the form does as it opens (sounds included).

@@ -16,7 +16,6 @@
 
 namespace {
 
-const QColor kLineBlue(0x28, 0x70, 0xDB);
 const QColor kLightCyan(0xC0, 0xFF, 0xFF);
 
 // A label that runs `onClick` when the learner clicks it.
@@ -32,15 +31,6 @@ protected:
             onClick();
     }
 };
-
-LabelStyle Style(qreal pointSize, const QColor& color, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop)
-{
-    LabelStyle style;
-    style.pointSize = pointSize;
-    style.color = color;
-    style.alignment = alignment;
-    return style;
-}
 
 // The light cyan of the version line and the credits is kept, edged in dark blue so that it
 // reads on the light background.
@@ -95,16 +85,16 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     if (const auto picture = FacePicture(QStringLiteral("LOGO")))
         logo->setPixmap(*picture);
 
-    LabelStyle title = Style(27.75, QColor(0xFF, 0x00, 0x00));
+    LabelStyle title = TextStyle(27.75, QColor(0xFF, 0x00, 0x00));
     title.bold = true;
     title.autoSize = true;
     new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
     new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
-               QStringLiteral("A simple and fun way to learn English"), Style(12, Qt::black));
+               QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
     m_version = Edged(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
-                      Style(14.25, kLightCyan, Qt::AlignRight | Qt::AlignTop));
+                      TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
 
-    LabelStyle link = Style(12, QColor(0x00, 0x00, 0xFF), Qt::AlignRight | Qt::AlignTop);
+    LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
     link.underline = true;
     auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
                                   QStringLiteral("View Website"), link);
@@ -117,23 +107,23 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     email->onClick = [this] { EmailClick(); };
     m_email = email;
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), kLineBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
 
     const QPoint creditCorners[] = {{1260, 3105}, {4545, 3105}, {7425, 3105}, {1710, 3780}, {4140, 3780}, {7470, 3780}};
-    LabelStyle credit = Style(14.25, kLightCyan);
+    LabelStyle credit = TextStyle(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
         Edged(this, QStringLiteral("lblCREDIT(%1)").arg(i),
               TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
 
-    LabelStyle thanks = Style(14.25, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
+    LabelStyle thanks = TextStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
     thanks.wordWrap = true;
     m_thankYou = new PLabel(this, QStringLiteral("lblTHANKYOU"), TwRect(210, 4275, 9705, 1170), QString(), thanks);
-    LabelStyle copyright = Style(9.75, QColor(0x40, 0x40, 0x40), Qt::AlignRight | Qt::AlignTop);
+    LabelStyle copyright = TextStyle(9.75, QColor(0x40, 0x40, 0x40), false, Qt::AlignRight | Qt::AlignTop);
     copyright.wordWrap = true;
     new PLabel(this, QStringLiteral("lblCOPYRIGHT"), TwRect(3150, 5625, 4155, 270),
                QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
-    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), kLineBlue);
+    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), FrameBlue);
 
     m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(7560, 6165, 1110, 330));
     m_ok->SetCAPTION(QStringLiteral("OK"));

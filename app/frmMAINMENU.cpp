@@ -9,8 +9,6 @@
 
 namespace {
 
-const QColor kFrameBlue(0x28, 0x70, 0xDB);
-const QColor kFrameLight(0xC2, 0xD8, 0xFC);
 const QColor kHoverYellow(0xFF, 0xFF, 0x00);
 
 struct ActivityLayout {
@@ -57,22 +55,17 @@ void SetFace(picbtn* button, const QString& face)
 
 } // namespace
 
-frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame)
+frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmMAINMENU"), 10005, 8265)
 {
-    setObjectName(QStringLiteral("frmMAINMENU"));
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    setFont(font);
-    resize(Tw(10005), Tw(8265));
 
     for (int i = 0; i < 5; ++i) {
         const QPoint corner = kShapeCorners[i];
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
-                   kFrameLight);
+                   ShadowBlue);
         new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950),
-                   kFrameBlue);
+                   FrameBlue);
     }
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), FrameBlue);
 
     LabelStyle captionStyle;
     captionStyle.pointSize = 12;

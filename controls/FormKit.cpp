@@ -3,6 +3,26 @@
 #include <QPainter>
 #include <QPalette>
 
+LabelStyle TextStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Alignment alignment)
+{
+    LabelStyle style;
+    style.pointSize = pointSize;
+    style.color = color;
+    style.autoSize = autoSize;
+    style.alignment = alignment;
+    return style;
+}
+
+TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
+                   const QString& text, qreal pointSize)
+{
+    TitlePair title;
+    title.shadow = new PLabel(form, shadowName, TwRect(left + ShadowOffset, top + ShadowOffset, 0, 0), text,
+                              TextStyle(pointSize, ShadowBlue, true));
+    title.text = new PLabel(form, name, TwRect(left, top, 0, 0), text, TextStyle(pointSize, Qt::black, true));
+    return title;
+}
+
 PLabel::PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
                const LabelStyle& style)
     : QLabel(parent), m_autoSize(style.autoSize), m_color(style.color)

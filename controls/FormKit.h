@@ -17,6 +17,12 @@ inline QRect TwRect(int left, int top, int width, int height)
     return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
 }
 
+// The look the forms share: photo frames and lines in blue, title shadows in light blue,
+// drawn 45 twips right of and below what they shadow.
+inline const QColor FrameBlue{0x28, 0x70, 0xDB};
+inline const QColor ShadowBlue{0xC2, 0xD8, 0xFC};
+constexpr int ShadowOffset = 45;
+
 struct LabelStyle {
     QString family = QStringLiteral("Comic Sans MS");
     qreal pointSize = 12;
@@ -27,6 +33,10 @@ struct LabelStyle {
     bool autoSize = false; // the label takes the size of its text
     bool wordWrap = false;
 };
+
+// A style in the designed font with the most used settings.
+LabelStyle TextStyle(qreal pointSize, const QColor& color = Qt::black, bool autoSize = false,
+                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A transparent plain-text label; "&" shows as itself, Hangul falls back to the bundled font.
 class PLabel : public QLabel {
@@ -81,6 +91,20 @@ private:
     QColor m_color;
     Qt::PenStyle m_style;
 };
+
+// A form's title: black text over its light-blue shadow, both sized to the text.
+struct TitlePair {
+    PLabel* text = nullptr;
+    PLabel* shadow = nullptr;
+    void SetText(const QString& title) const
+    {
+        shadow->SetText(title);
+        text->SetText(title);
+    }
+};
+// `left`, `top` (twips) place the black text; the shadow is created first, so it lies beneath.
+TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
+                   const QString& text, qreal pointSize = 36);
 
 // Paints a form's background picture from its top-left corner at natural size.
 void SetFormPicture(QWidget* form, const QPixmap& picture);

@@ -14,13 +14,10 @@
 
 namespace {
 
-const QColor ShadowBlue(0xC2, 0xD8, 0xFC);
-const QColor FrameBlue(0x28, 0x70, 0xDB);
 const QColor BandFill(0xFE, 0xEE, 0xBF);
 const QColor BandBorder(0xD8, 0xBB, 0x18);
 
 // Layout, in twips.
-constexpr int ShadowOffset = 45;       // each light-blue copy lies this far right of and below its black one
 constexpr int TitleGap = 60;           // between the big letter and the rest of the word
 constexpr int LetterTitleLeft = 450, LetterTitleTop = -180;
 constexpr int WordTitleTop = 315;
@@ -35,15 +32,6 @@ QRect twips(int left, int top, int width, int height)
     return TwRect(left, top, width, height);
 }
 
-LabelStyle titleStyle(qreal pointSize, const QColor& color)
-{
-    LabelStyle style;
-    style.pointSize = pointSize;
-    style.color = color;
-    style.autoSize = true;
-    return style;
-}
-
 // A word-wrapped label of fixed width whose height follows its text.
 void setWrappedText(PLabel* label, const QString& text)
 {
@@ -53,21 +41,14 @@ void setWrappedText(PLabel* label, const QString& text)
 
 } // namespace
 
-frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame)
+frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
 {
-    setObjectName(QStringLiteral("frmLESSALPH"));
-    // Its own window colours, not the frame's empty-workspace ones (which would paint the form
-    // grey instead of its background picture and turn black text light).
-    setBackgroundRole(QPalette::Window);
-    setForegroundRole(QPalette::WindowText);
     buildLayout();
     dress();
 }
 
 void frmLESSALPH::buildLayout()
 {
-    resize(Tw(10020), Tw(8235));
-
     new PShape(this, QStringLiteral("shpShape1"), twips(-45, 6480, 10185, 1995), BandBorder, 1, BandFill);
     const QVector<picbtn*> letters = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
     for (int i = 0; i < AlphabetLesson::LetterCount && i < letters.size(); ++i) {
@@ -89,7 +70,7 @@ void frmLESSALPH::buildLayout()
     picMAINWINDOW->setPalette(white);
     picMAINWINDOW->setAutoFillBackground(true);
 
-    LabelStyle counter = titleStyle(12, Qt::black);
+    LabelStyle counter = TextStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;
     lbl1Of9 = new PLabel(picMAINWINDOW, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0),
                          QString(), counter);
@@ -116,9 +97,9 @@ void frmLESSALPH::buildLayout()
         const QColor color = k == 0 ? ShadowBlue : QColor(Qt::black);
         lblTITLE1[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
                                   twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(),
-                                  titleStyle(60, color));
+                                  TextStyle(60, color, true));
         lblTITLE2[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
-                                  twips(0, WordTitleTop + offset, 1365, 1005), QString(), titleStyle(36, color));
+                                  twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
     }
 }
 

@@ -18,11 +18,9 @@
 
 namespace {
 
-const QColor ShadowBlue(0xC2, 0xD8, 0xFC);
 const QColor FaceDownBlue(0x28, 0x70, 0xDB);
 const QColor FoundYellow(0xFF, 0xFF, 0x00);
 
-constexpr int ShadowOffset = 45;
 constexpr int CardWidth = 2085, CardHeight = 1815;
 constexpr int ColumnLefts[4] = {675, 2835, 4995, 7155};
 constexpr int RowTops[3] = {2250, 4140, 6030};
@@ -30,41 +28,23 @@ constexpr int RowTops[3] = {2250, 4140, 6030};
 constexpr int Grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
 constexpr int WordSpeakDelay = 200; // ms from showing the right-answer dialog to the spoken word
 
-LabelStyle textStyle(qreal pointSize, const QColor& color, bool autoSize)
-{
-    LabelStyle style;
-    style.pointSize = pointSize;
-    style.color = color;
-    style.autoSize = autoSize;
-    return style;
-}
-
 } // namespace
 
-frmLESSPAIR::frmLESSPAIR(QWidget* frame) : ChildForm(frame)
+frmLESSPAIR::frmLESSPAIR(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSPAIR"), 10020, 8235)
 {
-    setObjectName(QStringLiteral("frmLESSPAIR"));
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    setFont(font);
-    resize(Tw(10020), Tw(8235));
     buildLayout();
     load();
 }
 
 void frmLESSPAIR::buildLayout()
 {
-    // The light-blue shadow first, so that the black title lies over it.
-    new PLabel(this, QStringLiteral("lblMATCH"), TwRect(225 + ShadowOffset, 180 + ShadowOffset, 3990, 1005),
-               QStringLiteral("Match Pairs"), textStyle(36, ShadowBlue, true));
-    new PLabel(this, QStringLiteral("lblMatchPairs"), TwRect(225, 180, 3990, 1005), QStringLiteral("Match Pairs"),
-               textStyle(36, Qt::black, true));
+    AddTitle(this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
     btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
     connect(btnpEXIT, &picbtn::Click, this, &frmLESSPAIR::Exit);
     btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
     connect(btnpNEW, &picbtn::Click, this, &frmLESSPAIR::DealCards);
     lblCLICKCARDS = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
-                               textStyle(14.25, Qt::black, true));
+                               TextStyle(14.25, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {

@@ -17,14 +17,11 @@
 
 namespace {
 
-const QColor FrameBlue(0x28, 0x70, 0xDB);
-const QColor ShadowBlue(0xC2, 0xD8, 0xFC);
 const QColor MeterDesignColour(0xF9, 0xF5, 0x71);
 const QColor CoverBorder(0x40, 0x40, 0x40);
 const QColor PanelFill(0xFE, 0xEE, 0xBF);
 const QColor PanelBorder(0xD8, 0xBB, 0x18);
 
-constexpr int ShadowOffset = 45;
 constexpr int LetterRows[2] = {6795, 7470};
 // This form's letter tiles stand this much further right than the shared tile columns.
 constexpr int LetterColumnShift = 90;
@@ -33,36 +30,19 @@ constexpr int CoverCoveringTop = -15; // the whole meter covered
 constexpr int MeterBorder = 2;        // pixels of the meter's sunken border
 constexpr int WordSpeakDelay = 200;   // ms from showing the right-answer dialog to the spoken word
 
-LabelStyle textStyle(qreal pointSize, const QColor& color)
-{
-    LabelStyle style;
-    style.pointSize = pointSize;
-    style.color = color;
-    return style;
-}
-
 } // namespace
 
-frmLESSPCWD::frmLESSPCWD(QWidget* frame) : ChildForm(frame)
+frmLESSPCWD::frmLESSPCWD(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
 {
-    setObjectName(QStringLiteral("frmLESSPCWD"));
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(12);
-    setFont(font);
-    resize(Tw(10020), Tw(8370));
     buildLayout();
     load();
 }
 
 void frmLESSPCWD::buildLayout()
 {
-    // The light-blue shadow first, so that the black title lies over it.
-    for (int k = 0; k < 2; ++k) {
-        const int offset = k == 0 ? ShadowOffset : 0;
-        new PLabel(this, QStringLiteral("lblPicturesAndWords(%1)").arg(k), TwRect(225 + offset, 180 + offset, 6570, 1005),
-                   QStringLiteral("Pictures and Words"), textStyle(36, k == 0 ? ShadowBlue : QColor(Qt::black)));
-    }
-    LabelStyle tip = textStyle(14.25, Qt::black);
+    AddTitle(this, QStringLiteral("lblPicturesAndWords(1)"), QStringLiteral("lblPicturesAndWords(0)"), 225, 180,
+             QStringLiteral("Pictures and Words"));
+    LabelStyle tip = TextStyle(14.25, Qt::black);
     tip.autoSize = true;
     lblTOPLAY = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
 
@@ -101,7 +81,7 @@ void frmLESSPCWD::buildLayout()
     btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
     connect(btnpNEW, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
-    LabelStyle word = textStyle(24, Qt::black);
+    LabelStyle word = TextStyle(24, Qt::black);
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
     lblWORDHIDDEN = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,

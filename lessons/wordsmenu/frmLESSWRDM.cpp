@@ -12,8 +12,6 @@
 
 namespace {
 
-const QColor kFrameBlue(0x28, 0x70, 0xDB);
-const QColor kFrameLight(0xC2, 0xD8, 0xFC);
 const QColor kSubjectYellow(0xFF, 0xFF, 0x00);
 const QColor kSubjectOutline(0x1E, 0x2A, 0x5A); // dark navy: the yellow stays readable on pastels
 
@@ -53,19 +51,11 @@ void SetSubjectFaces(picbtn* button, const QString& key)
 
 } // namespace
 
-frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame)
+frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
 {
-    setObjectName(QStringLiteral("frmLESSWRDM"));
-    resize(Tw(10020), Tw(8340));
 
-    LabelStyle titleStyle;
-    titleStyle.pointSize = 36;
-    titleStyle.autoSize = true;
-    titleStyle.color = kFrameLight;
-    const QString title = QStringLiteral("Words Menu");
-    new PLabel(this, QStringLiteral("lblWordsMenu(0)"), TwRect(360, 180, 0, 0), title, titleStyle);
-    titleStyle.color = Qt::black;
-    new PLabel(this, QStringLiteral("lblWordsMenu(1)"), TwRect(315, 135, 0, 0), title, titleStyle);
+    AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
+             QStringLiteral("Words Menu"));
 
     m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
@@ -81,16 +71,16 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame)
     promptStyle.autoSize = true;
     m_lblSELECT = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), FrameBlue);
 
     for (int i = 0; i < SubjectCount; ++i) {
         const Subject& subject = kSubjects[i];
         const int left = subject.topLeft.x();
         const int top = subject.topLeft.y();
         new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365),
-                   kFrameBlue);
+                   FrameBlue);
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365),
-                   kFrameLight);
+                   ShadowBlue);
         picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
         SetSubjectFaces(button, button->Tag().toUpper());

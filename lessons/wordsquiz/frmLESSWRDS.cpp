@@ -19,8 +19,6 @@
 
 namespace {
 
-const QColor kFrameBlue(0x28, 0x70, 0xDB);
-const QColor kFrameLight(0xC2, 0xD8, 0xFC);
 const QColor kScaleBlue(0x75, 0x95, 0xF2);
 
 constexpr int kScaleBorder = 2; // the sunken border of the level bar, in pixels
@@ -37,18 +35,10 @@ QString RunText(int run)
 
 } // namespace
 
-frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame)
+frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235)
 {
-    setObjectName(QStringLiteral("frmLESSWRDS"));
-    resize(Tw(10020), Tw(8235));
 
-    LabelStyle titleStyle;
-    titleStyle.pointSize = 36;
-    titleStyle.autoSize = true;
-    titleStyle.color = kFrameLight;
-    m_lblWORDS[0] = new PLabel(this, QStringLiteral("lblWORDS(0)"), TwRect(270, 225, 0, 0), QString(), titleStyle);
-    titleStyle.color = Qt::black;
-    m_lblWORDS[1] = new PLabel(this, QStringLiteral("lblWORDS(1)"), TwRect(225, 180, 0, 0), QString(), titleStyle);
+    m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
     m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
@@ -57,8 +47,8 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame)
     promptStyle.autoSize = true;
     m_lblWORDSCLICK = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
 
-    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), kFrameLight);
+    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), ShadowBlue);
 
     m_picMAINWINDOW = new QLabel(this);
     m_picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
@@ -96,8 +86,8 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame)
     m_btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
 
-    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), kFrameLight);
+    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), ShadowBlue);
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
         m_btnpPICWORD1[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
                                        TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
@@ -134,8 +124,7 @@ void frmLESSWRDS::Load()
     for (picbtn* button : m_btnpPICWORD1)
         ButtonSkinLoad(button, QStringLiteral("BTN"));
 
-    for (PLabel* title : m_lblWORDS)
-        title->SetText(SubjectTitle);
+    m_title.SetText(SubjectTitle);
 
     m_model.LoadSubject(SubjectKey);
     m_model.FirstQuestion();

@@ -54,7 +54,7 @@ private:
     WordsQuizModel m_model;
     bool m_answering = false; // an answer is being handled; further answers wait for its end
 
-    PLabel* m_lblWORDS[2] = {};
+    TitlePair m_title;
     picbtn* m_btnpEXIT = nullptr;
     PLabel* m_lblWORDSCLICK = nullptr;
     QLabel* m_picMAINWINDOW = nullptr;

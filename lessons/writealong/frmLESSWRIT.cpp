@@ -13,8 +13,6 @@
 
 namespace {
 
-const QColor kFrameBlue(0x28, 0x70, 0xDB);
-const QColor kShadowBlue(0xC2, 0xD8, 0xFC);
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -41,28 +39,20 @@ GifView* makeView(QWidget* box, const QString& name, int left, int top)
 } // namespace
 
 frmLESSWRIT::frmLESSWRIT(QWidget* frame)
-    : ChildForm(frame), m_model(QCoreApplication::applicationDirPath())
+    : ChildForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(QCoreApplication::applicationDirPath())
 {
-    setObjectName(QStringLiteral("frmLESSWRIT"));
-    resize(Tw(10020), Tw(8370));
 
-    LabelStyle title;
-    title.pointSize = 36;
-    title.autoSize = true;
-    LabelStyle shadow = title;
-    shadow.color = kShadowBlue;
-    new PLabel(this, QStringLiteral("lblCHRS"), TwRect(270, 225, 0, 0), QStringLiteral("Write - A - Long"), shadow);
-    new PLabel(this, QStringLiteral("lblWriteALong"), TwRect(225, 180, 0, 0), QStringLiteral("Write - A - Long"), title);
+    AddTitle(this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
 
     LabelStyle prompt;
     prompt.pointSize = 14.25;
     prompt.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), TwRect(855, 1665, 0, 0), QString(), prompt);
 
-    new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), kShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), TwRect(720, 2250, 3615, 4020), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), kShadowBlue);
-    new PShape(this, QStringLiteral("shpShape4"), TwRect(5670, 2250, 3615, 4020), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), ShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2"), TwRect(720, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), ShadowBlue);
+    new PShape(this, QStringLiteral("shpShape4"), TwRect(5670, 2250, 3615, 4020), FrameBlue);
 
     // The capital view's box takes no input; the small view's does.
     QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), TwRect(1335, 2565, 2535, 2625), false);

@@ -456,8 +456,7 @@ private slots:
         QVERIFY(!form || form->IsClosed());
         QCOMPARE(openForms("frmLESSALPH"), 0);
         QCOMPARE(openForms("frmMAINMENU"), menu ? 1 : 0);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QVERIFY(form.isNull());
+        QTRY_VERIFY(form.isNull()); // deleted once no handler of it is on the stack
         QCoreApplication::processEvents();
         QCOMPARE(sound->played, sounds);
     }

@@ -41,7 +41,7 @@ private:
 // to the main menu, as the lessons do.
 class FakeLesson : public ChildForm {
 public:
-    explicit FakeLesson(QWidget* frame) : ChildForm(frame) { setObjectName(QStringLiteral("frmLESSALPH")); }
+    explicit FakeLesson(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235) {}
     int closeRequests = 0;
 
 protected:
