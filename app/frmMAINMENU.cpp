@@ -38,21 +38,6 @@ const ActivityLayout kActivities[] = {
 // Left and top of the outer frame around each activity, by shape index.
 const QPoint kShapeCorners[] = {{315, 1980}, {360, 4725}, {3600, 1395}, {6795, 2025}, {6840, 4725}};
 
-void SetFace(picbtn* button, const QString& face)
-{
-    const QString prefix = QStringLiteral("ACT_") + face + QLatin1Char('_');
-    const auto normal = FacePicture(prefix + QStringLiteral("NORMAL"));
-    const auto highlighted = FacePicture(prefix + QStringLiteral("HL"));
-    if (highlighted) {
-        button->SetPictureHLight(*highlighted);
-        button->SetPicturePressed(*highlighted);
-    }
-    if (normal) {
-        button->SetPictureDisabled(*normal);
-        button->SetPictureNormal(*normal);
-    }
-}
-
 } // namespace
 
 frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmMAINMENU"), 10005, 8265)
@@ -76,7 +61,7 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         Activity& activity = m_activities[i];
         activity.form = layout.form;
         activity.button = new picbtn(this, QString::fromLatin1(layout.button), layout.buttonRect);
-        SetFace(activity.button, QString::fromLatin1(layout.face));
+        ButtonFaceLoad(activity.button, QStringLiteral("ACT_") + QString::fromLatin1(layout.face));
         activity.labelCentre = layout.labelRect.center().x();
         activity.label = new PLabel(this, QString::fromLatin1(layout.label), layout.labelRect, QString(), captionStyle);
         connect(activity.button, &picbtn::Click, this, [this, i] { OpenActivity(m_activities[i]); });

@@ -26,6 +26,11 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word);
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
 
+// Gives `button` the faces designed with its form: FACES `face` + "_HL", "_PRESSED", "_DISABLED"
+// and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
+// disabled to normal; a face that cannot be read leaves the button's face as it was.
+void ButtonFaceLoad(picbtn* button, const QString& face);
+
 // A face designed with the forms (resources/FACES), e.g. "TILE_A_NORMAL", "FLAG_KOREAN_HL".
 std::optional<QPixmap> FacePicture(const QString& name);
 

@@ -20,15 +20,7 @@ QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRow
         auto* button = new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i),
                                   TwRect(kColumnLefts[i % 13], top, 615, 615));
         button->SetBorderStyle(0);
-        const QString face = QStringLiteral("TILE_") + letter + QLatin1Char('_');
-        if (auto p = FacePicture(face + QStringLiteral("HL")))
-            button->SetPictureHLight(*p);
-        if (auto p = FacePicture(face + QStringLiteral("PRESSED")))
-            button->SetPicturePressed(*p);
-        if (auto p = FacePicture(face + QStringLiteral("DISABLED")))
-            button->SetPictureDisabled(*p);
-        if (auto p = FacePicture(face + QStringLiteral("NORMAL")))
-            button->SetPictureNormal(*p);
+        ButtonFaceLoad(button, QStringLiteral("TILE_") + letter);
         button->SetTag(letter);
         buttons << button;
     }

@@ -23,13 +23,7 @@ picbtn* makeFlag(QWidget* dialog, const QString& name, QPoint place, const QStri
 {
     auto* button = new picbtn(dialog, name, TwRect(place.x(), place.y(), 2400, 1650));
     button->SetBorderStyle(0);
-    const QString face = QStringLiteral("FLAG_") + flag + QLatin1Char('_');
-    if (auto p = FacePicture(face + QStringLiteral("HL")))
-        button->SetPictureHLight(*p);
-    if (auto p = FacePicture(face + QStringLiteral("PRESSED")))
-        button->SetPicturePressed(*p);
-    if (auto p = FacePicture(face + QStringLiteral("NORMAL")))
-        button->SetPictureNormal(*p);
+    ButtonFaceLoad(button, QStringLiteral("FLAG_") + flag);
     return button;
 }
 

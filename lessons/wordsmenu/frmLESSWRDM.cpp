@@ -36,19 +36,6 @@ const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
     {"Pets", TextId::Pets, {1305, 3285}},
 };
 
-void SetSubjectFaces(picbtn* button, const QString& key)
-{
-    const QString prefix = QStringLiteral("SUBJ_") + key + QLatin1Char('_');
-    if (const auto face = FacePicture(prefix + QStringLiteral("HL")))
-        button->SetPictureHLight(*face);
-    if (const auto face = FacePicture(prefix + QStringLiteral("PRESSED")))
-        button->SetPicturePressed(*face);
-    if (const auto face = FacePicture(prefix + QStringLiteral("NORMAL"))) {
-        button->SetPictureDisabled(*face);
-        button->SetPictureNormal(*face);
-    }
-}
-
 } // namespace
 
 frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
@@ -83,7 +70,7 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
                    ShadowBlue);
         picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
-        SetSubjectFaces(button, button->Tag().toUpper());
+        ButtonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
         connect(button, &picbtn::MouseOut, this, [this, i] { ShowSubjectName(i); });
         connect(button, &picbtn::MouseUp, this, [this, i] { ChooseSubject(i); });
         m_btnpPicword1[i] = button;
