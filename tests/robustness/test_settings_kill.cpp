@@ -73,11 +73,14 @@ private slots:
                 ++killsInsideFillers;
             step = found;
         }
-        // Nothing but the settings file is left in its folder (no half-written copies).
-        QCOMPARE(QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden),
-                 QStringList{QStringLiteral("settings.json")});
-        qInfo("%d kills, %d while the document grew, %d saves in the file at the end", Kills,
-              killsInsideFillers, step + 1);
+        // A kill between the new copy's creation and its rename leaves that copy beside the
+        // file (QSaveFile's "settings.json.XXXXXX"); nothing else may appear.
+        QStringList others = QDir(QFileInfo(path).absolutePath()).entryList(QDir::Files | QDir::Hidden);
+        QVERIFY(others.removeAll(QStringLiteral("settings.json")) == 1);
+        for (const QString& name : others)
+            QVERIFY2(name.startsWith(QStringLiteral("settings.json.")), qPrintable(name));
+        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left",
+              Kills, killsInsideFillers, step + 1, int(others.size()));
         QVERIFY(step > SettingsSteps::FillerCount); // the kills fell across the whole run
     }
 };
