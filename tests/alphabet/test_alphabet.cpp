@@ -15,12 +15,6 @@
 
 namespace {
 
-QString text(QWidget* form, const QString& name)
-{
-    auto* label = form->findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
 picbtn* button(QWidget* form, const QString& name)
 {
     return form->findChild<picbtn*>(name);
@@ -29,37 +23,6 @@ picbtn* button(QWidget* form, const QString& name)
 picbtn* letterButton(QWidget* form, QChar letter)
 {
     return button(form, QStringLiteral("btnpLETTERS(%1)").arg(letter.unicode() - u'A'));
-}
-
-// A left click near the top-left corner of a button, delivered to whatever part of the button
-// lies under the pointer there.
-void click(QWidget* target)
-{
-    QVERIFY(target);
-    const QPoint at(5, 5);
-    QWidget* hit = target->childAt(at);
-    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
-}
-
-// A click that the learner gives while a sound plays: it reaches the program once the sound
-// has ended and the sound call lets events run.
-void clickLater(QWidget* target)
-{
-    QPointer<QWidget> guard(target);
-    QMetaObject::invokeMethod(
-        qApp, [guard] {
-            if (guard)
-                click(guard);
-        },
-        Qt::QueuedConnection);
-}
-
-QImage photoOf(const QString& name)
-{
-    QImage image;
-    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name))
-        image.loadFromData(*bytes);
-    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage shownPhoto(QWidget* form)
@@ -157,15 +120,15 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/AIRPLANE"}));
-        QCOMPARE(text(form, "lblTITLE1(0)"), QStringLiteral("A"));
-        QCOMPARE(text(form, "lblTITLE1(1)"), QStringLiteral("A"));
-        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
-        QCOMPARE(text(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
-        QCOMPARE(text(form, "lbl1Of9"), counter);
-        QCOMPARE(text(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
-        QCOMPARE(text(form, "lblSENTENCE1(1)"), QStringLiteral("I go on my holidays by an airplane."));
-        QCOMPARE(text(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
-        QCOMPARE(shownPhoto(form), photoOf("AIRPLANE"));
+        QCOMPARE(LabelText(form, "lblTITLE1(0)"), QStringLiteral("A"));
+        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        QCOMPARE(LabelText(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
+        QCOMPARE(LabelText(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
+        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("I go on my holidays by an airplane."));
+        QCOMPARE(LabelText(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
+        QCOMPARE(shownPhoto(form), PhotoOf("AIRPLANE"));
         QCOMPARE(form->Lesson().CurrentLetter(), QStringLiteral("A"));
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
@@ -249,13 +212,13 @@ private slots:
         QFETCH(QString, counter);
         QFETCH(QStringList, sounds);
         frmLESSALPH* form = open(variant);
-        click(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
+        ClickControl(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
         sound->played.clear();
-        click(letterButton(form, letter));
+        ClickControl(letterButton(form, letter));
         QCOMPARE(sound->played, sounds);
-        QCOMPARE(text(form, "lblTITLE1(1)"), QString(letter));
-        QCOMPARE(text(form, "lblTITLE2(1)"), rest);
-        QCOMPARE(text(form, "lbl1Of9"), counter);
+        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QString(letter));
+        QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
+        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
 
@@ -283,15 +246,15 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, counter);
         frmLESSALPH* form = open(variant);
-        click(letterButton(form, letter));
+        ClickControl(letterButton(form, letter));
         for (QChar step : steps) {
             sound->played.clear();
-            click(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
+            ClickControl(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
             QCOMPARE(sound->played.size(), 1);
             QVERIFY(sound->played.first().startsWith("WORDS/"));
         }
-        QCOMPARE(text(form, "lblTITLE1(0)") + text(form, "lblTITLE2(0)"), word);
-        QCOMPARE(text(form, "lbl1Of9"), counter);
+        QCOMPARE(LabelText(form, "lblTITLE1(0)") + LabelText(form, "lblTITLE2(0)"), word);
+        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
         QCOMPARE(sound->played.last(), "WORDS/" + word.toUpper());
     }
 
@@ -315,17 +278,17 @@ private slots:
         QFETCH(QString, rest);
         QFETCH(QString, name);
         frmLESSALPH* form = open();
-        click(letterButton(form, letter));
+        ClickControl(letterButton(form, letter));
         for (int i = 1; i < page; ++i)
-            click(button(form, "btnpNEXT"));
-        QCOMPARE(text(form, "lblTITLE2(0)"), rest);
-        QCOMPARE(text(form, "lblTITLE2(1)"), rest);
+            ClickControl(button(form, "btnpNEXT"));
+        QCOMPARE(LabelText(form, "lblTITLE2(0)"), rest);
+        QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
         QCOMPARE(sound->played.last(), "WORDS/" + name);
-        QVERIFY(!photoOf(name).isNull());
-        QCOMPARE(shownPhoto(form), photoOf(name));
+        QVERIFY(!PhotoOf(name).isNull());
+        QCOMPARE(shownPhoto(form), PhotoOf(name));
         // From the last word, NEXT wraps to the first and the photo follows.
-        click(button(form, "btnpBACK"));
-        click(button(form, "btnpNEXT"));
+        ClickControl(button(form, "btnpBACK"));
+        ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(sound->played.last(), "WORDS/" + name);
     }
 
@@ -335,19 +298,19 @@ private slots:
         ResourceStore::SetOverride("DATA", "ENG_INF", smallLetterData());
         frmLESSALPH* form = open();
         QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE"}));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        click(button(form, "btnpNEXT"));
-        click(button(form, "btnpBACK"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        ClickControl(button(form, "btnpNEXT"));
+        ClickControl(button(form, "btnpBACK"));
         QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE"}));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        QCOMPARE(text(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
 
         // A letter the data does not hold changes nothing shown but the counter's page.
-        click(button(form, "btnpLETTERS(2)"));
-        QCOMPARE(text(form, "lblTITLE1(1)"), QStringLiteral("A"));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        ClickControl(button(form, "btnpLETTERS(2)"));
+        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         QCOMPARE(sound->played.mid(4), (QStringList{"LETTERS/C", "WORDS/APPLE"}));
-        click(button(form, "btnpNEXT"));
+        ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
 
@@ -355,12 +318,12 @@ private slots:
     void speaker()
     {
         frmLESSALPH* form = open();
-        click(button(form, "btnpNEXT"));
-        const QString before = text(form, "lblTITLE2(1)") + text(form, "lbl1Of9") + text(form, "lblSENTENCE1(2)");
+        ClickControl(button(form, "btnpNEXT"));
+        const QString before = LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)");
         sound->played.clear();
-        click(button(form, "btnpHELP"));
+        ClickControl(button(form, "btnpHELP"));
         QCOMPARE(sound->played, QStringList{"WORDS/AMBULANCE"});
-        QCOMPARE(text(form, "lblTITLE2(1)") + text(form, "lbl1Of9") + text(form, "lblSENTENCE1(2)"), before);
+        QCOMPARE(LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)"), before);
         QCOMPARE(form->Lesson().CurrentPage(), 2);
     }
 
@@ -368,21 +331,21 @@ private slots:
     void wordSetSwitchedBetweenOpenings()
     {
         frmLESSALPH* form = open(QStringLiteral("ENGLISH"));
-        click(letterButton(form, 'Z'));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 3"));
-        click(button(form, "btnpEXIT"));
+        ClickControl(letterButton(form, 'Z'));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 3"));
+        ClickControl(button(form, "btnpEXIT"));
         form = open(QStringLiteral("AMERICAN"));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 4"));
-        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
-        click(letterButton(form, 'Z'));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 4"));
-        click(button(form, "btnpBACK"));
-        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("ucchini"));
-        click(button(form, "btnpEXIT"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        ClickControl(letterButton(form, 'Z'));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        ClickControl(button(form, "btnpBACK"));
+        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("ucchini"));
+        ClickControl(button(form, "btnpEXIT"));
         form = open(QStringLiteral("ENGLISH"));
-        click(button(form, "btnpBACK"));
-        QCOMPARE(text(form, "lblTITLE2(0)"), QStringLiteral("utumn"));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("5 of 5"));
+        ClickControl(button(form, "btnpBACK"));
+        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("utumn"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("5 of 5"));
     }
 
     // B chosen while "A" is spoken: the choice runs in full when A's recording has ended, and
@@ -395,12 +358,12 @@ private slots:
         sound->duringPlay = [&](const QString& s) {
             if (s == "LETTERS/A" && !posted) {
                 posted = true;
-                clickLater(letterButton(form, 'B'));
+                ClickControlLater(letterButton(form, 'B'));
             }
         };
-        click(letterButton(form, 'A'));
+        ClickControl(letterButton(form, 'A'));
         QCOMPARE(sound->played, (QStringList{"LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA"}));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("1 of 13"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 13"));
     }
 
     // NEXT clicked while a word is spoken pages on once that word has ended.
@@ -411,11 +374,11 @@ private slots:
         int posted = 0;
         sound->duringPlay = [&](const QString&) {
             if (posted++ < 2)
-                clickLater(button(form, "btnpNEXT"));
+                ClickControlLater(button(form, "btnpNEXT"));
         };
-        click(button(form, "btnpNEXT"));
+        ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(sound->played, (QStringList{"WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE"}));
-        QCOMPARE(text(form, "lbl1Of9"), QStringLiteral("4 of 5"));
+        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("4 of 5"));
     }
 
     // Close while the letter or the word is spoken: the lesson stops at once, no further sound,
@@ -449,9 +412,9 @@ private slots:
                 return;
             done = true;
             for (int i = 0; i < clicks; ++i)
-                nested ? click(button(form, "btnpEXIT")) : clickLater(button(form, "btnpEXIT"));
+                nested ? ClickControl(button(form, "btnpEXIT")) : ClickControlLater(button(form, "btnpEXIT"));
         };
-        click(letterButton(form, 'A'));
+        ClickControl(letterButton(form, 'A'));
         QCOMPARE(sound->played, sounds);
         QVERIFY(!form || form->IsClosed());
         QCOMPARE(openForms("frmLESSALPH"), 0);
@@ -473,7 +436,7 @@ private slots:
             if (s == "LETTERS/C")
                 QMetaObject::invokeMethod(frame, [this] { frame->close(); }, Qt::QueuedConnection);
         };
-        click(letterButton(form, 'C'));
+        ClickControl(letterButton(form, 'C'));
         mdiPROGMAIN::SetProgramEnd([](int) {});
         QCOMPARE(sound->played, QStringList{"LETTERS/C"});
         QCOMPARE(ended, 1);
@@ -500,15 +463,15 @@ private slots:
         sound->duringPlay = [&](const QString&) {
             allInRange = allInRange && inRange();
             for (int n = Random::Below(3); n > 0 && posted < 60; --n, ++posted)
-                clickLater(targets[Random::Below(targets.size())]);
+                ClickControlLater(targets[Random::Below(targets.size())]);
         };
         for (int i = 0; posted < 60 && i < 200; ++i)
-            click(button(form, "btnpNEXT"));
+            ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(posted, 60);
         QCoreApplication::processEvents();
         QVERIFY(allInRange);
         QVERIFY(inRange());
-        const QStringList counter = text(form, "lbl1Of9").split(" of ");
+        const QStringList counter = LabelText(form, "lbl1Of9").split(" of ");
         QCOMPARE(counter.size(), 2);
         QCOMPARE(counter[0].toInt(), form->Lesson().CurrentPage());
         QCOMPARE(counter[1].toInt(), CurrentWordCount);

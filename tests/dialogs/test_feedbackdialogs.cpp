@@ -65,21 +65,12 @@ bool runModal(FeedbackDialog* dialog, std::function<void(FeedbackDialog*)> while
     return guard.isNull();
 }
 
-// A left click near the top-left corner of a button, delivered to whatever part of the button
-// lies under the pointer there.
-void click(QWidget* button)
-{
-    const QPoint at(5, 5);
-    QWidget* hit = button->childAt(at);
-    QTest::mouseClick(hit ? hit : button, Qt::LeftButton, {}, hit ? hit->mapFrom(button, at) : at);
-}
-
 void clickButton(QWidget* dialog, const QString& name)
 {
     auto* button = dialog->findChild<picbtn*>(name);
     QVERIFY(button);
     QVERIFY(button->isVisible());
-    click(button);
+    ClickControl(button);
 }
 
 const QColor White(0xFF, 0xFF, 0xFF);
@@ -301,7 +292,7 @@ private slots:
             auto* yes = d->findChild<picbtn*>(QStringLiteral("btnpYES"));
             clickButton(d, QStringLiteral("btnpNO"));
             if (yes)
-                click(yes);
+                ClickControl(yes);
         });
         QCOMPARE(PlayAgain, false);
     }

@@ -45,50 +45,10 @@ PairCard* card(QWidget* form, int index)
     return form->findChild<PairCard*>(QStringLiteral("picCARD(%1)").arg(index));
 }
 
-QString text(QWidget* parent, const QString& name)
-{
-    auto* label = parent->findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-void click(QWidget* target)
-{
-    QVERIFY(target);
-    const QPoint at(5, 5);
-    QWidget* hit = target->childAt(at);
-    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
-}
-
-// A click that the learner gives while a sound plays: it reaches the program once the sound has
-// ended and the sound call lets events run.
-void clickLater(QWidget* target)
-{
-    QPointer<QWidget> guard(target);
-    QMetaObject::invokeMethod(
-        qApp, [guard] {
-            if (guard)
-                click(guard);
-        },
-        Qt::QueuedConnection);
-}
-
-QImage asImage(const QPixmap& picture)
-{
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage photoOf(const QString& word)
-{
-    QImage image;
-    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), WordResourceName(word)))
-        image.loadFromData(*bytes);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 QImage labelImage(QWidget* dialog, const QString& name)
 {
     auto* label = dialog->findChild<QLabel*>(name);
-    return label ? asImage(label->pixmap()) : QImage();
+    return label ? AsImage(label->pixmap()) : QImage();
 }
 
 bool labelShown(QWidget* dialog, const QString& name)
@@ -137,7 +97,7 @@ private:
         m_last = dialog;
         SeenDialog note;
         note.name = dialog->objectName();
-        note.message = text(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        note.message = LabelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
         note.centreShown = labelShown(dialog, "imgPICTURE");
         note.leftShown = labelShown(dialog, "imgPICTUREA");
         note.rightShown = labelShown(dialog, "imgPICTUREB");
@@ -155,7 +115,7 @@ private:
         if (!guard)
             return;
         const char* answer = note.name == "frmMSGPLYAG" ? (playAgain ? "btnpYES" : "btnpNO") : "btnpOK";
-        click(guard->findChild<picbtn*>(answer));
+        ClickControl(guard->findChild<picbtn*>(answer));
     }
 
     RecordingSoundOutput* m_sound;
@@ -201,8 +161,8 @@ private:
     void findPair(frmLESSPAIR* form, const QString& word)
     {
         const int first = cardOf(form, word);
-        click(card(form, first));
-        click(card(form, cardOf(form, word, first)));
+        ClickControl(card(form, first));
+        ClickControl(card(form, cardOf(form, word, first)));
     }
 
 private slots:
@@ -237,9 +197,9 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QVERIFY(sound->played.isEmpty());
-        QCOMPARE(text(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
-        QCOMPARE(text(form, "lblMATCH"), QStringLiteral("Match Pairs"));
-        QCOMPARE(text(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
+        QCOMPARE(LabelText(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
+        QCOMPARE(LabelText(form, "lblMATCH"), QStringLiteral("Match Pairs"));
+        QCOMPARE(LabelText(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
         QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
         QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
         QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
@@ -257,7 +217,7 @@ private slots:
             QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(c->cursor().hotSpot(), QPoint(6, 0));
             QCOMPARE(c->imgMATCH->geometry(), TwRect(45, 45, 1950, 1680));
-            QCOMPARE(asImage(c->imgMATCH->pixmap()), photoOf(form->Game().CardAt(i).word));
+            QCOMPARE(AsImage(c->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(i).word));
         }
     }
 
@@ -278,19 +238,19 @@ private slots:
         const int low = qMin(knife, kiwi), high = qMax(knife, kiwi);
         const QString lowTag = form->Game().CardAt(low).tag, highTag = form->Game().CardAt(high).tag;
         DialogWatcher watcher(sound);
-        click(card(form, higherFirst ? high : low));
+        ClickControl(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->Enabled());
         QCOMPARE(sound->played, QStringList{"AUDIO/CLICK"});
-        click(card(form, higherFirst ? low : high));
+        ClickControl(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowTag, highTag));
         QVERIFY(dialog.message.contains("KnifeandFork") && dialog.message.contains("KiwiFruit"));
         QVERIFY(!dialog.centreShown);
         QVERIFY(dialog.leftShown && dialog.rightShown);
-        QCOMPARE(dialog.left, photoOf(form->Game().CardAt(low).word));
-        QCOMPARE(dialog.right, photoOf(form->Game().CardAt(high).word));
+        QCOMPARE(dialog.left, PhotoOf(form->Game().CardAt(low).word));
+        QCOMPARE(dialog.right, PhotoOf(form->Game().CardAt(high).word));
         QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE"}));
         checkFaceDown(form, low);
         checkFaceDown(form, high);
@@ -308,7 +268,7 @@ private slots:
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found KnifeandFork"));
         QVERIFY(dialog.centreShown);
-        QCOMPARE(dialog.centre, photoOf("Knife and Fork"));
+        QCOMPARE(dialog.centre, PhotoOf("Knife and Fork"));
         QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/KNIFEANDFORK"});
         QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK"}));
         const int first = cardOf(form, "Knife and Fork");
@@ -317,7 +277,7 @@ private slots:
             QCOMPARE(c->Colour(), FoundYellow);
             QVERIFY(c->imgMATCH->isVisible());
             QVERIFY(!c->Enabled());
-            click(c);
+            ClickControl(c);
         }
         QCOMPARE(form->Game().TurnClicks(), 0);
         QCOMPARE(form->Game().PairsFound(), 1);
@@ -364,16 +324,16 @@ private slots:
     {
         frmLESSPAIR* form = open();
         DialogWatcher watcher(sound);
-        click(card(form, 3));
+        ClickControl(card(form, 3));
         sound->played.clear();
-        click(button(form, "btnpNEW"));
+        ClickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
         QVERIFY(sound->played.isEmpty());
         for (int i = 0; i < PairsGame::CardCount; ++i)
             checkFaceDown(form, i);
         QCOMPARE(form->Game().TurnClicks(), 0);
-        click(card(form, 3));
+        ClickControl(card(form, 3));
         QCOMPARE(form->Game().TurnClicks(), 1);
         QVERIFY(watcher.seen.isEmpty());
     }
@@ -386,12 +346,12 @@ private slots:
         DialogWatcher watcher(sound);
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int other = cardOf(form, "Koala");
-        click(card(form, knife));
+        ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
             sound->duringPlay = nullptr;
-            clickLater(card(form, other));
+            ClickControlLater(card(form, other));
         };
-        click(card(form, kiwi));
+        ClickControl(card(form, kiwi));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
         checkFaceDown(form, other);
         checkFaceDown(form, knife);
@@ -406,12 +366,12 @@ private slots:
         QPointer<frmLESSPAIR> guard(form);
         DialogWatcher watcher(sound);
         const int knife = cardOf(form, "Knife and Fork");
-        click(card(form, knife));
+        ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
             sound->duringPlay = nullptr;
-            clickLater(button(form, "btnpEXIT"));
+            ClickControlLater(button(form, "btnpEXIT"));
         };
-        click(card(form, cardOf(form, "Knife and Fork", knife)));
+        ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
         QVERIFY(form->IsClosed());
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());

@@ -30,48 +30,6 @@ picbtn* letterButton(QWidget* form, QChar letter)
     return button(form, QStringLiteral("btnpLETTERS(%1)").arg(letter.unicode() - u'A'));
 }
 
-QString text(QWidget* parent, const QString& name)
-{
-    auto* label = parent->findChild<QLabel*>(name);
-    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
-}
-
-// A left click near the top-left corner of a control, delivered to whatever part of it lies
-// under the pointer there.
-void click(QWidget* target)
-{
-    QVERIFY(target);
-    const QPoint at(5, 5);
-    QWidget* hit = target->childAt(at);
-    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
-}
-
-// A click that the learner gives while a sound plays: it reaches the program once the sound has
-// ended and the sound call lets events run.
-void clickLater(QWidget* target)
-{
-    QPointer<QWidget> guard(target);
-    QMetaObject::invokeMethod(
-        qApp, [guard] {
-            if (guard)
-                click(guard);
-        },
-        Qt::QueuedConnection);
-}
-
-QImage asImage(const QPixmap& picture)
-{
-    return picture.toImage().convertToFormat(QImage::Format_RGB32);
-}
-
-QImage photoOf(const QString& name)
-{
-    QImage image;
-    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name))
-        image.loadFromData(*bytes);
-    return image.convertToFormat(QImage::Format_RGB32);
-}
-
 // A picture-word list in the data format: one word a line, CR LF after each.
 QByteArray wordList(const QStringList& words)
 {
@@ -112,11 +70,11 @@ private:
         m_last = dialog;
         SeenDialog note;
         note.name = dialog->objectName();
-        note.message = text(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        note.message = LabelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
         auto* centre = dialog->findChild<QLabel*>("imgPICTURE");
         note.centrePhotoShown = centre && centre->isVisible();
         if (centre)
-            note.centrePhoto = asImage(centre->pixmap());
+            note.centrePhoto = AsImage(centre->pixmap());
         auto* left = dialog->findChild<QLabel*>("imgPICTUREA");
         auto* right = dialog->findChild<QLabel*>("imgPICTUREB");
         note.sidePhotosShown = left && right && (left->isVisible() || right->isVisible());
@@ -129,7 +87,7 @@ private:
         note.soundsWhileUp = m_sound->played.mid(before);
         seen << note;
         if (guard)
-            click(guard->findChild<picbtn*>("btnpOK"));
+            ClickControl(guard->findChild<picbtn*>("btnpOK"));
     }
 
     RecordingSoundOutput* m_sound;
@@ -159,7 +117,7 @@ private:
     void clickLetters(QWidget* form, const QString& letters)
     {
         for (QChar letter : letters)
-            click(letterButton(form, letter));
+            ClickControl(letterButton(form, letter));
     }
 
     static int coverTop(QWidget* form) { return form->findChild<QWidget*>("shpLEVEL")->y(); }
@@ -208,10 +166,10 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QVERIFY(sound->played.isEmpty());
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
         QCOMPARE(form->findChild<QWidget*>("lblWORDHIDDEN")->toolTip(), InterfaceText(TextId::FillSpacesPrompt));
-        QCOMPARE(text(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
-        QCOMPARE(text(form, "lblPicturesAndWords(1)"), QStringLiteral("Pictures and Words"));
+        QCOMPARE(LabelText(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
+        QCOMPARE(LabelText(form, "lblPicturesAndWords(1)"), QStringLiteral("Pictures and Words"));
         QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
         QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
         QCOMPARE(button(form, "btnpBtnHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
@@ -219,7 +177,7 @@ private slots:
         QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
 
         auto* photo = form->findChild<QLabel*>("picMAIN");
-        QCOMPARE(asImage(photo->pixmap()), photoOf("KNIFEANDFORK"));
+        QCOMPARE(AsImage(photo->pixmap()), PhotoOf("KNIFEANDFORK"));
         QCOMPARE(photo->size(), QSize(300, 225));
         QCOMPARE(coverTop(form), -1);
         QCOMPARE(meterColour(form), QColor(0xF9, 0xF5, 0x71));
@@ -246,15 +204,15 @@ private slots:
     void letters()
     {
         frmLESSPCWD* form = open({"Ice Cream"});
-        click(letterButton(form, 'C'));
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
+        ClickControl(letterButton(form, 'C'));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
         QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
         QVERIFY(!letterButton(form, 'C')->Enabled());
         QCOMPARE(coverTop(form), 0);
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
         sound->played.clear();
-        click(letterButton(form, 'Z'));
+        ClickControl(letterButton(form, 'Z'));
         QVERIFY(sound->played.isEmpty());
         QVERIFY(!letterButton(form, 'Z')->Enabled());
         QCOMPARE(form->Game().WrongGuesses(), 1);
@@ -262,7 +220,7 @@ private slots:
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
         // A disabled letter takes no click.
-        click(letterButton(form, 'Z'));
+        ClickControl(letterButton(form, 'Z'));
         QCOMPARE(form->Game().WrongGuesses(), 1);
     }
 
@@ -281,21 +239,21 @@ private slots:
         QString wordWhileUp;
         watcher.whileUp = [&](QDialog*) {
             coverWhileUp = coverTop(form);
-            wordWhileUp = text(form, "lblWORDHIDDEN");
+            wordWhileUp = LabelText(form, "lblWORDHIDDEN");
             QTest::qWait(400);
         };
-        click(letterButton(form, 'M'));
+        ClickControl(letterButton(form, 'M'));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.name, QStringLiteral("frmMSGCRECT"));
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
-        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
+        QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
         QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/ICECREAM"});
         QCOMPARE(sound->played, (QStringList{"AUDIO/WIN", "WORDS/ICECREAM"}));
         QCOMPARE(coverWhileUp, coverBefore);
         QCOMPARE(wordWhileUp, QStringLiteral("Ice Cream"));
         // The new word: stars again, every letter enabled, the meter covered.
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
         QCOMPARE(form->Game().WrongGuesses(), 0);
         QCOMPARE(coverTop(form), -1);
@@ -313,7 +271,7 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
         QTest::qWait(400);
         QCOMPARE(sound->played, (QStringList{"AUDIO/BUTTON", "AUDIO/WIN"}));
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
     // The tenth wrong letter loses, even with one letter missing: the wrong-answer dialog shows
@@ -323,28 +281,28 @@ private slots:
     {
         frmLESSPCWD* form = open({"Ice Cream", "Ice Cream"});
         clickLetters(form, "ICERA");
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
         const QList<QRgb> colours{0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152,
                                   0xEEBB51, 0xF98146, 0xF85947, 0xFF0000};
         const QString wrong = QStringLiteral("BDFGHJKLNO");
         for (int i = 0; i < 9; ++i) {
-            click(letterButton(form, wrong.at(i)));
+            ClickControl(letterButton(form, wrong.at(i)));
             QCOMPARE(coverTop(form), qRound((i + 1) * meterInside(form) / 10.0));
             QCOMPARE(meterColour(form).rgb() & 0xFFFFFF, colours[i]);
         }
         sound->played.clear();
         DialogWatcher watcher(sound);
-        click(letterButton(form, wrong.at(9)));
+        ClickControl(letterButton(form, wrong.at(9)));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.name, QStringLiteral("frmMSGWRONG"));
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
         QVERIFY(dialog.centrePhotoShown);
         QVERIFY(!dialog.sidePhotosShown);
-        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
+        QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
         QCOMPARE(sound->played, QStringList{"AUDIO/LOOSE"});
         QCOMPARE(form->Game().WrongGuesses(), 0);
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
         QCOMPARE(coverTop(form), -1);
         // The colour is hidden under the cover, not reset.
@@ -360,7 +318,7 @@ private slots:
         clickLetters(form, "QZ");
         sound->played.clear();
         DialogWatcher watcher(sound);
-        click(button(form, "btnpNEW"));
+        ClickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
         QVERIFY(sound->played.isEmpty());
@@ -375,9 +333,9 @@ private slots:
     void reopeningStartsANewCycle()
     {
         frmLESSPCWD* form = open({"Apple", "Bear", "Cat"});
-        click(button(form, "btnpNEW"));
+        ClickControl(button(form, "btnpNEW"));
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
-        click(button(form, "btnpEXIT"));
+        ClickControl(button(form, "btnpEXIT"));
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
         form = open({"Apple", "Bear", "Cat"});
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
@@ -386,7 +344,7 @@ private slots:
     void speaker()
     {
         frmLESSPCWD* form = open({"Knife and Fork"});
-        click(button(form, "btnpBtnHELP"));
+        ClickControl(button(form, "btnpBtnHELP"));
         QCOMPARE(sound->played, QStringList{"WORDS/KNIFEANDFORK"});
     }
 
@@ -399,14 +357,14 @@ private slots:
         sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON" && !clicked) {
                 clicked = true;
-                clickLater(letterButton(form, 'O'));
+                ClickControlLater(letterButton(form, 'O'));
             }
         };
-        click(letterButton(form, 'Z'));
+        ClickControl(letterButton(form, 'Z'));
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().message, QStringLiteral("The word was Zoo"));
         QCOMPARE(sound->played.mid(0, 3), (QStringList{"AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO"}));
-        QCOMPARE(text(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
     // Close clicked while a sound plays, and the frame closing while a dialog is up: the game
@@ -417,9 +375,9 @@ private slots:
         QPointer<frmLESSPCWD> guard(form);
         sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON")
-                clickLater(button(form, "btnpEXIT"));
+                ClickControlLater(button(form, "btnpEXIT"));
         };
-        click(letterButton(form, 'Z'));
+        ClickControl(letterButton(form, 'Z'));
         QVERIFY(form->IsClosed());
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
         QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});

@@ -1,9 +1,13 @@
 #include "support/TestSupport.h"
 
 #include <QTemporaryDir>
+#include <QLabel>
+#include <QPointer>
 #include <QWindow>
 
 #include "app/Fonts.h"
+#include "content/ResourceStore.h"
+#include "content/WordData.h"
 
 void UseFreshConfig()
 {
@@ -33,6 +37,44 @@ void ClickOn(QWidget* control)
 {
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+void ClickControl(QWidget* target)
+{
+    QVERIFY(target);
+    const QPoint at(5, 5);
+    QWidget* hit = target->childAt(at);
+    QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
+}
+
+void ClickControlLater(QWidget* target)
+{
+    QPointer<QWidget> guard(target);
+    QMetaObject::invokeMethod(
+        qApp, [guard] {
+            if (guard)
+                ClickControl(guard);
+        },
+        Qt::QueuedConnection);
+}
+
+QString LabelText(QWidget* parent, const QString& name)
+{
+    auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
+    return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
+}
+
+QImage AsImage(const QPixmap& picture)
+{
+    return picture.toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QImage PhotoOf(const QString& word)
+{
+    QImage image;
+    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), WordResourceName(word)))
+        image.loadFromData(*bytes);
+    return image.convertToFormat(QImage::Format_RGB32);
 }
 
 int RunPellaroTest(QObject* test, int argc, char** argv)

@@ -3,6 +3,8 @@
 // played, and a main() that sets both up.
 
 #include <QApplication>
+#include <QImage>
+#include <QPixmap>
 #include <QStringList>
 #include <QTest>
 #include <functional>
@@ -26,6 +28,22 @@ RecordingSoundOutput* InstallRecordingSound();
 
 // A left click in the middle of a control, delivered through its window as the pointer would.
 void ClickOn(QWidget* control);
+
+// A left click near the top-left corner of a control, delivered to whatever part of it lies
+// under the pointer there (works on a window that is not shown).
+void ClickControl(QWidget* target);
+
+// A click that the learner gives while a sound plays: it reaches the program once the sound has
+// ended and the sound call lets events run.
+void ClickControlLater(QWidget* target);
+
+// The text of the label `name` under `parent`, or a "<missing ...>" marker.
+QString LabelText(QWidget* parent, const QString& name);
+
+// A picture as a 32-bit image, for comparing what is shown with what was delivered.
+QImage AsImage(const QPixmap& picture);
+// The delivered photo of a word (blanks and letter case do not matter).
+QImage PhotoOf(const QString& word);
 
 // The control named `name` under `parent` (a spec name such as "btnpLETTERS(3)"); warns when absent.
 template <typename T>

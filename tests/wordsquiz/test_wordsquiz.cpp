@@ -83,15 +83,6 @@ picbtn* Button(QWidget* form, const QString& name)
     return form ? form->findChild<picbtn*>(name) : nullptr;
 }
 
-// A left click on the button's face, as the learner gives it.
-void Click(picbtn* button)
-{
-    QVERIFY(button);
-    QWidget* face = button->findChild<QWidget*>(QStringLiteral("picImage1"));
-    QVERIFY(face);
-    QTest::mouseClick(face, Qt::LeftButton, {}, QPoint(5, 5));
-}
-
 } // namespace
 
 class TestWordsQuiz : public QObject {
@@ -141,7 +132,7 @@ class TestWordsQuiz : public QObject {
     {
         ModalWatcher watcher;
         for (int i = 0; i < count; ++i)
-            Click(TargetButton(Quiz()));
+            ClickControl(TargetButton(Quiz()));
     }
 
 private slots:
@@ -209,7 +200,7 @@ private slots:
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.contains(spoken); };
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
@@ -236,7 +227,7 @@ private slots:
         const QString spoken = QStringLiteral("WORDS/") + WordResourceName(quiz->Model().TargetWord());
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.value(0).note, QString("AUDIO/WIN")); // closed before the word
         QTest::qWait(400);
         QCOMPARE(m_sound->played, (QStringList{"AUDIO/WIN", spoken}));
@@ -256,7 +247,7 @@ private slots:
 
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return BarTip(quiz) + QLatin1Char(' ') + QString::number(Bar(quiz)->y()); };
-        Click(WrongButton(quiz));
+        ClickControl(WrongButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGWRONG"));
@@ -287,7 +278,7 @@ private slots:
         watcher.closeWhen = [&](QDialog* dialog) {
             return dialog->objectName() != "frmMSGCRECT" || m_sound->played.size() >= 2;
         };
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
@@ -306,7 +297,7 @@ private slots:
     {
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
         AnswerRight(3);
-        Click(Button(quiz, "btnpEXIT"));
+        ClickControl(Button(quiz, "btnpEXIT"));
         QVERIFY(m_frame->CurrentChild());
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
 
@@ -318,11 +309,11 @@ private slots:
 
         ModalWatcher watcher;
         for (int i = 0; i < 6; ++i)
-            Click(TargetButton(quiz));
+            ClickControl(TargetButton(quiz));
         QCOMPARE(BarTip(quiz), QString("9/10"));
         for (const auto& s : watcher.seen)
             QCOMPARE(s.name, QString("frmMSGCRECT"));
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.last().name, QString("frmMSGCRT10"));
         QCOMPARE(BarTip(quiz), QString("0/10"));
     }
@@ -335,7 +326,7 @@ private slots:
         QSet<int> asked;
         for (int i = 0; i < 150; ++i) {
             const int before = quiz->Model().TargetIndex();
-            Click(Button(quiz, "btnpNEXT"));
+            ClickControl(Button(quiz, "btnpNEXT"));
             QVERIFY(quiz->Model().TargetIndex() != before);
             asked << quiz->Model().TargetIndex();
             QCOMPARE(quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS")->text(),
@@ -350,7 +341,7 @@ private slots:
     {
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Sports"));
         const int index = quiz->Model().TargetIndex();
-        Click(Button(quiz, "btnpHELP"));
+        ClickControl(Button(quiz, "btnpHELP"));
         QCOMPARE(m_sound->played, QStringList{"WORDS/" + WordResourceName(quiz->Model().TargetWord())});
         QCOMPARE(quiz->Model().TargetIndex(), index);
     }
@@ -374,7 +365,7 @@ private slots:
         frmLESSWRDS* quiz = OpenQuiz(tag);
         QVERIFY(quiz->Model().Words().contains(word));
         for (int i = 0; i < 2000 && quiz->Model().TargetWord() != word; ++i)
-            Click(Button(quiz, "btnpNEXT"));
+            ClickControl(Button(quiz, "btnpNEXT"));
         QCOMPARE(quiz->Model().TargetWord(), word);
         QCOMPARE(TargetButton(quiz)->CAPTION(), word);
 
@@ -384,12 +375,12 @@ private slots:
         QVERIFY(expected);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().toImage(), expected->toImage());
 
-        Click(Button(quiz, "btnpHELP"));
+        ClickControl(Button(quiz, "btnpHELP"));
         QCOMPARE(m_sound->played.last(), "WORDS/" + name);
 
         ModalWatcher watcher;
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.count("WORDS/" + name) == 2; };
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.value(0).message, "You found " + word);
         QCOMPARE(m_sound->played.count("WORDS/" + name), 2);
     }
@@ -426,15 +417,15 @@ private slots:
         }
         QCOMPARE(shown, int(words.size()));
 
-        Click(Button(quiz, "btnpNEXT"));
-        Click(Button(quiz, "btnpHELP"));
+        ClickControl(Button(quiz, "btnpNEXT"));
+        ClickControl(Button(quiz, "btnpHELP"));
         if (words.isEmpty()) {
             QVERIFY(m_sound->played.isEmpty());
             QCOMPARE(BarTip(quiz), QString("0/10"));
             return;
         }
         ModalWatcher watcher;
-        Click(TargetButton(quiz));
+        ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.value(0).name, QString("frmMSGCRECT"));
         QCOMPARE(BarTip(quiz), QString("1/10"));
         QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
@@ -445,7 +436,7 @@ private slots:
     {
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("General"));
         QPointer<frmLESSWRDS> guard(quiz);
-        Click(Button(quiz, "btnpEXIT"));
+        ClickControl(Button(quiz, "btnpEXIT"));
         QVERIFY(quiz->IsClosed());
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
 
@@ -494,7 +485,7 @@ private slots:
             return dialog->objectName() != "frmMSGCRECT" || !guard || guard->IsClosed()
                 || m_sound->played.filter("WORDS/").size() > 0;
         };
-        Click(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        ClickControl(wrong ? WrongButton(quiz) : TargetButton(quiz));
         QTest::qWait(300); // any timer of the closed quiz would fire now
         m_sound->duringPlay = nullptr;
 
@@ -512,10 +503,10 @@ private slots:
         // A second click arrives while the effect plays; it is handled once the sound has ended.
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound == "AUDIO/WIN")
-                QTimer::singleShot(0, target, [target] { Click(target); });
+                QTimer::singleShot(0, target, [target] { ClickControl(target); });
         };
         ModalWatcher watcher;
-        Click(target);
+        ClickControl(target);
         m_sound->duringPlay = nullptr;
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(BarTip(quiz), QString("1/10"));
