@@ -1,0 +1,213 @@
+// How soon an activity shows: from the click on its main-menu button to the activity's first
+// frame painted (sounds excluded: a recorder stands in for the sound device), against the
+// yardstick of the same run: a plain Qt widget of the frame's size showing one full-size
+// picture, from show() to its first frame. Also the peak memory of a session that has visited
+// every activity, against a minimal Qt program plus the pictures on screen.
+//
+// Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_activity_open [rounds]
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QPainter>
+#include <QProcess>
+#include <algorithm>
+#include <functional>
+#include <cstdio>
+#include <sys/resource.h>
+#include <sys/wait.h>
+
+#include "app/FormCatalogue.h"
+#include "app/Fonts.h"
+#include "app/mdiPROGMAIN.h"
+#include "app/modPROGMAIN.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+// Notes the first paint of a widget that `wanted` accepts, anywhere in the program (a form may
+// paint already while the frame shows it, before anyone could watch it alone).
+class FirstPaint : public QObject {
+public:
+    explicit FirstPaint(std::function<bool(QObject*)> wanted) : m_wanted(std::move(wanted))
+    {
+        qApp->installEventFilter(this);
+    }
+    ~FirstPaint() override { qApp->removeEventFilter(this); }
+    bool painted = false;
+
+protected:
+    bool eventFilter(QObject* o, QEvent* e) override
+    {
+        if (e->type() == QEvent::Paint && m_wanted(o))
+            painted = true;
+        return false;
+    }
+
+private:
+    std::function<bool(QObject*)> m_wanted;
+};
+
+// Lets events run until `watch` saw its paint, and returns the milliseconds since `clock` started.
+double UntilPainted(const FirstPaint& watch, const QElapsedTimer& clock)
+{
+    while (!watch.painted)
+        QCoreApplication::processEvents();
+    return clock.nsecsElapsed() / 1e6;
+}
+
+double Median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v.empty() ? 0 : v[v.size() / 2];
+}
+
+qint64 StatusKb(const char* field)
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith(field))
+            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+// Bytes of the pictures a window shows now: its own background plus every visible picture.
+qint64 PictureBytes(QWidget* window)
+{
+    qint64 bytes = qint64(window->width()) * window->height() * 4;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisible())
+            continue;
+        QPixmap p;
+        if (auto* b = qobject_cast<picbtn*>(w))
+            p = b->ShownPicture();
+        else if (auto* l = qobject_cast<QLabel*>(w))
+            p = l->pixmap();
+        bytes += qint64(p.width()) * p.height() * 4;
+    }
+    return bytes;
+}
+
+const QList<FormId> Activities{FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
+                               FormId::WriteAlong};
+
+// In a process of its own: visits every activity (and the quiz), prints the peak memory and
+// the most picture bytes on screen at once.
+int SessionMemory()
+{
+    InstallRecordingSound();
+    InitialiseSharedState();
+    mdiPROGMAIN frame;
+    mdiPROGMAIN::SetProgramEnd([](int) {});
+    frame.Load();
+    qint64 pictures = PictureBytes(&frame);
+    for (FormId id : {FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs,
+                      FormId::PicturesAndWords, FormId::WriteAlong, FormId::MainMenu}) {
+        ShowChildForm(id);
+        QCoreApplication::processEvents();
+        if (frame.CurrentChild())
+            frame.CurrentChild()->grab(); // painted once, as on screen
+        pictures = std::max(pictures, PictureBytes(&frame));
+    }
+    std::printf("session-peak-kb %lld pictures-kb %lld\n", StatusKb("VmHWM:"), pictures / 1024);
+    return 0;
+}
+
+// In a process of its own: the minimal Qt program, one window with one picture, painted once.
+int MinimalMemory()
+{
+    QLabel window;
+    QPixmap picture(670, 560);
+    picture.fill(Qt::darkCyan);
+    window.setPixmap(picture);
+    window.show();
+    QCoreApplication::processEvents();
+    window.grab();
+    std::printf("minimal-peak-kb %lld\n", StatusKb("VmHWM:"));
+    return 0;
+}
+
+QByteArray RunSelf(const char* mode)
+{
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    p.waitForFinished(60000);
+    return p.readAllStandardOutput();
+}
+
+qint64 Field(const QByteArray& out, const char* name)
+{
+    const int at = out.indexOf(name);
+    return at < 0 ? -1 : out.mid(at + qstrlen(name)).trimmed().split(' ').value(0).toLongLong();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    QApplication app(argc, argv);
+    UseFreshConfig();
+    RegisterBundledFonts();
+    const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
+    if (mode == QLatin1String("session"))
+        return SessionMemory();
+    if (mode == QLatin1String("minimal"))
+        return MinimalMemory();
+    const int rounds = mode.toInt() > 0 ? mode.toInt() : 20;
+
+    InstallRecordingSound();
+    InitialiseSharedState();
+    mdiPROGMAIN frame;
+    mdiPROGMAIN::SetProgramEnd([](int) {});
+    frame.Load();
+    QTest::qWaitForWindowExposed(&frame);
+
+    QElapsedTimer clock;
+    std::vector<double> baseline;
+    for (int r = 0; r < rounds; ++r) {
+        QLabel plain(&frame);
+        QPixmap picture(670, 560);
+        picture.fill(Qt::darkCyan);
+        plain.setPixmap(picture);
+        plain.setGeometry(0, 0, 670, 560);
+        FirstPaint watch([&plain](QObject* o) { return o == &plain; });
+        clock.start();
+        plain.show();
+        baseline.push_back(UntilPainted(watch, clock));
+    }
+    std::printf("%-22s %8.2f ms (median of %d)\n", "yardstick: plain window", Median(baseline), rounds);
+
+    const char* names[] = {"frmLESSALPH", "frmLESSWRDM", "frmLESSPAIR", "frmLESSPCWD", "frmLESSWRIT"};
+    for (int a = 0; a < Activities.size(); ++a) {
+        std::vector<double> times;
+        for (int r = 0; r < rounds; ++r) {
+            ShowChildForm(FormId::MainMenu);
+            QCoreApplication::processEvents();
+            // The click's work: the menu button's handler asks the frame to show the activity.
+            ChildForm* menu = frame.CurrentChild();
+            FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
+            clock.start();
+            frame.ShowChild(Activities[a]);
+            if (!frame.CurrentChild())
+                break;
+            times.push_back(UntilPainted(watch, clock));
+        }
+        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", names[a], Median(times),
+                    times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
+    }
+
+    const QByteArray session = RunSelf("session");
+    const QByteArray minimal = RunSelf("minimal");
+    const qint64 sessionKb = Field(session, "session-peak-kb");
+    const qint64 picturesKb = Field(session, "pictures-kb");
+    const qint64 minimalKb = Field(minimal, "minimal-peak-kb");
+    std::printf("peak memory: session visiting every activity %lld kB; minimal Qt program %lld kB + pictures on "
+                "screen %lld kB = %lld kB; ratio %.2f\n",
+                sessionKb, minimalKb, picturesKb, minimalKb + picturesKb,
+                double(sessionKb) / double(minimalKb + picturesKb));
+    return 0;
+}
