@@ -9,6 +9,8 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <algorithm>
+#include <malloc.h>
 
 #include "Monkey.h"
 #include "app/Fonts.h"
@@ -23,15 +25,29 @@ namespace {
 constexpr int DefaultEvents = 20000;
 constexpr int Sessions = 8;
 constexpr int SampleEvery = 25;
-// Growth allowed from the first quarter's peak to the last quarter's: caches that fill slowly
-// (fonts, glyphs, pictures of windows seen late) but no leak that grows with the events.
-constexpr qint64 GrowthAllowedKb = 6 * 1024;
+// Growth allowed in the heap in use between sessions, from the first quarter of the sessions to
+// the last: caches that fill slowly (fonts, glyphs) but no leak that grows with the events.
+constexpr qint64 GrowthAllowedKb = 4 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool UnderAddressSanitizer = true; // its quarantine holds freed memory; LeakSanitizer checks
 #else
 constexpr bool UnderAddressSanitizer = false;
 #endif
+
+// Bytes the program holds on the heap now, in kB. Unlike the resident size it does not depend
+// on how the allocator happens to return freed pages, so it shows a leak rather than noise.
+qint64 HeapInUseKb()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return qint64((info.uordblks + info.hblkhd) / 1024);
+}
+
+qint64 Median(QList<qint64> values)
+{
+    std::sort(values.begin(), values.end());
+    return values.isEmpty() ? 0 : values[values.size() / 2];
+}
 
 int EventsWanted()
 {
@@ -74,6 +90,7 @@ private slots:
         Monkey::Driver driver(4242);
         Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
         QList<qint64> samples; // resident kB every SampleEvery events
+        QList<qint64> between; // heap in use after each session, once its windows are gone
         int ends = 0;
         mdiPROGMAIN::SetProgramEnd([&ends](int code) {
             QCOMPARE(code, 0);
@@ -97,6 +114,8 @@ private slots:
                 QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP"),
                          qPrintable(window->objectName() + " is still shown after the close box"));
             Monkey::EndSession(frame);
+            QTest::qWait(30); // forms closed during a sound are deleted a moment later
+            between << HeapInUseKb();
         }
         mdiPROGMAIN::SetProgramEnd(nullptr);
 
@@ -106,10 +125,15 @@ private slots:
         const qsizetype quarter = samples.size() / 4;
         const qint64 firstQuarter = *std::max_element(samples.begin(), samples.begin() + qMax<qsizetype>(1, quarter));
         const qint64 lastQuarter = *std::max_element(samples.end() - qMax<qsizetype>(1, quarter), samples.end());
+        const qsizetype sessionQuarter = qMax<qsizetype>(1, between.size() / 4);
+        const qint64 heapFirst = Median(between.mid(0, sessionQuarter));
+        const qint64 heapLast = Median(between.mid(between.size() - sessionQuarter));
         qInfo("events run: %d in %d sessions, deepest nesting %d", driver.Sent(), ends, driver.DeepestNesting());
         qInfo("windows visited:%s", qPrintable(visited));
         qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
               static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
+        qInfo("heap in use between sessions: first quarter %lld kB, last quarter %lld kB",
+              static_cast<long long>(heapFirst), static_cast<long long>(heapLast));
         qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
 
         QCOMPARE(driver.Sent(), events);
@@ -117,8 +141,8 @@ private slots:
             for (const QString& form : forms)
                 QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
         if (!UnderAddressSanitizer && events >= DefaultEvents)
-            QVERIFY2(lastQuarter - firstQuarter <= GrowthAllowedKb,
-                     qPrintable(QStringLiteral("memory grew by %1 kB").arg(lastQuarter - firstQuarter)));
+            QVERIFY2(heapLast - heapFirst <= GrowthAllowedKb,
+                     qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
     }
 };
 
