@@ -1,5 +1,7 @@
 #include "content/Pictures.h"
 
+#include <QCache>
+#include <QHash>
 #include <QImage>
 #include <QtEndian>
 
@@ -37,9 +39,7 @@ bool CutShort(const QByteArray& bytes)
     return false;
 }
 
-} // namespace
-
-std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
+std::optional<QPixmap> Decode(const QString& type, const QString& name)
 {
     const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
     if (!bytes || CutShort(*bytes))
@@ -48,6 +48,44 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
     if (!image.loadFromData(*bytes) || image.isNull())
         return std::nullopt;
     return QPixmap::fromImage(image);
+}
+
+// The pictures that every form dresses itself with (letter tiles and other faces, skins,
+// backgrounds) are decoded once and kept; of the word photos, the last few shown are kept, so a
+// pair of cards or a photo shown again is not decoded twice.
+constexpr int KeptPhotos = 12;
+
+bool KeptForGood(const QString& type)
+{
+    return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0
+        || type.compare(QLatin1String("BITMAP"), Qt::CaseInsensitive) == 0
+        || type.compare(QLatin1String("DIALOG"), Qt::CaseInsensitive) == 0;
+}
+
+} // namespace
+
+std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
+{
+    static QHash<QString, std::optional<QPixmap>> kept;
+    static QCache<QString, std::optional<QPixmap>> recentPhotos(KeptPhotos);
+    static quint64 generation = 0;
+    if (generation != ResourceStore::Generation()) {
+        kept.clear();
+        recentPhotos.clear();
+        generation = ResourceStore::Generation();
+    }
+    const QString key = type.toUpper() + QLatin1Char('/') + name.toUpper();
+    if (KeptForGood(type)) {
+        auto it = kept.find(key);
+        if (it == kept.end())
+            it = kept.insert(key, Decode(type, name));
+        return *it;
+    }
+    if (const std::optional<QPixmap>* photo = recentPhotos.object(key))
+        return *photo;
+    std::optional<QPixmap> photo = Decode(type, name);
+    recentPhotos.insert(key, new std::optional<QPixmap>(photo));
+    return photo;
 }
 
 namespace {

@@ -34,6 +34,8 @@ const QHash<Key, QString>& index()
     return paths;
 }
 
+quint64 g_generation = 0;
+
 QHash<Key, std::optional<QByteArray>>& overrides()
 {
     static QHash<Key, std::optional<QByteArray>> table;
@@ -80,11 +82,18 @@ QStringList Names(const QString& type)
 void SetOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes)
 {
     overrides().insert(makeKey(type, name), std::move(bytes));
+    ++g_generation;
 }
 
 void ClearOverrides()
 {
     overrides().clear();
+    ++g_generation;
+}
+
+quint64 Generation()
+{
+    return g_generation;
 }
 
 } // namespace ResourceStore

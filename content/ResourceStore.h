@@ -23,4 +23,8 @@ QStringList Names(const QString& type);
 void SetOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes);
 void ClearOverrides();
 
+// Changes whenever an override is set or cleared, so that what was made from a resource can
+// be made again.
+quint64 Generation();
+
 } // namespace ResourceStore
