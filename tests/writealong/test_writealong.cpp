@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFile>
 #include <QMovie>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -111,6 +112,57 @@ private slots:
         ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
         QVERIFY(form->IsClosed());
         QVERIFY(m_frame->CurrentChild());
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // The whole lesson run from a program folder whose Animations folder is missing, or holds a
+    // file of random bytes: a copy of this test program runs formPlaysWithoutItsFiles there.
+    void programFolderWithoutAnimations_data()
+    {
+        QTest::addColumn<bool>("brokenFile");
+        QTest::newRow("no Animations folder") << false;
+        QTest::newRow("a GIF of random bytes") << true;
+    }
+    void programFolderWithoutAnimations()
+    {
+        QFETCH(bool, brokenFile);
+        QTemporaryDir dir;
+        const QString self = QCoreApplication::applicationFilePath();
+        const QString copy = dir.filePath(QFileInfo(self).fileName());
+        QVERIFY(QFile::copy(self, copy));
+        QFile::copy(QCoreApplication::applicationDirPath() + "/libquortext.so", dir.filePath("libquortext.so"));
+        if (brokenFile) {
+            QDir(dir.path()).mkpath("Animations");
+            QFile gif(dir.filePath("Animations/A ucase chr.gif"));
+            QVERIFY(gif.open(QIODevice::WriteOnly));
+            QRandomGenerator gen(11);
+            for (int i = 0; i < 2048; ++i)
+                gif.putChar(char(gen.bounded(256)));
+        }
+        QProcess child;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert("PELLARO_IN_COPIED_FOLDER", "1");
+        child.setProcessEnvironment(env);
+        child.start(copy, {"formPlaysWithoutItsFiles"});
+        QVERIFY(child.waitForFinished(60000));
+        QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
+    }
+    void formPlaysWithoutItsFiles()
+    {
+        if (qEnvironmentVariable("PELLARO_IN_COPIED_FOLDER") != "1")
+            QSKIP("runs in a copy of the program, started by programFolderWithoutAnimations");
+        frmLESSWRIT* form = open();
+        QVERIFY(form);
+        QVERIFY(!form->CapitalView()->Movie() || form->CapitalView()->Movie()->currentPixmap().isNull());
+        QVERIFY(!form->SmallView()->Movie());
+        m_sound->played.clear();
+        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
+        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/b - lcase.gif"));
+        QVERIFY(!form->SmallView()->Movie());
+        QCOMPARE(m_sound->played, QStringList{"LETTERS/B"});
+        ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
     }
 
