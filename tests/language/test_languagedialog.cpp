@@ -35,7 +35,7 @@ QPoint twipsAt(QWidget* w)
 class TestLanguageDialog : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<mdiPROGMAIN> m_frame;
+    mdiPROGMAIN* m_frame = nullptr;
 
     frmMAINMENU* menu() const { return qobject_cast<frmMAINMENU*>(m_frame->CurrentChild()); }
 
@@ -45,16 +45,9 @@ private slots:
         UseFreshConfig();
         InitialiseSharedState();
         InstallRecordingSound();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        m_frame = std::make_unique<mdiPROGMAIN>();
-        m_frame->Load();
+        m_frame = StartTestFrame(true);
     }
-    void cleanup()
-    {
-        m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
-    }
+    void cleanup() { EndTestFrame(m_frame); }
 
     void framesStandAtTheRunTimeChoice_data()
     {
@@ -74,7 +67,7 @@ private slots:
         QFETCH(QPoint, helpFrame);
         WordVariant = words;
         HelpLanguage = help;
-        frmLANGUAGE dialog(m_frame.get());
+        frmLANGUAGE dialog(m_frame);
         // Twips are rounded to whole pixels, so allow one pixel (15 twips).
         QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpLANGSEL")) - wordsFrame).manhattanLength() <= 30);
         QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpHELPSEL")) - helpFrame).manhattanLength() <= 30);
@@ -84,7 +77,7 @@ private slots:
 
     void okStoresBothAndTurnsTheMenuKoreanAtOnce()
     {
-        frmLANGUAGE dialog(m_frame.get());
+        frmLANGUAGE dialog(m_frame);
         dialog.show();
         ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
         ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
@@ -108,7 +101,7 @@ private slots:
         store("LANGUAGE", "ENGLISH");
         store("HELP", "ENGLISH");
         InitialiseSharedState();
-        frmLANGUAGE dialog(m_frame.get());
+        frmLANGUAGE dialog(m_frame);
         dialog.show();
         ClickOn(FindControl<picbtn>(&dialog, "btnpAMERICAN"));
         ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
@@ -124,7 +117,7 @@ private slots:
     void closeBoxKeepsTheRunTimeChoiceOnly()
     {
         const QString textsBefore = InterfaceTexts;
-        frmLANGUAGE dialog(m_frame.get());
+        frmLANGUAGE dialog(m_frame);
         dialog.show();
         ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
         ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
@@ -140,7 +133,7 @@ private slots:
     void clickingTheChosenFlagAgainChangesNothing()
     {
         WordVariant = "AMERICAN";
-        frmLANGUAGE dialog(m_frame.get());
+        frmLANGUAGE dialog(m_frame);
         dialog.show();
         auto* frame = FindControl<PShape>(&dialog, "shpLANGSEL");
         const QPoint before = frame->pos();
@@ -152,7 +145,7 @@ private slots:
     void aRestartReadsTheStoredChoice()
     {
         {
-            frmLANGUAGE dialog(m_frame.get());
+            frmLANGUAGE dialog(m_frame);
             dialog.show();
             ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
             ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));

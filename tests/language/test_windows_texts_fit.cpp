@@ -79,7 +79,7 @@ void checkFits(QWidget* window)
 class TestWindowsTextsFit : public QObject {
     Q_OBJECT
 private:
-    std::unique_ptr<mdiPROGMAIN> m_frame;
+    mdiPROGMAIN* m_frame = nullptr;
 
     void save(QWidget* window, const QString& language)
     {
@@ -96,16 +96,9 @@ private slots:
         UseFreshConfig();
         InitialiseSharedState();
         InstallRecordingSound();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        m_frame = std::make_unique<mdiPROGMAIN>();
-        m_frame->Load();
+        m_frame = StartTestFrame(true);
     }
-    void cleanup()
-    {
-        m_frame.reset();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
-    }
+    void cleanup() { EndTestFrame(m_frame); }
 
     void everyWindow_data()
     {
@@ -144,12 +137,12 @@ private slots:
         case Window::PicturesAndWords: shown = show(FormId::PicturesAndWords); break;
         case Window::Pairs: shown = show(FormId::Pairs); break;
         case Window::WriteAlong: shown = show(FormId::WriteAlong); break;
-        case Window::About: dialog = std::make_unique<frmABOUTPELLARO>(m_frame.get()); break;
-        case Window::Language: dialog = std::make_unique<frmLANGUAGE>(m_frame.get()); break;
-        case Window::Right: feedback = new frmMSGCRECT(m_frame.get()); break;
-        case Window::TenInARow: feedback = new frmMSGCRT10(m_frame.get()); break;
-        case Window::Wrong: feedback = new frmMSGWRONG(m_frame.get()); break;
-        case Window::PlayAgain: feedback = new frmMSGPLYAG(m_frame.get()); break;
+        case Window::About: dialog = std::make_unique<frmABOUTPELLARO>(m_frame); break;
+        case Window::Language: dialog = std::make_unique<frmLANGUAGE>(m_frame); break;
+        case Window::Right: feedback = new frmMSGCRECT(m_frame); break;
+        case Window::TenInARow: feedback = new frmMSGCRT10(m_frame); break;
+        case Window::Wrong: feedback = new frmMSGWRONG(m_frame); break;
+        case Window::PlayAgain: feedback = new frmMSGPLYAG(m_frame); break;
         }
         if (dialog)
             shown = dialog.get();

@@ -135,26 +135,17 @@ private:
     }
 
 private slots:
-    void initTestCase()
-    {
-        InitialiseSharedState();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-    }
+    void initTestCase() { InitialiseSharedState(); }
 
     void init()
     {
         sound = InstallRecordingSound();
-        frame = new mdiPROGMAIN;
-        frame->show();
+        frame = StartTestFrame();
     }
 
     void cleanup()
     {
-        delete frame;
-        frame = nullptr;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ResourceStore::ClearOverrides();
-        SetSoundOutput(nullptr);
+        EndTestFrame(frame);
         WordVariant = QStringLiteral("AMERICAN");
     }
 

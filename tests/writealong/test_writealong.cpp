@@ -32,14 +32,9 @@ private slots:
     {
         InitialiseSharedState();
         m_sound = InstallRecordingSound();
-        m_frame = new mdiPROGMAIN();
-        m_frame->show();
+        m_frame = StartTestFrame();
     }
-    void cleanup()
-    {
-        delete m_frame;
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    void cleanup() { EndTestFrame(m_frame); }
 
     void openingShowsAAndSpeaksIt()
     {
