@@ -50,6 +50,32 @@ std::optional<QPixmap> Decode(const QString& type, const QString& name)
     return QPixmap::fromImage(image);
 }
 
+// A skin bitmap has no transparency: the area outside its rounded shape is filled with one
+// colour. That area (the corner colour, reached from the corners) becomes transparent so the
+// window's background shows around the button.
+std::optional<QPixmap> WithTransparentSurround(std::optional<QPixmap> picture)
+{
+    if (!picture)
+        return picture;
+    QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb outside = image.pixel(0, 0);
+    QList<QPoint> todo{{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
+                       {image.width() - 1, image.height() - 1}};
+    while (!todo.isEmpty()) {
+        const QPoint p = todo.takeLast();
+        if (!image.rect().contains(p) || image.pixel(p) != outside)
+            continue;
+        image.setPixel(p, qRgba(0, 0, 0, 0));
+        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
+    }
+    return QPixmap::fromImage(image);
+}
+
+bool IsSkin(const QString& type)
+{
+    return type.compare(QLatin1String("BITMAP"), Qt::CaseInsensitive) == 0;
+}
+
 // The pictures that every form dresses itself with (letter tiles and other faces, skins,
 // backgrounds) are decoded once and kept; of the word photos, the last few shown are kept, so a
 // pair of cards or a photo shown again is not decoded twice.
@@ -58,7 +84,7 @@ constexpr int KeptPhotos = 12;
 bool KeptForGood(const QString& type)
 {
     return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0
-        || type.compare(QLatin1String("BITMAP"), Qt::CaseInsensitive) == 0
+        || IsSkin(type)
         || type.compare(QLatin1String("DIALOG"), Qt::CaseInsensitive) == 0;
 }
 
@@ -78,7 +104,7 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
     if (KeptForGood(type)) {
         auto it = kept.find(key);
         if (it == kept.end())
-            it = kept.insert(key, Decode(type, name));
+            it = kept.insert(key, IsSkin(type) ? WithTransparentSurround(Decode(type, name)) : Decode(type, name));
         return *it;
     }
     if (const std::optional<QPixmap>* photo = recentPhotos.object(key))
@@ -88,44 +114,18 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
     return photo;
 }
 
-namespace {
-
-// A skin bitmap has no transparency: the area outside its rounded shape is filled with one
-// colour. That area (the corner colour, reached from the corners) becomes transparent so the
-// window's background shows around the button.
-std::optional<QPixmap> SkinFace(const QString& name)
-{
-    const std::optional<QPixmap> picture = ResourcePicture(QStringLiteral("BITMAP"), name);
-    if (!picture)
-        return picture;
-    QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32);
-    const QRgb outside = image.pixel(0, 0);
-    QList<QPoint> todo{{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
-                       {image.width() - 1, image.height() - 1}};
-    while (!todo.isEmpty()) {
-        const QPoint p = todo.takeLast();
-        if (!image.rect().contains(p) || image.pixel(p) != outside)
-            continue;
-        image.setPixel(p, qRgba(0, 0, 0, 0));
-        todo << p + QPoint(1, 0) << p - QPoint(1, 0) << p + QPoint(0, 1) << p - QPoint(0, 1);
-    }
-    return QPixmap::fromImage(image);
-}
-
-} // namespace
-
 void ButtonSkinLoad(picbtn* button, const QString& prefix)
 {
     if (!button)
         return;
     const QString skin = prefix.toUpper();
-    if (auto picture = SkinFace(skin + QStringLiteral("HL")))
+    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
         button->SetPictureHLight(*picture);
-    if (auto picture = SkinFace(skin + QStringLiteral("NORMAL")))
+    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("NORMAL")))
         button->SetPictureNormal(*picture);
-    if (auto picture = SkinFace(skin + QStringLiteral("PRESSED")))
+    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
         button->SetPicturePressed(*picture);
-    if (auto picture = SkinFace(skin + QStringLiteral("DISABLED")))
+    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
         button->SetPictureDisabled(*picture);
 }
 

@@ -24,6 +24,7 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 void WordPictureLoad(QLabel* pictureBox, const QString& word);
 
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
+// A skin bitmap ("BITMAP") comes with the filled area around its rounded shape transparent.
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
 
 // Gives `button` the faces designed with its form: FACES `face` + "_HL", "_PRESSED", "_DISABLED"
