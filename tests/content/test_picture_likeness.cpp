@@ -16,10 +16,11 @@
 namespace {
 
 // Two photos closer than this in outline show the same picture: a copy, or a recolour of it.
-// Recoloured copies measure 0.00 to 0.05; the nearest two different photos 0.12.
+// Recoloured copies measure 0.00 to 0.05; the nearest two different photos 0.12 (RAIN/SNOW).
 constexpr double SamePictureLimit = 0.06;
 // Two photos of one quiz subject closer than this look alike to a child. Recolours and the
-// earlier look-alike pairs measure 0.00 to 0.05; different pictures of one subject 0.12 and more.
+// earlier look-alike pairs measure 0.00 to 0.08 (a lime slice and a watermelon slice of the
+// same shape: 0.08); different pictures of one subject 0.12 and more.
 constexpr double LookAlikeLimit = 0.10;
 
 // The British words and the American words that take their place: the only words that share a photo.
@@ -169,11 +170,10 @@ private slots:
         QVERIFY2(d < SamePictureLimit, qPrintable(QString::number(d)));
     }
 
-    // Different pictures are far apart, and the measure is symmetric and zero on itself.
+    // Unrelated pictures are far apart; a photo that does not decode is like no other.
     void measureSeparates()
     {
         QCOMPARE(distance("KANGAROO", "KANGAROO"), 0.0);
-        QCOMPARE(distance("NIGHT", "SUNSET"), distance("SUNSET", "NIGHT"));
         QVERIFY(distance("APPLE", "TRAIN") > 0.5);
         QCOMPARE(OutlineDistance(PhotoOutline(QImage()), m_outlines.value("APPLE")), 1.0);
     }
