@@ -96,6 +96,13 @@ LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
 
 LetterStrokes LetterStrokes::FromResource()
 {
-    const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
-    return bytes ? FromJson(*bytes) : LetterStrokes();
+    // Read once, and again only when the resource is replaced.
+    static std::optional<quint64> readAt;
+    static LetterStrokes read;
+    if (readAt != ResourceStore::Generation()) {
+        const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+        read = bytes ? FromJson(*bytes) : LetterStrokes();
+        readAt = ResourceStore::Generation();
+    }
+    return read;
 }

@@ -27,7 +27,8 @@ public:
 
     // The letters of a paths document; no letters when the bytes are unusable.
     static LetterStrokes FromJson(const QByteArray& bytes);
-    // The letters of the delivered resource; no letters when it is missing or unusable.
+    // The letters of the delivered resource; no letters when it is missing or unusable. Read
+    // on the first call and whenever the resource has been replaced since (ResourceStore).
     static LetterStrokes FromResource();
 
     // True when no letter has strokes.
