@@ -56,13 +56,13 @@ class Builder:
     def tone(self, freq, start, length, volume, wave="sine", attack=0.01, release=0.05):
         """A held tone with soft edges; freq may be a sweep such as '800:200'."""
         return self._place(self._synth(length, wave, freq, [
-            "fade", "q", str(attack), "-0", str(release), "vol", str(volume)]), start)
+            "fade", "h", str(attack), "-0", str(release), "vol", str(volume)]), start)
 
     def noise(self, start, length, volume, band, colour="pinknoise"):
         """A short burst of filtered noise; band is (low Hz, high Hz)."""
         return self._place(self._synth(length, colour, None, [
             "sinc", "%d-%d" % band,
-            "fade", "q", "0.002", "-0", "%.4f" % (length * 0.7), "vol", str(volume)]), start)
+            "fade", "h", "0.002", "-0", "%.4f" % (length - 0.002), "vol", str(volume)]), start)
 
     def _place(self, path, start):
         if start <= 0:
@@ -120,7 +120,7 @@ def make_all(b):
     # Click: a card turned over, a soft double tick.
     b.write("CLICK", [b.noise(0.0, 0.018, 1.0, (900, 5000)),
                       b.ring(1800, 0.0, 0.03, 150, 0.25),
-                      b.noise(0.045, 0.014, 0.6, (1200, 6000))], 0.2, rms_db=-26.0)
+                      b.noise(0.045, 0.03, 0.6, (1200, 6000))], 0.2, rms_db=-26.0)
 
     # Lose: three soft falling notes, flute-like (a triangle wave is mellow).
     falling = [(0.0, "G4"), (0.2, "E4"), (0.4, "C4")]
@@ -134,7 +134,7 @@ def make_all(b):
             fade_out=0.15)
 
     # Pop: a quick downward sweep.
-    b.write("POP", [b.tone("900:180", 0, 0.07, 1.0, attack=0.002, release=0.04),
+    b.write("POP", [b.tone("900:180", 0, 0.07, 1.0, attack=0.002, release=0.06),
                     b.noise(0, 0.01, 0.3, (500, 3000))], 0.2)
 
     # Win: a rising major arpeggio on plucked strings with a bright top.
