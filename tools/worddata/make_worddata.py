@@ -11,8 +11,8 @@
 Output (resources/DATA, no file extension): ENG_INF, US_INF, ENG_WRDS, US_WRDS,
 ENG_PICANDWORDS, US_PICANDWORDS. Every line ends with CR LF; the files end
 with the zero bytes the readers expect to skip. The American sentences are the
-British ones with American spellings, and, for the words that differ between
-the sets, the American word in place of the British one.
+British ones with American spellings and phrases, and, for the words that
+differ between the sets, the American word in place of the British one.
 
 Usage: make_worddata.py [output folder]. Running it again gives the same bytes.
 Any rule broken by the tables stops the run with a message and writes nothing.
