@@ -100,13 +100,15 @@ private slots:
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("counter");
-        QTest::newRow("British") << "ENGLISH" << "1 of 5";
-        QTest::newRow("American") << "AMERICAN" << "1 of 4";
+        QTest::addColumn<QString>("secondSentence");
+        QTest::newRow("British") << "ENGLISH" << "1 of 5" << "I go on my holidays by an airplane.";
+        QTest::newRow("American") << "AMERICAN" << "1 of 4" << "I go on vacation by airplane.";
     }
     void opening()
     {
         QFETCH(QString, variant);
         QFETCH(QString, counter);
+        QFETCH(QString, secondSentence);
         frmLESSALPH* form = open(variant);
         QVERIFY(form);
         QVERIFY(form->isVisible());
@@ -117,7 +119,7 @@ private slots:
         QCOMPARE(LabelText(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
         QCOMPARE(LabelText(form, "lbl1Of9"), counter);
         QCOMPARE(LabelText(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
-        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("I go on my holidays by an airplane."));
+        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), secondSentence);
         QCOMPARE(LabelText(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
         QCOMPARE(shownPhoto(form), PhotoOf("AIRPLANE"));
         QCOMPARE(form->Lesson().CurrentLetter(), QStringLiteral("A"));

@@ -190,11 +190,24 @@ QList<LetterBlock> letterBlocks(const QString& name)
     return blocks;
 }
 
-QString americanSpelling(QString sentence)
+// British spellings and phrases and their American forms.
+QString americanForms(QString sentence)
 {
-    static const QList<QPair<QString, QString>> spellings = {
-        {"colour", "color"}, {"coloured", "colored"}, {"flavour", "flavor"}};
-    for (const auto& [british, american] : spellings) {
+    static const QList<QPair<QString, QString>> forms = {
+        {"colour", "color"},
+        {"coloured", "colored"},
+        {"flavour", "flavor"},
+        {"on my holidays by an airplane", "on vacation by airplane"},
+        {"to hospital", "to the hospital"},
+        {"in the basketball team", "on the basketball team"},
+        {"queue for", "wait in line for"},
+        {"petrol", "gas"},
+        {"jacket potatoes", "baked potatoes"},
+        {"ball of wool", "ball of yarn"},
+        {"lay the table", "set the table"},
+        {"do up my coat with a zip", "zip up my coat"},
+    };
+    for (const auto& [british, american] : forms) {
         const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(british),
                                        QRegularExpression::CaseInsensitiveOption);
         QRegularExpressionMatch match;
@@ -362,8 +375,9 @@ private slots:
                               "Ambulance"}));
     }
 
-    // Shared words keep their sentences but for the spellings colour, coloured and flavour;
-    // the six swapped words keep the British sentences with the American word.
+    // Shared words keep their sentences but for the British spellings and phrases (colour,
+    // flavour, holidays, ...); the six swapped words keep the British sentences with the
+    // American word.
     void britishAndAmericanSentences()
     {
         QHash<QString, QStringList> american;
@@ -385,7 +399,7 @@ private slots:
                 const QStringList& theirs = american.value(americanWord);
                 for (int s = 0; s < 3; ++s) {
                     const QString& ours = block.sentences.at(i).at(s);
-                    QString expected = americanSpelling(ours);
+                    QString expected = americanForms(ours);
                     if (americanWord != word) {
                         expected = withWordSwapped(expected, word, americanWord);
                     } else if (expected != ours) {

@@ -29,6 +29,25 @@ double WavImage::seconds() const
     return valid && frameBytes > 0 && sampleRate > 0 ? double(samples.size()) / frameBytes / sampleRate : 0;
 }
 
+QList<QList<double>> WavImage::channelSamples() const
+{
+    QList<QList<double>> result;
+    const int bytesPerSample = bitsPerSample / 8;
+    if (!valid || formatTag != 1 || channels < 1 || (bytesPerSample != 1 && bytesPerSample != 2))
+        return result;
+    result.resize(channels);
+    const qsizetype frames = samples.size() / (channels * bytesPerSample);
+    for (qsizetype f = 0; f < frames; ++f) {
+        for (int c = 0; c < channels; ++c) {
+            const qsizetype at = (f * channels + c) * bytesPerSample;
+            const double value = bytesPerSample == 1 ? (quint8(samples.at(at)) - 128) / 128.0
+                                                     : qint16(u16(samples, at)) / 32768.0;
+            result[c].append(value);
+        }
+    }
+    return result;
+}
+
 WavImage ReadWav(const QByteArray& bytes)
 {
     WavImage wav;

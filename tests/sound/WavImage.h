@@ -2,6 +2,7 @@
 // Reading and making WAV images in tests: the format fields and the sample data of a RIFF WAVE.
 
 #include <QByteArray>
+#include <QList>
 
 struct WavImage {
     bool valid = false;
@@ -12,6 +13,9 @@ struct WavImage {
     QByteArray samples; // the bytes of the data chunk
 
     double seconds() const;
+    // The samples of each channel as fractions of full scale (-1 to just under 1); empty for
+    // a format other than 8- or 16-bit PCM.
+    QList<QList<double>> channelSamples() const;
     char silenceByte() const { return bitsPerSample == 8 ? char(0x80) : char(0); }
 };
 

@@ -4,22 +4,23 @@
 Writes resources/AUDIO/<NAME>.wav (PCM 16-bit mono 44100 Hz): two bells, a
 bubbling sound, a button "ding", a card click, a gentle falling "lose"
 phrase, a pop and a rising "win" arpeggio. Every sound is built from notes
-described below; the noise generator runs with a fixed seed and nothing is
-dithered, so running again gives the same bytes.
+described below, and ends in a fade to silence; no sample passes -1 dBFS.
+The noise generator runs with a fixed seed and nothing is dithered, so
+running again gives the same bytes.
 
 Usage: tools/voice/effects.py
 """
 import os
-import re
 import subprocess
 import tempfile
+
+import pcm
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ROOT = os.path.dirname(os.path.dirname(HERE))
 OUT = os.path.join(ROOT, "resources", "AUDIO")
 RATE = 44100
 SOX = ["sox", "-D", "-R"]
-FORMAT = ["-r", str(RATE), "-b", "16", "-e", "signed-integer", "-c", "1"]
 
 
 class Builder:
@@ -55,13 +56,13 @@ class Builder:
     def tone(self, freq, start, length, volume, wave="sine", attack=0.01, release=0.05):
         """A held tone with soft edges; freq may be a sweep such as '800:200'."""
         return self._place(self._synth(length, wave, freq, [
-            "fade", "q", str(attack), "-0", str(release), "vol", str(volume)]), start)
+            "fade", "h", str(attack), "-0", str(release), "vol", str(volume)]), start)
 
     def noise(self, start, length, volume, band, colour="pinknoise"):
         """A short burst of filtered noise; band is (low Hz, high Hz)."""
         return self._place(self._synth(length, colour, None, [
             "sinc", "%d-%d" % band,
-            "fade", "q", "0.002", "-0", "%.4f" % (length * 0.7), "vol", str(volume)]), start)
+            "fade", "h", "0.002", "-0", "%.4f" % (length - 0.002), "vol", str(volume)]), start)
 
     def _place(self, path, start):
         if start <= 0:
@@ -70,24 +71,19 @@ class Builder:
         subprocess.run(SOX + [path, placed, "pad", "%.4f" % start], check=True)
         return placed
 
-    def write(self, name, parts, length, rms_db=-20.0, extra=()):
-        """Mixes parts, applies extra effects, and writes a sound of exactly
-        length seconds at the loudness rms_db (peaks kept below -1 dB)."""
+    def write(self, name, parts, length, rms_db=-20.0, extra=(), fade_out=0.1):
+        """Mixes parts, applies extra effects (a reverb rings on into the
+        silence after the notes), cuts the sound to exactly length seconds
+        ending in a fade of fade_out seconds to silence, and writes it at the
+        loudness rms_db, clear of the peak and jump limits."""
         mixed = self._path()
-        subprocess.run(SOX + (["-m"] + parts if len(parts) > 1 else parts) + [mixed]
-                       + list(extra), check=True)
-        have = float(subprocess.run(["soxi", "-D", mixed], check=True, text=True,
-                                    stdout=subprocess.PIPE).stdout)
-        fit = ["pad", "0", "%.4f" % (length - have)] if have < length else ["trim", "0", "%.4f" % length]
-        fitted = self._path()
-        subprocess.run(SOX + [mixed, fitted] + fit + ["fade", "q", "0", "-0", "0.02"], check=True)
-        stats = subprocess.run(SOX + [fitted, "-n", "stats"], check=True, text=True,
-                               stderr=subprocess.PIPE).stderr
-        rms = float(re.search(r"RMS lev dB\s+(-?[\d.]+)", stats).group(1))
-        peak = float(re.search(r"Pk lev dB\s+(-?[\d.]+)", stats).group(1))
-        gain = min(rms_db - rms, -1.0 - peak)
-        out = os.path.join(OUT, name + ".wav")
-        subprocess.run(SOX + [fitted] + FORMAT + [out, "gain", "%.3f" % gain], check=True)
+        subprocess.run(SOX + (["-m"] + parts if len(parts) > 1 else parts)
+                       + [mixed, "pad", "0", "%.4f" % length], check=True)
+        fitted = mixed[:-4] + ".raw"
+        subprocess.run(SOX + [mixed] + pcm.raw_format(RATE) + [fitted] + list(extra)
+                       + ["trim", "0", "%.4f" % length, "norm", "-6"], check=True)
+        pcm.deliver(pcm.read_raw(fitted), RATE, os.path.join(OUT, name + ".wav"),
+                    rms_db, 0.0, fade_out)
 
 
 def bell(b, fundamental, length, volume=1.0):
@@ -106,8 +102,8 @@ def note(name):
 def make_all(b):
     reverb = ["reverb", "25", "50", "60"]
 
-    b.write("BELLHIGH", bell(b, note("E6"), 0.85), 0.85, extra=reverb)
-    b.write("BELLLOW", bell(b, note("E5"), 0.85), 0.85, extra=reverb)
+    b.write("BELLHIGH", bell(b, note("E6"), 0.85), 0.85, extra=reverb, fade_out=0.25)
+    b.write("BELLLOW", bell(b, note("E5"), 0.85), 0.85, extra=reverb, fade_out=0.25)
 
     # Bubbles: little upward "bloops" at unevenly spaced times and pitches.
     bloops = [(0.00, 420), (0.07, 620), (0.15, 520), (0.21, 760), (0.30, 480),
@@ -124,7 +120,7 @@ def make_all(b):
     # Click: a card turned over, a soft double tick.
     b.write("CLICK", [b.noise(0.0, 0.018, 1.0, (900, 5000)),
                       b.ring(1800, 0.0, 0.03, 150, 0.25),
-                      b.noise(0.045, 0.014, 0.6, (1200, 6000))], 0.2, rms_db=-26.0)
+                      b.noise(0.045, 0.03, 0.6, (1200, 6000))], 0.2, rms_db=-26.0)
 
     # Lose: three soft falling notes, flute-like (a triangle wave is mellow).
     falling = [(0.0, "G4"), (0.2, "E4"), (0.4, "C4")]
@@ -134,10 +130,11 @@ def make_all(b):
         held = 0.22 if t < 0.4 else 0.4
         parts.append(b.tone(f, t, held, 1.0, wave="triangle", attack=0.02, release=held * 0.6))
         parts.append(b.tone(f * 2, t, held, 0.12, attack=0.02, release=held * 0.6))
-    b.write("LOOSE", parts, 0.85, rms_db=-23.0, extra=["lowpass", "2500"] + reverb)
+    b.write("LOOSE", parts, 0.85, rms_db=-23.0, extra=["lowpass", "2500"] + reverb,
+            fade_out=0.15)
 
     # Pop: a quick downward sweep.
-    b.write("POP", [b.tone("900:180", 0, 0.07, 1.0, attack=0.002, release=0.04),
+    b.write("POP", [b.tone("900:180", 0, 0.07, 1.0, attack=0.002, release=0.06),
                     b.noise(0, 0.01, 0.3, (500, 3000))], 0.2)
 
     # Win: a rising major arpeggio on plucked strings with a bright top.
@@ -149,7 +146,7 @@ def make_all(b):
         parts.append(b.ring(note(n), t, length, 10 if last else 16, 1.0, wave="pluck"))
         parts.append(b.ring(note(n) * 2, t, length, 18, 0.3))
     # The plucked strings are bright: take the edge off their top.
-    b.write("WIN", parts, 0.85, extra=["lowpass", "5000"] + reverb)
+    b.write("WIN", parts, 0.85, extra=["lowpass", "5000"] + reverb, fade_out=0.2)
 
 
 def main():

@@ -5,7 +5,5 @@
 (lex.add.entry '("jewellery" n (((jh uw) 1) ((ax l) 0) ((r iy) 0))))
 (lex.add.entry '("yoghurt" n (((y aa) 1) ((g ax t) 0))))
 (lex.add.entry '("kookaburra" n (((k uh) 1) ((k ax) 0) ((b er) 2) ((ax) 0))))
-;; Autumn with the open "ah" of much American speech: clearer than festival's "aw".
-(lex.add.entry '("autumn" n (((aa) 1) ((t ax m) 0))))
 (lex.add.entry '("wallaby" n (((w aa) 1) ((l ax) 0) ((b iy) 0))))
 (lex.add.entry '("chilli" n (((ch ih) 1) ((l iy) 0))))

@@ -11,8 +11,8 @@
 Output (resources/DATA, no file extension): ENG_INF, US_INF, ENG_WRDS, US_WRDS,
 ENG_PICANDWORDS, US_PICANDWORDS. Every line ends with CR LF; the files end
 with the zero bytes the readers expect to skip. The American sentences are the
-British ones with American spellings, and, for the words that differ between
-the sets, the American word in place of the British one.
+British ones with American spellings and phrases, and, for the words that
+differ between the sets, the American word in place of the British one.
 
 Usage: make_worddata.py [output folder]. Running it again gives the same bytes.
 Any rule broken by the tables stops the run with a message and writes nothing.
@@ -33,12 +33,27 @@ ZERO_PADDING = {
     "ENG_PICANDWORDS": 0, "US_PICANDWORDS": 3,
 }
 
-# British spellings and their American forms (whole words, any letter case).
-AMERICAN_SPELLINGS = {"colour": "color", "coloured": "colored", "flavour": "flavor"}
-# British-only words that must not slip into a sentence shared by both sets.
+# British spellings and phrases, and their American forms (whole words, any letter case).
+AMERICAN_FORMS = {
+    "colour": "color", "coloured": "colored", "flavour": "flavor",
+    "on my holidays by an airplane": "on vacation by airplane",
+    "to hospital": "to the hospital",
+    "in the basketball team": "on the basketball team",
+    "queue for": "wait in line for",
+    "petrol": "gas",
+    "jacket potatoes": "baked potatoes",
+    "ball of wool": "ball of yarn",
+    "lay the table": "set the table",
+    "do up my coat with a zip": "zip up my coat",
+}
+# British-only words that must not slip into an American sentence.
 BRITISH_ONLY_WORDS = ("aubergine", "chilli", "courgette", "football", "jewellery",
-                      "underground", "colours", "colourful", "flavours", "favourite",
-                      "grey", "centre", "metre", "harbour", "neighbour", "mum")
+                      "underground", "colour", "flavour", "favourite", "grey", "centre",
+                      "metre", "harbour", "neighbour", "mum", "holiday", "queue", "petrol",
+                      "lorry", "jacket potato", "wool", "lay the table", "do up")
+# American usage that must not slip into a British sentence.
+AMERICAN_ONLY_WORDS = ("color", "flavor", "vacation", "the hospital", "on the basketball team",
+                       "in line", "gas", "yarn", "set the table", "zipper", "ride the")
 
 # The picture-word lists write one word differently from the letter data, and the
 # British list keeps the American Zucchini in place of Courgette, as its last word.
@@ -70,7 +85,7 @@ def match_case(template, text):
 
 
 def american_sentence(sentence, british_word, american_word):
-    for british, american in AMERICAN_SPELLINGS.items():
+    for british, american in AMERICAN_FORMS.items():
         sentence = re.sub(rf"\b{british}\b", lambda m, a=american: match_case(m.group(0), a),
                           sentence, flags=re.IGNORECASE)
     if american_word != british_word:
@@ -189,27 +204,38 @@ def check_sentences(name, entries):
             seen[sentence] = word
 
 
+def check_usage(british, american):
+    """No British-only word in an American sentence, nor the reverse."""
+    for entries, foreign, name in ((american, BRITISH_ONLY_WORDS, "American"),
+                                   (british, AMERICAN_ONLY_WORDS, "British")):
+        for word, sentences in entries:
+            for sentence in sentences:
+                for usage in foreign:
+                    if re.search(rf"\b{usage}", sentence, flags=re.IGNORECASE):
+                        raise TableError(f"{name} set, {word!r}: {usage!r} in {sentence!r}")
+
+
 def check_shared(shared):
-    """Shared words keep every line alike in both sets except for the spellings."""
-    for word, british, american in shared:
-        for sentence in british:
-            for british_only in BRITISH_ONLY_WORDS:
-                if re.search(rf"\b{british_only}", sentence, flags=re.IGNORECASE):
-                    raise TableError(f"{word!r}: {british_only!r} would differ between "
-                                     f"the sets: {sentence!r}")
+    """How many shared words, and sentences, have British and American forms."""
     changed = [(w, b) for w, bs, as_ in shared for b, a in zip(bs, as_) if a != b]
     return len({w for w, _ in changed}), len(changed)
 
 
 def encode(name, lines):
     check_lines(name, lines)
-    return "".join(line + "\r\n" for line in lines).encode("ascii") + b"\0" * ZERO_PADDING[name]
+    blob = "".join(line + "\r\n" for line in lines).encode("ascii") + b"\0" * ZERO_PADDING[name]
+    if len(blob) % 4:
+        raise TableError(f"{name}: {len(blob)} bytes with its padding, not a whole number of "
+                         f"four-byte units: lengthen or shorten a line by "
+                         f"{4 - len(blob) % 4} or {len(blob) % 4} characters")
+    return blob
 
 
 def build(letters_path, subjects_path):
     british, american, shared = read_letters(letters_path)
     check_sentences("British set", british)
     check_sentences("American set", american)
+    check_usage(british, american)
     words_changed, sentences_changed = check_shared(shared)
     eng_inf, us_inf = inf_lines(british), inf_lines(american)
     eng_wrds, us_wrds = wrds_lines(subjects_path)
