@@ -12,6 +12,12 @@ set(PELLARO_PACKAGING_DIR "${CMAKE_CURRENT_LIST_DIR}")
 set(PELLARO_MAINTAINER_NAME "Quorvel Software Dev." CACHE STRING "Maintainer of the Debian package: name")
 set(PELLARO_MAINTAINER_MAIL "packages@quorvel.example" CACHE STRING "Maintainer of the Debian package: mail address")
 
+# Hardening that Debian asks of binaries: all symbols bound at load time, and read-only
+# relocations.
+foreach(target pellaro quortext)
+  target_link_options(${target} PRIVATE "LINKER:-z,relro" "LINKER:-z,now")
+endforeach()
+
 # The launcher: a relative symbolic link from bin/ to the program in its folder. The program
 # finds its library beside its own (resolved) path, and its animations from there.
 file(RELATIVE_PATH PELLARO_LAUNCHER_TARGET "/prefix/${CMAKE_INSTALL_BINDIR}" "/prefix/${PELLARO_INSTALL_DIR}/pellaro")
@@ -48,6 +54,9 @@ install(FILES "${CMAKE_BINARY_DIR}/packaging/gz/pellaro.6.gz" DESTINATION "${CMA
 install(FILES "${PELLARO_PACKAGING_DIR}/copyright" "${CMAKE_BINARY_DIR}/packaging/gz/changelog.gz"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/doc/pellaro")
 
+install(FILES "${PELLARO_PACKAGING_DIR}/lintian-overrides" DESTINATION "${CMAKE_INSTALL_DATADIR}/lintian/overrides"
+        RENAME pellaro)
+
 foreach(size 16 24 32 48 64 128 256)
   install(FILES "${CMAKE_SOURCE_DIR}/resources/ICON/pellaro-${size}.png"
           DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/${size}x${size}/apps"
@@ -56,6 +65,16 @@ endforeach()
 install(FILES "${CMAKE_SOURCE_DIR}/resources/ICON/pellaro.svg"
         DESTINATION "${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps"
         RENAME "${PELLARO_APP_ID}.svg")
+
+# A stripped install (as the package is) also drops the compiler's notes, which nothing reads.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    foreach(file \"${PELLARO_INSTALL_DIR}/$<TARGET_FILE_NAME:pellaro>\" \"${PELLARO_INSTALL_DIR}/$<TARGET_FILE_NAME:quortext>\")
+      execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment --remove-section=.note
+                      \"\$ENV{DESTDIR}\${CMAKE_INSTALL_PREFIX}/\${file}\")
+    endforeach()
+  endif()
+")
 
 # Debian package: cpack -G DEB in the build folder.
 set(CPACK_PACKAGE_NAME "pellaro")
