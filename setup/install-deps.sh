@@ -1,19 +1,30 @@
 #!/usr/bin/env bash
-# Installs the Debian packages listed in setup/debian-packages.txt that are not installed yet.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs the Debian packages of the given lists (one package per line, # comments) that are
+# not installed yet. One dpkg-query call checks them all; when nothing is missing, no package
+# manager runs at all.
+# Usage: setup/install-deps.sh <list>...
 set -euo pipefail
-here="$(cd "$(dirname "$0")" && pwd)"
-mapfile -t wanted < <(grep -v -E '^\s*(#|$)' "$here/debian-packages.txt")
+wanted=()
+for list in "$@"; do
+  mapfile -t -O "${#wanted[@]}" wanted < <(grep -v -E '^\s*(#|$)' "$list" | tr -d '[:blank:]')
+done
+mapfile -t wanted < <(printf '%s\n' "${wanted[@]}" | awk 'NF && !seen[$0]++')
+[ ${#wanted[@]} -gt 0 ] || exit 0
+mapfile -t installed < <(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${wanted[@]}" 2>/dev/null |
+                           awk '$1 == "ii" { print $2 }')
+declare -A have=()
+for pkg in "${installed[@]}"; do have[$pkg]=1; done
 missing=()
 for pkg in "${wanted[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$pkg")
+  [ -n "${have[$pkg]:-}" ] || missing+=("$pkg")
 done
 if [ ${#missing[@]} -eq 0 ]; then
-  echo "All ${#wanted[@]} packages are installed."
+  echo "All ${#wanted[@]} Debian packages needed are installed."
   exit 0
 fi
 sudo=""
 [ "$(id -u)" -eq 0 ] || sudo="sudo"
-echo "Installing: ${missing[*]}"
+echo "Installing ${#missing[@]} missing Debian packages: ${missing[*]}"
 $sudo apt-get update
 DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y --no-install-recommends "${missing[@]}"

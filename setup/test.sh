@@ -1,14 +1,19 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Pellaro and runs the whole test suite; then runs the soak and
-# fault tests again built with AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz
-# targets built with clang, each for a bounded time. Every build has a folder of its own.
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Installs what is missing (the program's and the tests' Debian packages), builds Pellaro with
+# warnings as errors and runs the whole test suite; builds the Debian package and checks it, its
+# desktop entry and its metainfo; then runs the soak and fault tests again built with
+# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets built with clang, each
+# for a bounded time. Every build has a folder of its own.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
-"$top/setup/install-deps.sh"
-"$top/setup/build.sh"
+"$top/setup/install-deps.sh" "$top/setup/packages-program.txt" "$top/setup/packages-test.txt"
+"$top/setup/build.sh" -DPELLARO_WERROR=ON
 cd "$top/build"
 ctest --output-on-failure -j"$jobs" --timeout 600
+
+"$top/packaging/check-package.sh" "$top/build"
 
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARO_SANITIZE=ON
 cmake --build "$top/build-asan" -j"$jobs" --target test_soak test_faults quortext pellaro_animations

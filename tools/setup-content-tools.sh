@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what the content generators under tools/ need: the Debian packages of
-# setup/debian-packages.txt, Node.js with npm (from Debian when the machine has no npm yet),
+# tools/packages-content.txt, Node.js with npm (from Debian when the machine has no npm yet),
 # and the pinned npm packages of the picture generators.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
-"$top/setup/install-deps.sh"
+"$top/setup/install-deps.sh" "$top/tools/packages-content.txt"
 if ! command -v npm >/dev/null; then
   sudo=""
   [ "$(id -u)" -eq 0 ] || sudo="sudo"

@@ -5,8 +5,9 @@
 
 class WriteAlongModel {
 public:
-    // `programFolder` is the folder of the program file, without a closing separator.
-    explicit WriteAlongModel(QString programFolder) : m_folder(std::move(programFolder)) {}
+    // `dataFolder` is the folder that holds the Animations folder (see DataFolder()), without a
+    // closing separator.
+    explicit WriteAlongModel(QString dataFolder) : m_folder(std::move(dataFolder)) {}
 
     QString CurrentLetter() const { return m_letter; }
     void ChooseLetter(const QString& letter) { m_letter = letter; }

@@ -1,8 +1,7 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 
-#include <QCoreApplication>
-
 #include "app/mdiPROGMAIN.h"
+#include "content/DataFolder.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
@@ -39,7 +38,7 @@ GifView* makeView(QWidget* box, const QString& name, int left, int top)
 } // namespace
 
 frmLESSWRIT::frmLESSWRIT(QWidget* frame)
-    : ChildForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(QCoreApplication::applicationDirPath())
+    : ChildForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(DataFolder())
 {
 
     AddTitle(this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));

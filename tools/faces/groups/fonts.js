@@ -38,7 +38,10 @@ function build(out) {
   fs.writeFileSync(path.join(dir, 'OFL-Nanum.txt'),
     'PellaroHangul-Regular.ttf is NanumSquareRound Regular from Debian fonts-nanum, reduced to\n' +
     'Latin, punctuation and the Hangul letters and syllables, and renamed "Pellaro Hangul" as the\n' +
-    'licence asks of modified versions.\n\n' +
+    'licence asks of modified versions. The font\'s own name table gives its copyright:\n\n' +
+    'Copyright (c) 2017 NAVER Corporation. All rights reserved. Font designed by\n' +
+    'Sandoll Communications Inc.\n\n' +
+    'The licence statement of the Nanum fonts, as Debian fonts-nanum gives it:\n\n' +
     licenceText('/usr/share/doc/fonts-nanum/copyright'));
 }
 

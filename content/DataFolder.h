@@ -1,0 +1,15 @@
+#pragma once
+// Where the program's data files (the write-along Animations folder) are found.
+
+#include <QString>
+
+// The installed data folder (share/pellaro) as reached from the program's folder (lib/pellaro).
+// Folders have no closing separator, given or answered.
+QString InstalledDataFolder(const QString& programFolder);
+
+// The folder that holds the Animations folder: the installed data folder when it has an
+// Animations folder, otherwise the program's folder itself, as in the build tree.
+QString DataFolderFor(const QString& programFolder);
+
+// DataFolderFor() the folder of the running program.
+QString DataFolder();
