@@ -7,15 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-// 15 twips to a logical pixel.
-inline int Tw(int twips)
-{
-    return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
-}
-inline QRect TwRect(int left, int top, int width, int height)
-{
-    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
-}
+#include "core/Twips.h"
 
 // The look the forms share: photo frames and lines in blue, title shadows in light blue,
 // drawn 45 twips right of and below what they shadow.

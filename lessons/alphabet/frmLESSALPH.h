@@ -10,7 +10,7 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
+#include "core/ChildForm.h"
 #include "controls/FormKit.h"
 #include "lessons/alphabet/AlphabetLesson.h"
 

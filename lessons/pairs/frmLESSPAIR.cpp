@@ -3,9 +3,9 @@
 #include <QCloseEvent>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"

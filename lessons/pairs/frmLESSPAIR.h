@@ -11,7 +11,7 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
+#include "core/ChildForm.h"
 #include "lessons/pairs/PairsGame.h"
 
 class PairCard;

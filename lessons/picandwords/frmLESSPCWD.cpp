@@ -4,8 +4,8 @@
 #include <QFrame>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"

@@ -10,7 +10,7 @@
 
 #include <QVector>
 
-#include "app/ChildForm.h"
+#include "core/ChildForm.h"
 #include "lessons/picandwords/PicAndWordsGame.h"
 
 class PLabel;

@@ -2,9 +2,9 @@
 
 #include <QCloseEvent>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"

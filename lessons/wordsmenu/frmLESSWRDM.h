@@ -5,7 +5,7 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
+#include "core/ChildForm.h"
 
 class PLabel;
 class picbtn;

@@ -5,9 +5,9 @@
 #include <QLabel>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"

@@ -8,7 +8,8 @@
 #include <QPointer>
 #include <array>
 
-#include "app/ChildForm.h"
+#include "controls/FormKit.h"
+#include "core/ChildForm.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
 class PLabel;

@@ -2,8 +2,8 @@
 
 #include <QCoreApplication>
 
-#include "app/mdiPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"

@@ -3,7 +3,7 @@
 
 #include <QVector>
 
-#include "app/ChildForm.h"
+#include "core/ChildForm.h"
 #include "lessons/writealong/WriteAlongModel.h"
 
 class GifView;

@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
 #include "dialogs/frmMSGCRECT.h"

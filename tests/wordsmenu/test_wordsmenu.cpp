@@ -3,8 +3,9 @@
 
 #include <QLabel>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"

@@ -9,12 +9,14 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/clsREGISTRY.h"
-#include "app/frmABOUTPELLARO.h"
-#include "app/frmMAINMENU.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modLIBTEXT.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "shell/frmABOUTPELLARO.h"
+#include "shell/frmMAINMENU.h"
+#include "shell/FormCatalogue.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"

@@ -1,7 +1,7 @@
 #include <QApplication>
 
-#include "app/Fonts.h"
-#include "app/modPROGMAIN.h"
+#include "shell/Fonts.h"
+#include "shell/Startup.h"
 
 int main(int argc, char* argv[])
 {

@@ -6,9 +6,10 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "app/clsREGISTRY.h"
-#include "app/modLIBTEXT.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "clsPRGTXT.h"
 #include "language/modPELLAROLANG.h"
 #include "support/TestSupport.h"

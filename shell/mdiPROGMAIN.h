@@ -7,10 +7,10 @@
 #include <QWidget>
 #include <functional>
 
-#include "app/ChildForm.h"
-#include "app/FormCatalogue.h"
+#include "core/ChildForm.h"
+#include "core/Navigator.h"
 
-class mdiPROGMAIN : public QWidget {
+class mdiPROGMAIN : public QWidget, public Navigator {
     Q_OBJECT
 public:
     static constexpr int ClientWidth = 670;
@@ -35,6 +35,12 @@ public:
     // Closes the child shown now and leaves the frame empty.
     void CloseChild();
     ChildForm* CurrentChild() const { return m_child; }
+    // Navigator: what forms use to move the program on.
+    void showForm(FormId id) override { ShowChild(id); }
+    void closeCurrentForm() override { CloseChild(); }
+    ChildForm* currentForm() const override { return m_child; }
+    QWidget* dialogOwner() override { return this; }
+
     // True from the moment the frame starts closing.
     bool IsClosing() const { return m_closing; }
 
@@ -59,6 +65,3 @@ private:
     QPointer<ChildForm> m_child;
     bool m_closing = false;
 };
-
-// Shows a form in the frame of this run; does nothing without a frame.
-void ShowChildForm(FormId id);

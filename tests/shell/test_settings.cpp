@@ -8,9 +8,9 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-#include "app/clsREGISTRY.h"
-#include "app/modLIBTEXT.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {

@@ -4,8 +4,8 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
-#include "app/FormCatalogue.h"
+#include "core/ChildForm.h"
+#include "shell/FormCatalogue.h"
 
 class picbtn;
 class PLabel;
@@ -16,7 +16,7 @@ public:
     explicit frmMAINMENU(QWidget* frame);
 
     // Sets every caption and tooltip from the interface texts of the stored language.
-    void RefreshText();
+    void RefreshText() override;
 
 private:
     struct Activity {

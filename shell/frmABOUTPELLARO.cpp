@@ -1,14 +1,14 @@
-#include "app/frmABOUTPELLARO.h"
+#include "shell/frmABOUTPELLARO.h"
 
 #include <QGuiApplication>
 #include <QMouseEvent>
 #include <QScreen>
 #include <functional>
 
-#include "app/clsREGISTRY.h"
-#include "app/modLIBTEXT.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"

@@ -1,4 +1,4 @@
-#include "app/modLIBTEXT.h"
+#include "core/modLIBTEXT.h"
 
 QString FormatVersionText(int major, int minor, int revision)
 {

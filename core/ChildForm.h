@@ -3,7 +3,7 @@
 
 #include <QWidget>
 
-#include "controls/FormKit.h"
+#include "core/Twips.h"
 
 class ChildForm : public QWidget {
     Q_OBJECT
@@ -23,6 +23,10 @@ public:
 
     // Runs once the form is on screen: what the form does as it opens (sounds included).
     virtual void Opened() {}
+
+    // Sets the form's captions and tooltips again from the interface texts of the stored
+    // language (after the language dialog changed it). Forms without such texts do nothing.
+    virtual void RefreshText() {}
 
     // True once the frame has replaced or closed the form. A handler that was running when the
     // form closed (a sound lets events run) checks this and stops instead of going on.

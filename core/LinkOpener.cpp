@@ -1,4 +1,4 @@
-#include "app/LinkOpener.h"
+#include "core/LinkOpener.h"
 
 #include <QDesktopServices>
 #include <QUrl>

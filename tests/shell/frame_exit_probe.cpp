@@ -7,9 +7,10 @@
 #include <QTimer>
 #include <cstdio>
 
-#include "app/clsREGISTRY.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/Sounds.h"
 #include "support/TestSupport.h"
 

@@ -1,7 +1,7 @@
-#include "app/FormCatalogue.h"
+#include "shell/FormCatalogue.h"
 
-#include "app/ChildForm.h"
-#include "app/frmMAINMENU.h"
+#include "core/ChildForm.h"
+#include "shell/frmMAINMENU.h"
 #include "lessons/alphabet/frmLESSALPH.h"
 #include "lessons/pairs/frmLESSPAIR.h"
 #include "lessons/picandwords/frmLESSPCWD.h"

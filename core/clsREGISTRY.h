@@ -5,7 +5,7 @@
 #include <QString>
 #include <memory>
 
-#include "app/LinkOpener.h"
+#include "core/LinkOpener.h"
 
 class clsREGISTRY {
 public:

@@ -1,4 +1,4 @@
-#include "app/clsREGISTRY.h"
+#include "core/clsREGISTRY.h"
 
 #include <QDir>
 #include <QFile>
@@ -8,7 +8,7 @@
 #include <QSaveFile>
 #include <QStandardPaths>
 
-#include "app/modLIBTEXT.h"
+#include "core/modLIBTEXT.h"
 
 namespace {
 

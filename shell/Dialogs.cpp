@@ -1,6 +1,6 @@
-#include "app/Dialogs.h"
+#include "shell/Dialogs.h"
 
-#include "app/frmABOUTPELLARO.h"
+#include "shell/frmABOUTPELLARO.h"
 #include "language/frmLANGUAGE.h"
 
 void RunAboutDialog(QWidget* owner)

@@ -1,20 +1,16 @@
-#include "app/modPROGMAIN.h"
+#include "shell/Startup.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPluginLoader>
 
-#include "app/clsREGISTRY.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modLIBTEXT.h"
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
 #include "clsPRGTXT.h"
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"
-
-QString SettingsKeyPath()
-{
-    return SettingsRoot + QStringLiteral("frmPROGMENUMAINDETAILS");
-}
 
 QString DefaultTextCatalogueLibrary()
 {

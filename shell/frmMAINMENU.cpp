@@ -1,8 +1,8 @@
-#include "app/frmMAINMENU.h"
+#include "shell/frmMAINMENU.h"
 
-#include "app/Dialogs.h"
-#include "app/mdiPROGMAIN.h"
-#include "content/Pictures.h"
+#include "shell/Dialogs.h"
+#include "shell/mdiPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"

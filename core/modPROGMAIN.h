@@ -1,5 +1,5 @@
 #pragma once
-// Shared run-time state of the program, and start-up.
+// Shared run-time state of the program, set at start-up and kept for the run.
 
 #include <QString>
 
@@ -23,13 +23,3 @@ inline const QString HKEY_CURRENT_USER = QStringLiteral("-2147483647");
 
 // Key under which the two remembered choices are stored.
 QString SettingsKeyPath();
-
-// The text catalogue library beside the executable.
-QString DefaultTextCatalogueLibrary();
-
-// Start-up steps 1 to 8: shared texts, defaults, the three shared objects, the two settings
-// and the interface texts. `catalogueLibrary` is the library file to load the catalogue from.
-void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
-
-// The whole start-up: shared state, then the main frame under the hourglass pointer.
-void Main();

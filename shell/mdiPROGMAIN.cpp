@@ -1,4 +1,4 @@
-#include "app/mdiPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -12,8 +12,9 @@
 #include <ctime>
 #include <unistd.h>
 
-#include "app/modLIBTEXT.h"
+#include "core/modLIBTEXT.h"
 #include "content/Sounds.h"
+#include "shell/FormCatalogue.h"
 
 namespace {
 
@@ -81,12 +82,15 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     g_frame = this;
+    SetCurrentNavigator(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
     if (g_frame == this)
         g_frame = nullptr;
+    if (CurrentNavigator() == this)
+        SetCurrentNavigator(nullptr);
 }
 
 mdiPROGMAIN* mdiPROGMAIN::Instance()
@@ -221,10 +225,4 @@ bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
         });
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void ShowChildForm(FormId id)
-{
-    if (mdiPROGMAIN* frame = mdiPROGMAIN::Instance())
-        frame->ShowChild(id);
 }
