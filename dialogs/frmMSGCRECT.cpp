@@ -22,3 +22,14 @@ frmMSGCRECT::frmMSGCRECT(QWidget* owner)
 }
 
 frmMSGCRECT::~frmMSGCRECT() = default;
+
+void frmMSGCRECT::setPhoto(const QPixmap& photo)
+{
+    if (!photo.isNull())
+        imgPICTURE->setPixmap(photo);
+}
+
+void frmMSGCRECT::setMessage(const QString& message)
+{
+    lblWordWas->SetText(message);
+}

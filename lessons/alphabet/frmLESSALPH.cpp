@@ -1,9 +1,6 @@
 #include "lessons/alphabet/frmLESSALPH.h"
 
-#include <QCloseEvent>
-#include <QPointer>
 
-#include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
 #include "controls/Skins.h"
 #include "content/Sounds.h"
@@ -41,7 +38,7 @@ void setWrappedText(PLabel* label, const QString& text)
 
 } // namespace
 
-frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
+frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
 {
     buildLayout();
     dress();
@@ -89,7 +86,7 @@ void frmLESSALPH::buildLayout()
     connect(btnpHELP, &picbtn::Click, this, &frmLESSALPH::ShowCurrentWord);
     connect(btnpBACK, &picbtn::Click, this, &frmLESSALPH::Back);
     connect(btnpNEXT, &picbtn::Click, this, &frmLESSALPH::Next);
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSALPH::Exit);
+    connect(btnpEXIT, &picbtn::Click, this, &frmLESSALPH::exitLesson);
 
     // The light-blue copies first, so that the black titles lie over them.
     for (int k = 0; k < 2; ++k) {
@@ -165,11 +162,8 @@ void frmLESSALPH::ChooseLetter(const QString& letter)
     m_lesson.ChooseLetter(letter);
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
-    const QPointer<frmLESSALPH> self(this);
-    LetterSoundPlay(m_lesson.CurrentLetter());
-    if (!self || IsClosed())
-        return;
-    SpeakShownWord();
+    if (survives([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
+        SpeakShownWord();
 }
 
 void frmLESSALPH::ShowCurrentWord()
@@ -201,17 +195,4 @@ void frmLESSALPH::Next()
         return;
     m_lesson.Next(CurrentWordCount);
     ShowCurrentWord();
-}
-
-void frmLESSALPH::Exit()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSALPH::closeEvent(QCloseEvent* event)
-{
-    Exit();
-    event->accept();
 }

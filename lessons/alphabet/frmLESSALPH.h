@@ -10,13 +10,13 @@
 
 #include <array>
 
-#include "core/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "controls/FormKit.h"
 #include "lessons/alphabet/AlphabetLesson.h"
 
 class picbtn;
 
-class frmLESSALPH : public ChildForm {
+class frmLESSALPH : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSALPH(QWidget* frame);
@@ -31,10 +31,6 @@ public:
 
     const AlphabetLesson& Lesson() const { return m_lesson; }
 
-protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildLayout();
     void dress();
@@ -44,7 +40,6 @@ private:
     void SpeakShownWord();
     void Back();
     void Next();
-    void Exit();
 
     void setCounter(int page);
     void placeWordTitles();

@@ -11,15 +11,14 @@
 
 #include <array>
 
-#include "core/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/pairs/PairsGame.h"
 
 class PairCard;
 class PLabel;
-class QTimer;
 class picbtn;
 
-class frmLESSPAIR : public ChildForm {
+class frmLESSPAIR : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSPAIR(QWidget* frame);
@@ -30,8 +29,8 @@ public:
     const PairsGame& Game() const { return m_game; }
 
 protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
+    int questionSerial() const override { return m_game.Serial(); }
+    QString wordToSpeak() const override { return m_game.MatchedWord(); }
 
 private:
     void buildLayout();
@@ -42,8 +41,6 @@ private:
     void MismatchSequence(const PairsGame::Pair& pair);
     void MatchSequence(const PairsGame::Pair& pair);
     void PlayAgainQuestion();
-    void SpeakMatchedWord();
-    void Exit();
 
     PairsGame m_game;
 
@@ -51,5 +48,4 @@ private:
     PLabel* lblCLICKCARDS = nullptr;
     picbtn* btnpEXIT = nullptr;
     picbtn* btnpNEW = nullptr;
-    QTimer* tmrTimer1 = nullptr;
 };

@@ -1,8 +1,6 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 
-#include <QCloseEvent>
 #include <QFrame>
-#include <QTimer>
 
 #include "core/Navigator.h"
 #include "controls/Skins.h"
@@ -11,8 +9,6 @@
 #include "controls/FormKit.h"
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
-#include "dialogs/frmMSGCRECT.h"
-#include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
 
 namespace {
@@ -28,11 +24,10 @@ constexpr int LetterColumnShift = 90;
 constexpr int CoverLeft = -45, CoverWidth = 555, CoverHeight = 1545;
 constexpr int CoverCoveringTop = -15; // the whole meter covered
 constexpr int MeterBorder = 2;        // pixels of the meter's sunken border
-constexpr int WordSpeakDelay = 200;   // ms from showing the right-answer dialog to the spoken word
 
 } // namespace
 
-frmLESSPCWD::frmLESSPCWD(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
+frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
 {
     buildLayout();
     load();
@@ -47,7 +42,7 @@ void frmLESSPCWD::buildLayout()
     lblTOPLAY = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
 
     btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPCWD::Exit);
+    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
 
     new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), ShadowBlue);
@@ -93,13 +88,6 @@ void frmLESSPCWD::buildLayout()
         button->move(button->x() + Tw(LetterColumnShift), button->y());
         connect(button, &picbtn::Click, this, [this, button] { LetterClick(button); });
     }
-
-    tmrTimer1 = new QTimer(this);
-    tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
-    tmrTimer1->setInterval(WordSpeakDelay);
-    // It stops before it speaks, so a word longer than the interval is never spoken twice.
-    tmrTimer1->setSingleShot(true);
-    connect(tmrTimer1, &QTimer::timeout, this, &frmLESSPCWD::SpeakShownWord);
 }
 
 void frmLESSPCWD::load()
@@ -128,20 +116,19 @@ void frmLESSPCWD::NewGame()
     }
     lblWORDHIDDEN->SetText(m_game.MaskedWord());
     for (picbtn* button : btnpLETTERS)
-        button->SetEnabled(true);
+        button->SetButtonEnabled(true);
 }
 
 void frmLESSPCWD::LetterClick(picbtn* button)
 {
-    if (IsClosed() || !button->Enabled())
+    if (IsClosed() || !button->ButtonEnabled())
         return;
-    button->SetEnabled(false);
+    button->SetButtonEnabled(false);
     CheckSelectedLetter(button->Tag());
 }
 
 void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 {
-    const int word = m_game.Serial();
     const PicAndWordsGame::Guess guess = m_game.CheckSelectedLetter(letter);
     if (!guess.counted)
         return;
@@ -150,11 +137,8 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
         WinSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
     }
-    if (guess.right) {
-        EffectButton();
-        if (IsClosed() || m_game.Serial() != word)
-            return;
-    }
+    if (guess.right && !survives(EffectButton))
+        return;
     ShowMeter();
     if (guess.lost)
         LossSequence();
@@ -173,59 +157,17 @@ void frmLESSPCWD::ShowMeter()
 
 void frmLESSPCWD::WinSequence()
 {
-    const int word = m_game.Serial();
-    const QString shownWord = m_game.CurrentWord();
-    const QPixmap photo = picMAIN->pixmap();
-    auto* dialog = new frmMSGCRECT(); // the "WIN" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    if (!photo.isNull())
-        dialog->imgPICTURE->setPixmap(photo);
-    dialog->lblWordWas->SetText(QStringLiteral("The word was ") + shownWord);
-    tmrTimer1->start();
-    dialog->exec(); // the timer speaks the word while the dialog is up
-    if (IsClosed() || m_game.Serial() != word)
-        return;
-    NewGame();
+    if (rightAnswerSequence(picMAIN->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+        NewGame();
 }
 
 void frmLESSPCWD::LossSequence()
 {
-    const int word = m_game.Serial();
-    const QString shownWord = m_game.CurrentWord();
-    const QPixmap photo = picMAIN->pixmap();
-    auto* dialog = new frmMSGWRONG(); // the "LOOSE" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    if (!photo.isNull())
-        dialog->imgPICTURE->setPixmap(photo);
-    dialog->lblWordWasfrmMSGWRONG->SetText(QStringLiteral("The word was ") + shownWord);
-    dialog->exec();
-    if (IsClosed() || m_game.Serial() != word)
-        return;
-    NewGame(); // the wrong letters start again at 0
+    if (wrongAnswerSequence(picMAIN->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+        NewGame(); // the wrong letters start again at 0
 }
 
-// What the word label shows now: the whole word while the right-answer dialog is up, the next
-// word's stars (nothing to hear) once it has been closed.
-void frmLESSPCWD::SpeakShownWord()
+QString frmLESSPCWD::wordToSpeak() const
 {
-    if (IsClosed())
-        return;
-    WordSoundPlay(lblWORDHIDDEN->text());
-}
-
-void frmLESSPCWD::Exit()
-{
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSPCWD::closeEvent(QCloseEvent* event)
-{
-    Exit();
-    event->accept();
+    return lblWORDHIDDEN->text();
 }

@@ -10,17 +10,16 @@
 
 #include <QVector>
 
-#include "core/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/picandwords/PicAndWordsGame.h"
 
 class PLabel;
 class PShape;
 class QFrame;
 class QLabel;
-class QTimer;
 class picbtn;
 
-class frmLESSPCWD : public ChildForm {
+class frmLESSPCWD : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSPCWD(QWidget* frame);
@@ -33,8 +32,10 @@ public:
     const PicAndWordsGame& Game() const { return m_game; }
 
 protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
+    int questionSerial() const override { return m_game.Serial(); }
+    // What the word label shows now: the whole word while the right-answer dialog is up, the
+    // next word's stars (nothing to hear) once it has been closed.
+    QString wordToSpeak() const override;
 
 private:
     void buildLayout();
@@ -44,8 +45,6 @@ private:
     void ShowMeter();
     void WinSequence();
     void LossSequence();
-    void SpeakShownWord();
-    void Exit();
 
     PicAndWordsGame m_game;
 
@@ -59,5 +58,4 @@ private:
     picbtn* btnpBtnHELP = nullptr;
     picbtn* btnpNEW = nullptr;
     QVector<picbtn*> btnpLETTERS;
-    QTimer* tmrTimer1 = nullptr;
 };

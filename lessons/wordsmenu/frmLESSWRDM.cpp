@@ -1,6 +1,5 @@
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 
-#include <QCloseEvent>
 
 #include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
@@ -38,7 +37,7 @@ const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
 
 } // namespace
 
-frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
+frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
 {
 
     AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
@@ -75,7 +74,7 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
         connect(button, &picbtn::MouseUp, this, [this, i] { ChooseSubject(i); });
         m_btnpPicword1[i] = button;
     }
-    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDM::ExitClick);
+    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDM::exitLesson);
 
     Load();
 }
@@ -88,9 +87,8 @@ void frmLESSWRDM::Load()
         m_btnpPicword1[i]->SetToolTip(InterfaceText(kSubjects[i].name));
     m_lblSELECT->SetText(InterfaceText(TextId::SubjectPrompt));
     ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
-    m_leavingForQuiz = false;
     for (picbtn* button : m_btnpPicword1)
-        button->SetEnabled(true);
+        button->SetButtonEnabled(true);
 }
 
 void frmLESSWRDM::ShowSubjectName(int subject)
@@ -106,26 +104,11 @@ void frmLESSWRDM::ShowSubjectName(int subject)
 
 void frmLESSWRDM::ChooseSubject(int subject)
 {
-    if (IsClosed() || m_leavingForQuiz)
+    if (IsClosed())
         return;
-    m_leavingForQuiz = true;
     const QString tag = m_btnpPicword1[subject]->Tag();
     SubjectTitle = QStringLiteral("Words - ") + tag;
     SubjectKey = tag.toUpper();
     // The quiz replaces this menu directly; the main menu is never shown in between.
-    ShowChildForm(FormId::WordsQuiz);
-}
-
-void frmLESSWRDM::ExitClick()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSWRDM::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (!m_leavingForQuiz)
-        ExitClick();
+    leaveFor(FormId::WordsQuiz);
 }

@@ -1,6 +1,5 @@
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 
-#include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QTimer>
@@ -12,9 +11,7 @@
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
-#include "dialogs/frmMSGCRECT.h"
 #include "dialogs/frmMSGCRT10.h"
-#include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
 
 namespace {
@@ -22,7 +19,6 @@ namespace {
 const QColor kScaleBlue(0x75, 0x95, 0xF2);
 
 constexpr int kScaleBorder = 2; // the sunken border of the level bar, in pixels
-constexpr int kSpeakDelayMs = 200;
 
 // Where the five word buttons stand, in twips.
 const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
@@ -35,7 +31,7 @@ QString RunText(int run)
 
 } // namespace
 
-frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235)
+frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu)
 {
 
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
@@ -94,15 +90,9 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
         connect(m_btnpPICWORD1[i], &picbtn::Click, this, [this, i] { WordClick(i); });
     }
 
-    m_tmrTimer1 = new QTimer(this);
-    m_tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
-    m_tmrTimer1->setInterval(kSpeakDelayMs);
-    m_tmrTimer1->setSingleShot(true);
-
-    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDS::ExitClick);
+    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDS::exitLesson);
     connect(m_btnpNEXT, &picbtn::Click, this, &frmLESSWRDS::NextClick);
     connect(m_btnpHELP, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
-    connect(m_tmrTimer1, &QTimer::timeout, this, &frmLESSWRDS::SpeakTimer);
 
     Load();
 }
@@ -177,50 +167,32 @@ void frmLESSWRDS::WordClick(int button)
 {
     if (IsClosed() || m_answering || m_model.TargetIndex() < 1)
         return;
-    QPointer<frmLESSWRDS> self(this);
+    // Answers given while this one is handled (during its sounds) are dropped.
     m_answering = true;
-    if (m_model.IsRight(m_btnpPICWORD1[button]->CAPTION()))
-        RightAnswer();
-    else
-        WrongAnswer();
-    if (self)
+    const bool right = m_model.IsRight(m_btnpPICWORD1[button]->CAPTION());
+    if (survives([this, right] { right ? RightAnswer() : WrongAnswer(); }))
         m_answering = false;
 }
 
 void frmLESSWRDS::RightAnswer()
 {
-    QPointer<frmLESSWRDS> self(this);
     const QString word = m_model.TargetWord();
-    auto* dialog = new frmMSGCRECT(); // its effect plays now
-    if (!Alive(self)) {
-        dialog->deleteLater();
-        return;
-    }
-    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
-    dialog->lblWordWas->SetText(QStringLiteral("You found ") + word);
-    m_tmrTimer1->start(); // speaks the word while the dialog is open
-    dialog->exec();
-    if (!Alive(self))
+    if (!rightAnswerSequence(m_picMAINWINDOW->pixmap(), QStringLiteral("You found ") + word))
         return;
     // A dialog closed before the timer fired: the found word is said now, before the next
     // question, so that the timer never says the next question's word.
-    if (m_tmrTimer1->isActive()) {
-        m_tmrTimer1->stop();
-        WordSoundPlay(word);
-        if (!Alive(self))
+    if (wordTimer()->isActive()) {
+        wordTimer()->stop();
+        if (!survives([&word] { WordSoundPlay(word); }))
             return;
     }
 
     if (WordsQuizModel::AddRightAnswer() == WordsQuizModel::RunLength) {
         ShowRun(); // the bar stays full while the ten-in-a-row dialog is open
-        auto* ten = new frmMSGCRT10();
-        if (Alive(self))
-            ten->exec();
-        else
-            ten->deleteLater();
+        const bool open = feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {});
         // A full run ends here even when the quiz was closed meanwhile.
         WordsQuizModel::ResetRun();
-        if (!Alive(self))
+        if (!open)
             return;
     }
     ShowRun();
@@ -229,18 +201,10 @@ void frmLESSWRDS::RightAnswer()
 
 void frmLESSWRDS::WrongAnswer()
 {
-    QPointer<frmLESSWRDS> self(this);
     WordsQuizModel::ResetRun();
     ShowRun();
-    auto* dialog = new frmMSGWRONG(); // its effect plays now
-    if (!Alive(self)) {
-        dialog->deleteLater();
-        return;
-    }
-    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
-    dialog->lblWordWasfrmMSGWRONG->SetText(QStringLiteral("You have not found the correct one"));
-    dialog->exec();
     // The same photo and buttons stay for another try.
+    wrongAnswerSequence(m_picMAINWINDOW->pixmap(), QStringLiteral("You have not found the correct one"));
 }
 
 void frmLESSWRDS::NextClick()
@@ -255,25 +219,4 @@ void frmLESSWRDS::HelpClick()
     if (IsClosed())
         return;
     WordSoundPlay(m_model.TargetWord());
-}
-
-void frmLESSWRDS::SpeakTimer()
-{
-    m_tmrTimer1->stop();
-    if (IsClosed())
-        return;
-    WordSoundPlay(m_model.TargetWord());
-}
-
-void frmLESSWRDS::ExitClick()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::WordsMenu);
-}
-
-void frmLESSWRDS::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    ExitClick();
 }

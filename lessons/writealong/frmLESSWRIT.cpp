@@ -2,7 +2,6 @@
 
 #include <QCoreApplication>
 
-#include "core/Navigator.h"
 #include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
@@ -39,7 +38,7 @@ GifView* makeView(QWidget* box, const QString& name, int left, int top)
 } // namespace
 
 frmLESSWRIT::frmLESSWRIT(QWidget* frame)
-    : ChildForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(QCoreApplication::applicationDirPath())
+    : LessonForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(QCoreApplication::applicationDirPath())
 {
 
     AddTitle(this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
@@ -80,7 +79,7 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
 
-    connect(m_exit, &picbtn::Click, this, [] { ShowChildForm(FormId::MainMenu); });
+    connect(m_exit, &picbtn::Click, this, &frmLESSWRIT::exitLesson);
     connect(m_playCapital, &picbtn::Click, this,
             [this] { m_capitalView->Navigate2(m_model.CapitalAnimationPath()); });
     connect(m_playSmall, &picbtn::Click, this, [this] { m_smallView->Navigate2(m_model.SmallAnimationPath()); });

@@ -3,14 +3,14 @@
 
 #include <QVector>
 
-#include "core/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/writealong/WriteAlongModel.h"
 
 class GifView;
 class PLabel;
 class picbtn;
 
-class frmLESSWRIT : public ChildForm {
+class frmLESSWRIT : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSWRIT(QWidget* frame);

@@ -100,7 +100,7 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->Tag(), QString(kTags[i]));
             QCOMPARE(button->ToolTip(), InterfaceText(kNames[i]));
-            QVERIFY(button->Enabled());
+            QVERIFY(button->ButtonEnabled());
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QVERIFY(!button->PictureHLight().isNull());
             QVERIFY(!button->PicturePressed().isNull());
