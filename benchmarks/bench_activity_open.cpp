@@ -165,7 +165,8 @@ int main(int argc, char** argv)
     mdiPROGMAIN frame;
     mdiPROGMAIN::SetProgramEnd([](int) {});
     frame.Load();
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
 
     QElapsedTimer clock;
     std::vector<double> baseline;

@@ -52,9 +52,6 @@ class PShape : public QWidget {
 public:
     PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
            int borderWidth = 1, const QColor& fill = QColor());
-    void SetBorderColor(const QColor& color);
-    void SetFillColor(const QColor& color);
-    QColor BorderColor() const { return m_border; }
     QColor FillColor() const { return m_fill; }
 
 protected:

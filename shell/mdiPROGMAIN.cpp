@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QTimer>
 #include <cstdio>
-#include <ctime>
 #include <unistd.h>
 
 #include "core/modLIBTEXT.h"
@@ -117,8 +116,6 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
-    if (qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME"))
-        qApp->installEventFilter(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());
@@ -208,21 +205,4 @@ void mdiPROGMAIN::paintEvent(QPaintEvent* event)
     // The workspace colour, seen only while no child fills the frame. It is painted rather than
     // set as the frame's background role, which the child forms would inherit.
     QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
-}
-
-bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
-{
-    // For the start-up benchmark: once the first frame of this window has been painted and
-    // handed to the screen, report the monotonic clock and end.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget && widget->window() == this) {
-        qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] {
-            timespec now{};
-            clock_gettime(CLOCK_MONOTONIC, &now);
-            std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
-            EndProcessNow(0);
-        });
-    }
-    return QWidget::eventFilter(watched, event);
 }

@@ -8,6 +8,7 @@
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
@@ -58,14 +59,7 @@ void frmLESSALPH::buildLayout()
                ShadowBlue);
     new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), FrameBlue);
 
-    picMAINWINDOW = new QLabel(this);
-    picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
-    picMAINWINDOW->setGeometry(twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
-    picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette white = picMAINWINDOW->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picMAINWINDOW->setPalette(white);
-    picMAINWINDOW->setAutoFillBackground(true);
+    picMAINWINDOW = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
 
     LabelStyle counter = TextStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;

@@ -14,6 +14,7 @@
 #include "controls/FormKit.h"
 #include "lessons/alphabet/AlphabetLesson.h"
 
+class PhotoBox;
 class picbtn;
 
 class frmLESSALPH : public LessonForm {
@@ -49,7 +50,7 @@ private:
     std::array<PLabel*, 2> lblTITLE1{};
     std::array<PLabel*, 2> lblTITLE2{};
     std::array<PLabel*, 3> lblSENTENCE1{};
-    QLabel* picMAINWINDOW = nullptr;
+    PhotoBox* picMAINWINDOW = nullptr;
     PLabel* lbl1Of9 = nullptr;
     picbtn* btnpEXIT = nullptr;
     picbtn* btnpHELP = nullptr;

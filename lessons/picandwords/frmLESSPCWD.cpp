@@ -1,6 +1,5 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 
-#include <QFrame>
 
 #include "core/Navigator.h"
 #include "controls/Skins.h"
@@ -10,6 +9,8 @@
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LevelMeter.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
@@ -23,7 +24,6 @@ constexpr int LetterRows[2] = {6795, 7470};
 constexpr int LetterColumnShift = 90;
 constexpr int CoverLeft = -45, CoverWidth = 555, CoverHeight = 1545;
 constexpr int CoverCoveringTop = -15; // the whole meter covered
-constexpr int MeterBorder = 2;        // pixels of the meter's sunken border
 
 } // namespace
 
@@ -46,30 +46,12 @@ void frmLESSPCWD::buildLayout()
 
     new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), ShadowBlue);
-    picMAIN = new QLabel(this);
-    picMAIN->setObjectName(QStringLiteral("picMAIN"));
-    picMAIN->setGeometry(TwRect(2025, 2205, 4500, 3375));
-    picMAIN->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picMAIN->setAutoFillBackground(true);
-    QPalette white = picMAIN->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picMAIN->setPalette(white);
+    picMAIN = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
 
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
-    picSCALE = new QFrame(this);
-    picSCALE->setObjectName(QStringLiteral("picSCALE"));
-    picSCALE->setGeometry(TwRect(990, 4050, 480, 1545));
-    picSCALE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picSCALE->setLineWidth(MeterBorder);
-    picSCALE->setAutoFillBackground(true);
-    QPalette meter = picSCALE->palette();
-    meter.setColor(QPalette::Window, MeterDesignColour);
-    picSCALE->setPalette(meter);
-    m_meterInside = new QWidget(picSCALE);
-    m_meterInside->setGeometry(picSCALE->contentsRect());
-    shpLEVEL = new PShape(m_meterInside, QStringLiteral("shpLEVEL"), TwRect(CoverLeft, 1530, CoverWidth, CoverHeight),
-                          CoverBorder, 1, Qt::black);
+    picSCALE = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
+                              {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black});
 
     btnpBtnHELP = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
     connect(btnpBtnHELP, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
@@ -106,13 +88,10 @@ void frmLESSPCWD::load()
 
 void frmLESSPCWD::NewGame()
 {
-    shpLEVEL->move(shpLEVEL->x(), Tw(CoverCoveringTop));
+    picSCALE->setCoverTop(Tw(CoverCoveringTop));
     m_game.NewGame();
     if (m_game.InPlay()) {
-        WordPictureLoad(picMAIN, WordWithoutBlanks(m_game.CurrentWord()));
-        const QPixmap photo = picMAIN->pixmap();
-        if (!photo.isNull())
-            picMAIN->resize(photo.size());
+        picMAIN->showWordPhoto(m_game.CurrentWord());
     }
     lblWORDHIDDEN->SetText(m_game.MaskedWord());
     for (picbtn* button : btnpLETTERS)
@@ -146,13 +125,9 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 
 void frmLESSPCWD::ShowMeter()
 {
-    const int inside = m_meterInside->height();
-    shpLEVEL->move(shpLEVEL->x(), qRound(m_game.WrongGuesses() * inside / 10.0));
-    if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses())) {
-        QPalette meter = picSCALE->palette();
-        meter.setColor(QPalette::Window, *colour);
-        picSCALE->setPalette(meter);
-    }
+    picSCALE->setCoverTop(qRound(m_game.WrongGuesses() * picSCALE->insideHeight() / 10.0));
+    if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses()))
+        picSCALE->setInsideColour(*colour);
 }
 
 void frmLESSPCWD::WinSequence()

@@ -13,10 +13,9 @@
 #include "lessons/common/LessonForm.h"
 #include "lessons/picandwords/PicAndWordsGame.h"
 
+class LevelMeter;
 class PLabel;
-class PShape;
-class QFrame;
-class QLabel;
+class PhotoBox;
 class picbtn;
 
 class frmLESSPCWD : public LessonForm {
@@ -50,10 +49,8 @@ private:
 
     PLabel* lblWORDHIDDEN = nullptr;
     PLabel* lblTOPLAY = nullptr;
-    QLabel* picMAIN = nullptr;
-    QFrame* picSCALE = nullptr;
-    QWidget* m_meterInside = nullptr; // the meter's area inside its border; holds the cover
-    PShape* shpLEVEL = nullptr;
+    PhotoBox* picMAIN = nullptr;
+    LevelMeter* picSCALE = nullptr;
     picbtn* btnpEXIT = nullptr;
     picbtn* btnpBtnHELP = nullptr;
     picbtn* btnpNEW = nullptr;

@@ -1,7 +1,5 @@
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 
-#include <QFrame>
-#include <QLabel>
 #include <QTimer>
 
 #include "core/Navigator.h"
@@ -13,12 +11,14 @@
 #include "controls/picbtn.h"
 #include "dialogs/frmMSGCRT10.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonTexts.h"
+#include "lessons/common/LevelMeter.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
 const QColor kScaleBlue(0x75, 0x95, 0xF2);
 
-constexpr int kScaleBorder = 2; // the sunken border of the level bar, in pixels
 
 // Where the five word buttons stand, in twips.
 const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
@@ -46,14 +46,7 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), ShadowBlue);
 
-    m_picMAINWINDOW = new QLabel(this);
-    m_picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
-    m_picMAINWINDOW->setGeometry(TwRect(1800, 2205, 4500, 3375));
-    m_picMAINWINDOW->setAutoFillBackground(true);
-    QPalette white = m_picMAINWINDOW->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_picMAINWINDOW->setPalette(white);
-    m_picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_picMAINWINDOW = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
 
     LabelStyle countStyle;
     countStyle.pointSize = 12;
@@ -63,21 +56,8 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
                            countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
-    auto* scale = new QFrame(this);
-    scale->setObjectName(QStringLiteral("picSCALE"));
-    scale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    scale->setLineWidth(kScaleBorder);
-    scale->setGeometry(TwRect(585, 3465, 480, 1545));
-    m_picSCALE = scale;
-    auto* scaleInside = new QWidget(scale);
-    scaleInside->setGeometry(scale->rect().adjusted(kScaleBorder, kScaleBorder, -kScaleBorder, -kScaleBorder));
-    scaleInside->setAutoFillBackground(true);
-    QPalette blue = scaleInside->palette();
-    blue.setColor(QPalette::Window, kScaleBlue);
-    scaleInside->setPalette(blue);
-    scaleInside->setAttribute(Qt::WA_TransparentForMouseEvents); // the bar's tooltip is picSCALE's
-    m_shpLEVEL = new PShape(scaleInside, QStringLiteral("shpLEVEL"), TwRect(-45, 0, 555, 1530), QColor(), 0,
-                            Qt::white);
+    m_picSCALE = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
+                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white});
 
     m_btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
@@ -126,7 +106,7 @@ void frmLESSWRDS::ShowRun()
 {
     const int run = WordsQuizModel::CorrectRun();
     m_picSCALE->setToolTip(RunText(run));
-    m_shpLEVEL->move(m_shpLEVEL->x(), Tw(-run * BarStep()));
+    m_picSCALE->setCoverTop(Tw(-run * BarStep()));
 }
 
 void frmLESSWRDS::TargetWordShow()
@@ -134,15 +114,11 @@ void frmLESSWRDS::TargetWordShow()
     const QString word = m_model.TargetWord();
     if (word.isEmpty())
         return;
-    // The photo is named by the word without its blanks ("Black shoe" shows BLACKSHOE).
-    WordPictureLoad(m_picMAINWINDOW, WordWithoutBlanks(word));
-    const QPixmap photo = m_picMAINWINDOW->pixmap();
-    if (!photo.isNull())
-        m_picMAINWINDOW->resize(photo.size());
+    m_picMAINWINDOW->showWordPhoto(word);
 
     // The count keeps its right edge inside the photo as its text changes.
     const int right = m_lbl1Of9->x() + m_lbl1Of9->width();
-    m_lbl1Of9->SetText(QStringLiteral("%1 of %2").arg(m_model.TargetIndex()).arg(m_model.SubjectWordCount()));
+    m_lbl1Of9->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
     m_lbl1Of9->move(qMax(0, right - m_lbl1Of9->width()), m_lbl1Of9->y());
 }
 

@@ -11,9 +11,9 @@
 #include "lessons/common/LessonForm.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
+class LevelMeter;
 class PLabel;
-class PShape;
-class QLabel;
+class PhotoBox;
 class picbtn;
 
 class frmLESSWRDS : public LessonForm {
@@ -49,10 +49,9 @@ private:
     TitlePair m_title;
     picbtn* m_btnpEXIT = nullptr;
     PLabel* m_lblWORDSCLICK = nullptr;
-    QLabel* m_picMAINWINDOW = nullptr;
+    PhotoBox* m_picMAINWINDOW = nullptr;
     PLabel* m_lbl1Of9 = nullptr;
-    QWidget* m_picSCALE = nullptr;
-    PShape* m_shpLEVEL = nullptr;
+    LevelMeter* m_picSCALE = nullptr;
     picbtn* m_btnpHELP = nullptr;
     picbtn* m_btnpNEXT = nullptr;
     std::array<picbtn*, WordsQuizModel::ButtonCount> m_btnpPICWORD1 = {};

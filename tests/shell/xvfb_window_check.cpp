@@ -16,6 +16,8 @@
 #include <cstdio>
 #include <optional>
 
+#include "support/XWindows.h"
+
 namespace {
 
 int Fail(const char* message)
@@ -33,24 +35,6 @@ QString WindowName(Display* display, Window window)
         return result;
     }
     return QString();
-}
-
-std::optional<Window> FindMappedWindow(Display* display, const QString& title)
-{
-    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
-    unsigned count = 0;
-    if (!XQueryTree(display, root, &root, &parent, &children, &count))
-        return std::nullopt;
-    std::optional<Window> found;
-    for (unsigned i = 0; i < count && !found; ++i) {
-        XWindowAttributes attributes;
-        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
-            && WindowName(display, children[i]) == title)
-            found = children[i];
-    }
-    if (children)
-        XFree(children);
-    return found;
 }
 
 } // namespace
@@ -87,7 +71,9 @@ int main(int argc, char** argv)
     clock.start();
     while (!window && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
         QThread::msleep(50);
-        window = FindMappedWindow(display, QStringLiteral("Pellaro"));
+        window = FindMappedWindow(display, [display](Window candidate, const XWindowAttributes&) {
+            return WindowName(display, candidate) == QStringLiteral("Pellaro");
+        });
     }
     if (!window)
         return Fail("no window titled Pellaro appeared");
