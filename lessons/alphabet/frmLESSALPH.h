@@ -47,14 +47,14 @@ private:
 
     AlphabetLesson m_lesson;
 
-    std::array<PLabel*, 2> lblTITLE1{};
-    std::array<PLabel*, 2> lblTITLE2{};
-    std::array<PLabel*, 3> lblSENTENCE1{};
-    PhotoBox* picMAINWINDOW = nullptr;
-    PLabel* lbl1Of9 = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpHELP = nullptr;
-    picbtn* btnpBACK = nullptr;
-    picbtn* btnpNEXT = nullptr;
-    std::array<picbtn*, AlphabetLesson::LetterCount> btnpLETTERS{};
+    std::array<PLabel*, 2> m_letterTitles{};
+    std::array<PLabel*, 2> m_restTitles{};
+    std::array<PLabel*, 3> m_sentences{};
+    PhotoBox* m_photo = nullptr;
+    PLabel* m_counter = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_backButton = nullptr;
+    picbtn* m_nextButton = nullptr;
+    std::array<picbtn*, AlphabetLesson::LetterCount> m_letterButtons{};
 };

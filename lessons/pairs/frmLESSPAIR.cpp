@@ -31,11 +31,11 @@ frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 void frmLESSPAIR::buildLayout()
 {
     AddTitle(this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
-    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPAIR::exitLesson);
-    btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
-    connect(btnpNEW, &picbtn::Click, this, &frmLESSPAIR::DealCards);
-    lblCLICKCARDS = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSPAIR::exitLesson);
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
+    connect(m_newButton, &picbtn::Click, this, &frmLESSPAIR::DealCards);
+    m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
                                TextStyle(14.25, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
@@ -43,7 +43,7 @@ void frmLESSPAIR::buildLayout()
             const int index = Grid[row][column];
             auto* card = new PairCard(this, index, TwRect(ColumnLefts[column], RowTops[row], CardWidth, CardHeight));
             connect(card, &PairCard::Click, this, [this, index] { CardClick(index); });
-            picCARD[index] = card;
+            m_cards[index] = card;
         }
     }
 
@@ -51,13 +51,13 @@ void frmLESSPAIR::buildLayout()
 
 void frmLESSPAIR::load()
 {
-    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNEW, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    lblCLICKCARDS->SetText(InterfaceText(TextId::PairsPrompt));
-    btnpNEW->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
-    for (PairCard* card : picCARD)
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_prompt->SetText(InterfaceText(TextId::PairsPrompt));
+    m_newButton->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
+    for (PairCard* card : m_cards)
         card->setToolTip(InterfaceText(TextId::SeePictureTip));
     DealCards();
 }
@@ -66,7 +66,7 @@ void frmLESSPAIR::DealCards()
 {
     m_game.DealCards();
     for (int i = 0; i < PairsGame::CardCount; ++i) {
-        PairCard* card = picCARD[i];
+        PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
         card->imgMATCH->clear();
@@ -82,7 +82,7 @@ void frmLESSPAIR::ShowCards()
 {
     for (int i = 0; i < PairsGame::CardCount; ++i) {
         const PairsGame::Card& state = m_game.CardAt(i);
-        PairCard* card = picCARD[i];
+        PairCard* card = m_cards[i];
         card->imgMATCH->setVisible(state.faceUp);
         card->SetColour(state.found ? FoundYellow : FaceDownBlue);
         card->SetEnabled(state.enabled);
@@ -113,7 +113,7 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 {
     const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).tag + QStringLiteral(" and ")
                             + m_game.MatchedWord();
-    if (!wrongPairSequence(picCARD[pair.a]->imgMATCH->pixmap(), picCARD[pair.b]->imgMATCH->pixmap(), message))
+    if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);
     ShowCards();
@@ -122,7 +122,7 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
 {
     const QString message = QStringLiteral("You have found ") + m_game.MatchedWord();
-    if (!rightAnswerSequence(picCARD[pair.b]->imgMATCH->pixmap(), message))
+    if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     const bool sixthPair = m_game.KeepPair(pair);
     ShowCards();

@@ -44,8 +44,8 @@ private:
 
     PairsGame m_game;
 
-    std::array<PairCard*, PairsGame::CardCount> picCARD{};
-    PLabel* lblCLICKCARDS = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpNEW = nullptr;
+    std::array<PairCard*, PairsGame::CardCount> m_cards{};
+    PLabel* m_prompt = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_newButton = nullptr;
 };

@@ -39,34 +39,34 @@ void frmLESSPCWD::buildLayout()
              QStringLiteral("Pictures and Words"));
     LabelStyle tip = TextStyle(14.25, Qt::black);
     tip.autoSize = true;
-    lblTOPLAY = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
+    m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
 
-    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
 
     new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), ShadowBlue);
-    picMAIN = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
+    m_photo = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
 
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
-    picSCALE = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
+    m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
                               {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black});
 
-    btnpBtnHELP = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
-    connect(btnpBtnHELP, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
-    btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
-    connect(btnpNEW, &picbtn::Click, this, &frmLESSPCWD::NewGame);
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
+    connect(m_speakerButton, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
+    connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
     LabelStyle word = TextStyle(24, Qt::black);
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    lblWORDHIDDEN = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
+    m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,
               Qt::DotLine);
 
     new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), PanelBorder, 1, PanelFill);
-    btnpLETTERS = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
-    for (picbtn* button : btnpLETTERS) {
+    m_letterButtons = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
+    for (picbtn* button : m_letterButtons) {
         button->move(button->x() + Tw(LetterColumnShift), button->y());
         connect(button, &picbtn::Click, this, [this, button] { LetterClick(button); });
     }
@@ -74,27 +74,27 @@ void frmLESSPCWD::buildLayout()
 
 void frmLESSPCWD::load()
 {
-    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    btnpNEW->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
-    btnpBtnHELP->SetToolTip(InterfaceText(TextId::PictureHelpTip));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_newButton->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
+    m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    ButtonSkinLoad(btnpBtnHELP, QStringLiteral("BTNSPEAKER"));
-    lblTOPLAY->SetText(InterfaceText(TextId::LetterPlayTip));
-    lblWORDHIDDEN->setToolTip(InterfaceText(TextId::FillSpacesPrompt));
-    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNEW, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    m_prompt->SetText(InterfaceText(TextId::LetterPlayTip));
+    m_hiddenWord->setToolTip(InterfaceText(TextId::FillSpacesPrompt));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
     NewGame();
 }
 
 void frmLESSPCWD::NewGame()
 {
-    picSCALE->setCoverTop(Tw(CoverCoveringTop));
+    m_meter->setCoverTop(Tw(CoverCoveringTop));
     m_game.NewGame();
     if (m_game.InPlay()) {
-        picMAIN->showWordPhoto(m_game.CurrentWord());
+        m_photo->showWordPhoto(m_game.CurrentWord());
     }
-    lblWORDHIDDEN->SetText(m_game.MaskedWord());
-    for (picbtn* button : btnpLETTERS)
+    m_hiddenWord->SetText(m_game.MaskedWord());
+    for (picbtn* button : m_letterButtons)
         button->SetButtonEnabled(true);
 }
 
@@ -111,7 +111,7 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
     const PicAndWordsGame::Guess guess = m_game.CheckSelectedLetter(letter);
     if (!guess.counted)
         return;
-    lblWORDHIDDEN->SetText(m_game.MaskedWord());
+    m_hiddenWord->SetText(m_game.MaskedWord());
     if (guess.won) {
         WinSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
@@ -125,24 +125,24 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 
 void frmLESSPCWD::ShowMeter()
 {
-    picSCALE->setCoverTop(qRound(m_game.WrongGuesses() * picSCALE->insideHeight() / 10.0));
+    m_meter->setCoverTop(qRound(m_game.WrongGuesses() * m_meter->insideHeight() / 10.0));
     if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses()))
-        picSCALE->setInsideColour(*colour);
+        m_meter->setInsideColour(*colour);
 }
 
 void frmLESSPCWD::WinSequence()
 {
-    if (rightAnswerSequence(picMAIN->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+    if (rightAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame();
 }
 
 void frmLESSPCWD::LossSequence()
 {
-    if (wrongAnswerSequence(picMAIN->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+    if (wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame(); // the wrong letters start again at 0
 }
 
 QString frmLESSPCWD::wordToSpeak() const
 {
-    return lblWORDHIDDEN->text();
+    return m_hiddenWord->text();
 }

@@ -47,12 +47,12 @@ private:
 
     PicAndWordsGame m_game;
 
-    PLabel* lblWORDHIDDEN = nullptr;
-    PLabel* lblTOPLAY = nullptr;
-    PhotoBox* picMAIN = nullptr;
-    LevelMeter* picSCALE = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpBtnHELP = nullptr;
-    picbtn* btnpNEW = nullptr;
-    QVector<picbtn*> btnpLETTERS;
+    PLabel* m_hiddenWord = nullptr;
+    PLabel* m_prompt = nullptr;
+    PhotoBox* m_photo = nullptr;
+    LevelMeter* m_meter = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_newButton = nullptr;
+    QVector<picbtn*> m_letterButtons;
 };

@@ -22,8 +22,8 @@ private:
     void ShowSubjectName(int subject);
     void ChooseSubject(int subject);
 
-    std::array<picbtn*, SubjectCount> m_btnpPicword1 = {};
-    PLabel* m_lblSUBJECT = nullptr;
-    PLabel* m_lblSELECT = nullptr;
-    picbtn* m_btnpEXIT = nullptr;
+    std::array<picbtn*, SubjectCount> m_subjectButtons = {};
+    PLabel* m_subjectName = nullptr;
+    PLabel* m_prompt = nullptr;
+    picbtn* m_exitButton = nullptr;
 };

@@ -36,43 +36,43 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
-    m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
     promptStyle.autoSize = true;
-    m_lblWORDSCLICK = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
+    m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
 
     new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), ShadowBlue);
 
-    m_picMAINWINDOW = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
+    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
 
     LabelStyle countStyle;
     countStyle.pointSize = 12;
     countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     countStyle.autoSize = true;
-    m_lbl1Of9 = new PLabel(m_picMAINWINDOW, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
+    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
                            countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
-    m_picSCALE = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
+    m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
                                 {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white});
 
-    m_btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
-    m_btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
+    m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
 
     new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), ShadowBlue);
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
-        m_btnpPICWORD1[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
+        m_wordButtons[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
                                        TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
-        connect(m_btnpPICWORD1[i], &picbtn::Click, this, [this, i] { WordClick(i); });
+        connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { WordClick(i); });
     }
 
-    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDS::exitLesson);
-    connect(m_btnpNEXT, &picbtn::Click, this, &frmLESSWRDS::NextClick);
-    connect(m_btnpHELP, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSWRDS::exitLesson);
+    connect(m_nextButton, &picbtn::Click, this, &frmLESSWRDS::NextClick);
+    connect(m_speakerButton, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
 
     Load();
 }
@@ -82,16 +82,16 @@ void frmLESSWRDS::Load()
     ShowRun(); // the run kept from earlier openings
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
 
-    m_btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    m_lblWORDSCLICK->SetText(InterfaceText(TextId::WordPrompt));
-    m_lbl1Of9->setToolTip(InterfaceText(TextId::PictureCountTip));
-    m_btnpHELP->SetToolTip(InterfaceText(TextId::PictureHelpTip));
-    m_btnpNEXT->SetCAPTION(InterfaceText(TextId::GoNext));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_prompt->SetText(InterfaceText(TextId::WordPrompt));
+    m_counter->setToolTip(InterfaceText(TextId::PictureCountTip));
+    m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
+    m_nextButton->SetCAPTION(InterfaceText(TextId::GoNext));
 
-    ButtonSkinLoad(m_btnpHELP, QStringLiteral("BTNSPEAKER"));
-    ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(m_btnpNEXT, QStringLiteral("BTN"));
-    for (picbtn* button : m_btnpPICWORD1)
+    ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_nextButton, QStringLiteral("BTN"));
+    for (picbtn* button : m_wordButtons)
         ButtonSkinLoad(button, QStringLiteral("BTN"));
 
     m_title.SetText(SubjectTitle);
@@ -105,8 +105,8 @@ void frmLESSWRDS::Load()
 void frmLESSWRDS::ShowRun()
 {
     const int run = WordsQuizModel::CorrectRun();
-    m_picSCALE->setToolTip(RunText(run));
-    m_picSCALE->setCoverTop(Tw(-run * BarStep()));
+    m_levelBar->setToolTip(RunText(run));
+    m_levelBar->setCoverTop(Tw(-run * BarStep()));
 }
 
 void frmLESSWRDS::TargetWordShow()
@@ -114,12 +114,12 @@ void frmLESSWRDS::TargetWordShow()
     const QString word = m_model.TargetWord();
     if (word.isEmpty())
         return;
-    m_picMAINWINDOW->showWordPhoto(word);
+    m_photo->showWordPhoto(word);
 
     // The count keeps its right edge inside the photo as its text changes.
-    const int right = m_lbl1Of9->x() + m_lbl1Of9->width();
-    m_lbl1Of9->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
-    m_lbl1Of9->move(qMax(0, right - m_lbl1Of9->width()), m_lbl1Of9->y());
+    const int right = m_counter->x() + m_counter->width();
+    m_counter->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
+    m_counter->move(qMax(0, right - m_counter->width()), m_counter->y());
 }
 
 void frmLESSWRDS::WordButtonsFill()
@@ -127,8 +127,8 @@ void frmLESSWRDS::WordButtonsFill()
     const auto& words = m_model.ButtonWords();
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
         // A subject with fewer words than buttons leaves the rest of the buttons out.
-        m_btnpPICWORD1[i]->SetCAPTION(words[i]);
-        m_btnpPICWORD1[i]->setVisible(!words[i].isEmpty());
+        m_wordButtons[i]->SetCAPTION(words[i]);
+        m_wordButtons[i]->setVisible(!words[i].isEmpty());
     }
 }
 
@@ -145,7 +145,7 @@ void frmLESSWRDS::WordClick(int button)
         return;
     // Answers given while this one is handled (during its sounds) are dropped.
     m_answering = true;
-    const bool right = m_model.IsRight(m_btnpPICWORD1[button]->CAPTION());
+    const bool right = m_model.IsRight(m_wordButtons[button]->CAPTION());
     if (survives([this, right] { right ? RightAnswer() : WrongAnswer(); }))
         m_answering = false;
 }
@@ -153,7 +153,7 @@ void frmLESSWRDS::WordClick(int button)
 void frmLESSWRDS::RightAnswer()
 {
     const QString word = m_model.TargetWord();
-    if (!rightAnswerSequence(m_picMAINWINDOW->pixmap(), QStringLiteral("You found ") + word))
+    if (!rightAnswerSequence(m_photo->pixmap(), QStringLiteral("You found ") + word))
         return;
     // A dialog closed before the timer fired: the found word is said now, before the next
     // question, so that the timer never says the next question's word.
@@ -180,7 +180,7 @@ void frmLESSWRDS::WrongAnswer()
     WordsQuizModel::ResetRun();
     ShowRun();
     // The same photo and buttons stay for another try.
-    wrongAnswerSequence(m_picMAINWINDOW->pixmap(), QStringLiteral("You have not found the correct one"));
+    wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("You have not found the correct one"));
 }
 
 void frmLESSWRDS::NextClick()

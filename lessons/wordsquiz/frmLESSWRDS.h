@@ -47,12 +47,12 @@ private:
     bool m_answering = false; // an answer is being handled; further answers wait for its end
 
     TitlePair m_title;
-    picbtn* m_btnpEXIT = nullptr;
-    PLabel* m_lblWORDSCLICK = nullptr;
-    PhotoBox* m_picMAINWINDOW = nullptr;
-    PLabel* m_lbl1Of9 = nullptr;
-    LevelMeter* m_picSCALE = nullptr;
-    picbtn* m_btnpHELP = nullptr;
-    picbtn* m_btnpNEXT = nullptr;
-    std::array<picbtn*, WordsQuizModel::ButtonCount> m_btnpPICWORD1 = {};
+    picbtn* m_exitButton = nullptr;
+    PLabel* m_prompt = nullptr;
+    PhotoBox* m_photo = nullptr;
+    PLabel* m_counter = nullptr;
+    LevelMeter* m_levelBar = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_nextButton = nullptr;
+    std::array<picbtn*, WordsQuizModel::ButtonCount> m_wordButtons = {};
 };

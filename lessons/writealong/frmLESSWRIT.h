@@ -26,9 +26,9 @@ private:
     WriteAlongModel m_model;
     GifView* m_capitalView = nullptr;
     GifView* m_smallView = nullptr;
-    picbtn* m_exit = nullptr;
+    picbtn* m_exitButton = nullptr;
     picbtn* m_playCapital = nullptr;
     picbtn* m_playSmall = nullptr;
     PLabel* m_prompt = nullptr;
-    QVector<picbtn*> m_letters;
+    QVector<picbtn*> m_letterButtons;
 };
