@@ -17,10 +17,11 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "app/FormCatalogue.h"
-#include "app/Fonts.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/FormCatalogue.h"
+#include "shell/Fonts.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/picbtn.h"
 #include "support/TestSupport.h"
 
@@ -164,7 +165,8 @@ int main(int argc, char** argv)
     mdiPROGMAIN frame;
     mdiPROGMAIN::SetProgramEnd([](int) {});
     frame.Load();
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
 
     QElapsedTimer clock;
     std::vector<double> baseline;

@@ -1,7 +1,8 @@
 // One interface text lookup, including the read of the stored HELP setting.
 
-#include "app/clsREGISTRY.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "language/modPELLAROLANG.h"
 #include "support/TestSupport.h"
 

@@ -1,6 +1,8 @@
 // Start-up time: from starting the process to the main menu's first frame on screen, against a
 // minimal Qt Widgets program that opens one 670 x 560 window with one picture, in the same run.
-// Both programs report the monotonic clock once their first frame is painted and flushed.
+// Both are timed from outside, the same way: an X probe waits for the program's window to be
+// mapped and to show a picture (many colours where an unpainted window shows its background's
+// one or two), then the program is ended.
 //
 // Run on an X display, e.g.:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs]
@@ -8,12 +10,18 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
+#include <QThread>
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <algorithm>
 #include <cstdio>
 #include <ctime>
 #include <optional>
 #include <vector>
+
+#include "support/XWindows.h"
 
 namespace {
 
@@ -24,24 +32,42 @@ qint64 NowNs()
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// Milliseconds from start to first frame, or nothing when the program did not report.
-std::optional<double> TimeOneStart(const QString& program, const QProcessEnvironment& env)
+// True once the window shows a picture: a grid of samples holds many colours.
+bool ShowsPicture(Display* display, Window window)
+{
+    XWindowAttributes attributes;
+    if (!XGetWindowAttributes(display, window, &attributes))
+        return false;
+    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
+    if (!image)
+        return false;
+    QSet<unsigned long> colours;
+    for (int y = 8; y < attributes.height; y += attributes.height / 8)
+        for (int x = 8; x < attributes.width; x += attributes.width / 8)
+            colours.insert(XGetPixel(image, x, y));
+    XDestroyImage(image);
+    return colours.size() >= 8;
+}
+
+// Milliseconds from start to the first frame on screen, or nothing when no window showed one.
+std::optional<double> TimeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     const qint64 start = NowNs();
     process.start(program, {});
-    if (!process.waitForFinished(10000)) {
-        process.kill();
-        process.waitForFinished();
-        return std::nullopt;
+    std::optional<double> result;
+    while (!result && process.state() != QProcess::NotRunning && NowNs() - start < 10000000000LL) {
+        if (const std::optional<Window> window = FindMappedWindow(
+                display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; }))
+            if (ShowsPicture(display, *window))
+                result = (NowNs() - start) / 1e6;
+        if (!result)
+            QThread::usleep(500);
     }
-    const QByteArray out = process.readAllStandardOutput();
-    const int at = out.indexOf("first-frame ");
-    if (at < 0)
-        return std::nullopt;
-    const qint64 frame = out.mid(at + 12).trimmed().split('\n').first().toLongLong();
-    return (frame - start) / 1e6;
+    process.kill();
+    process.waitForFinished();
+    return result;
 }
 
 double Median(std::vector<double> values)
@@ -60,7 +86,7 @@ int main(int argc, char** argv)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString pellaro = dir + QStringLiteral("/pellaro");
     const QString minimal = dir + QStringLiteral("/bench_startup_minimal");
-    if (qEnvironmentVariableIsEmpty("DISPLAY") && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display; run it under xvfb-run\n");
         return 2;
     }
@@ -69,21 +95,25 @@ int main(int argc, char** argv)
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
-    env.insert(QStringLiteral("PELLARO_REPORT_FIRST_FRAME"), QStringLiteral("1"));
-    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    Display* display = XOpenDisplay(nullptr);
+    if (!display) {
+        std::fprintf(stderr, "bench_startup cannot open the X display\n");
+        return 2;
+    }
 
     // One unmeasured start of each warms the file cache; then the two alternate.
-    TimeOneStart(minimal, env);
-    TimeOneStart(pellaro, env);
+    TimeOneStart(display, minimal, env);
+    TimeOneStart(display, pellaro, env);
     std::vector<double> minimalTimes, pellaroTimes;
     for (int i = 0; i < runs; ++i) {
-        if (auto t = TimeOneStart(minimal, env))
+        if (auto t = TimeOneStart(display, minimal, env))
             minimalTimes.push_back(*t);
-        if (auto t = TimeOneStart(pellaro, env))
+        if (auto t = TimeOneStart(display, pellaro, env))
             pellaroTimes.push_back(*t);
     }
     if (minimalTimes.empty() || pellaroTimes.empty()) {
-        std::fprintf(stderr, "a program did not report its first frame\n");
+        std::fprintf(stderr, "a program showed no first frame\n");
         return 1;
     }
     const double m = Median(minimalTimes), p = Median(pellaroTimes);
@@ -95,5 +125,6 @@ int main(int argc, char** argv)
                 *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
                 *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
     std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.5)\n", p / m);
+    XCloseDisplay(display);
     return 0;
 }

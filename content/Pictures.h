@@ -2,6 +2,7 @@
 // Pictures from the program's resources, decoded straight from the resource bytes: button
 // skins, window backgrounds, word photos, the faces designed with the forms and the hand
 // pointer. A missing or undecodable resource leaves the target showing what it showed before.
+// controls/Skins puts skins, faces and backgrounds on buttons and forms.
 
 #include <QCursor>
 #include <QLabel>
@@ -10,15 +11,6 @@
 #include <QWidget>
 #include <optional>
 
-class picbtn;
-
-// Gives `button` the four faces of a skin: bitmaps prefix + "HL", "NORMAL", "PRESSED" and
-// "DISABLED" (names in capitals), each step on its own; a missing bitmap leaves that face.
-void ButtonSkinLoad(picbtn* button, const QString& prefix);
-
-// Makes resource `resourceType`/`name` (name in capitals) the window's own background picture.
-void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidget* form);
-
 // Shows the photo of `word` (resource type "CUSTOM", name in capitals) in the picture box from
 // its top-left corner; "0" does nothing.
 void WordPictureLoad(QLabel* pictureBox, const QString& word);
@@ -26,11 +18,6 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word);
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
 // A skin bitmap ("BITMAP") comes with the filled area around its rounded shape transparent.
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
-
-// Gives `button` the faces designed with its form: FACES `face` + "_HL", "_PRESSED", "_DISABLED"
-// and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
-// disabled to normal; a face that cannot be read leaves the button's face as it was.
-void ButtonFaceLoad(picbtn* button, const QString& face);
 
 // A face designed with the forms (resources/FACES), e.g. "TILE_A_NORMAL", "FLAG_KOREAN_HL".
 std::optional<QPixmap> FacePicture(const QString& name);

@@ -3,7 +3,7 @@
 #include <QtMath>
 #include <optional>
 
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 
 namespace {

@@ -69,18 +69,6 @@ PShape::PShape(QWidget* parent, const QString& objectName, const QRect& geometry
     setGeometry(geometry);
 }
 
-void PShape::SetBorderColor(const QColor& color)
-{
-    m_border = color;
-    update();
-}
-
-void PShape::SetFillColor(const QColor& color)
-{
-    m_fill = color;
-    update();
-}
-
 void PShape::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);

@@ -7,15 +7,7 @@
 #include <QRect>
 #include <QWidget>
 
-// 15 twips to a logical pixel.
-inline int Tw(int twips)
-{
-    return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
-}
-inline QRect TwRect(int left, int top, int width, int height)
-{
-    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
-}
+#include "core/Twips.h"
 
 // The look the forms share: photo frames and lines in blue, title shadows in light blue,
 // drawn 45 twips right of and below what they shadow.
@@ -60,9 +52,6 @@ class PShape : public QWidget {
 public:
     PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
            int borderWidth = 1, const QColor& fill = QColor());
-    void SetBorderColor(const QColor& color);
-    void SetFillColor(const QColor& color);
-    QColor BorderColor() const { return m_border; }
     QColor FillColor() const { return m_fill; }
 
 protected:

@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 

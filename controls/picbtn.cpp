@@ -272,12 +272,12 @@ void picbtn::SetPictureHLight(const QPixmap& picture) { d->SetPicture(Face::HLig
 void picbtn::SetPicturePressed(const QPixmap& picture) { d->SetPicture(Face::Pressed, picture); }
 void picbtn::SetPictureDisabled(const QPixmap& picture) { d->SetPicture(Face::Disabled, picture); }
 
-bool picbtn::Enabled() const
+bool picbtn::ButtonEnabled() const
 {
     return d->model.Enabled();
 }
 
-void picbtn::SetEnabled(bool enabled)
+void picbtn::SetButtonEnabled(bool enabled)
 {
     d->face->setEnabled(enabled);
     d->model.SetEnabled(enabled);
@@ -338,7 +338,7 @@ void picbtn::ReadProperties(const QVariantMap& saved)
     d->SetPicture(Face::HLight, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREHLIGHT"))));
     d->SetPicture(Face::Disabled, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREDISABLED"))));
     d->SetPicture(Face::Pressed, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREPRESSED"))));
-    SetEnabled(bag.Read(QStringLiteral("ENABLED"), true).toBool());
+    SetButtonEnabled(bag.Read(QStringLiteral("ENABLED"), true).toBool());
     SetBorderStyle(qint16(bag.Read(QStringLiteral("BorderStyle"), 1).toInt()));
     d->model.StoreToolTip(bag.Read(QStringLiteral("ToolTip"), QString()).toString());
     d->model.FinishLoad();
@@ -355,7 +355,7 @@ QVariantMap picbtn::WriteProperties() const
     writePicture(QStringLiteral("PICTUREHLIGHT"), PictureHLight());
     writePicture(QStringLiteral("PICTUREDISABLED"), PictureDisabled());
     writePicture(QStringLiteral("PICTUREPRESSED"), PicturePressed());
-    if (!Enabled())
+    if (!ButtonEnabled())
         bag.Write(QStringLiteral("ENABLED"), false);
     if (d->borderStyle != 1)
         bag.Write(QStringLiteral("BorderStyle"), int(d->borderStyle));

@@ -38,8 +38,10 @@ public:
     void SetPicturePressed(const QPixmap& picture);
     void SetPictureDisabled(const QPixmap& picture);
 
-    bool Enabled() const;
-    void SetEnabled(bool enabled);
+    // The button's own Enabled property: a disabled button shows its disabled face and gives
+    // no events. Not QWidget::setEnabled, which the button leaves to Qt.
+    bool ButtonEnabled() const;
+    void SetButtonEnabled(bool enabled);
     QString CAPTION() const;
     void SetCAPTION(const QString& caption);
     QString ToolTip() const;

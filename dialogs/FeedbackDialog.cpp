@@ -4,9 +4,9 @@
 #include <QScreen>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modLIBTEXT.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modLIBTEXT.h"
+#include "controls/Skins.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"
 
@@ -22,7 +22,7 @@ constexpr qreal HeadlinePoints = 21.75;
 
 FeedbackDialog::FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips,
                                QRect frameTwips, bool closeBox)
-    : QDialog(owner ? owner : mdiPROGMAIN::Instance())
+    : QDialog(owner ? owner : (CurrentNavigator() ? CurrentNavigator()->dialogOwner() : nullptr))
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);

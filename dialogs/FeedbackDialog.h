@@ -3,13 +3,18 @@
 // centred on the screen, the "MSGBOX" background, the blue frame shpWINDOW, labels in the
 // designed font, framed photos, picture buttons, the blinking headline and the modal run.
 //
-// How a lesson shows a feedback dialog:
+// How a lesson shows a feedback dialog (lessons/common/LessonForm does this for every lesson):
 //
-//     auto* dlg = new frmMSGCRECT(this);     // the effect is heard here, before anything shows
-//     WordPictureLoad(dlg->imgPICTURE, name);
-//     dlg->lblWordWas->SetText(QStringLiteral("You found ") + word);
+//     const QPointer<QWidget> lesson(this);
+//     auto* dlg = new frmMSGCRECT();         // the effect is heard here, before anything shows
+//     if (!lesson || IsClosed()) {           // the effect let events run: the lesson may have
+//         dlg->deleteLater();                // closed meanwhile; the dialog was never shown
+//         return;
+//     }
+//     dlg->setPhoto(photo);
+//     dlg->setMessage(QStringLiteral("You found ") + word);
 //     dlg->exec();                           // modal; the dialog deletes itself when it closes
-//     if (IsClosed()) return;                // the frame may have closed the lesson meanwhile
+//     if (!lesson || IsClosed()) return;     // the frame may have closed the lesson meanwhile
 //
 // Always create a dialog with `new` (the destructor is protected, so a dialog on the stack does
 // not compile) and never touch it after exec() returns: closing destroys it, and a frame that

@@ -1,6 +1,6 @@
 #include "dialogs/frmMSGCRECT.h"
 
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
@@ -22,3 +22,14 @@ frmMSGCRECT::frmMSGCRECT(QWidget* owner)
 }
 
 frmMSGCRECT::~frmMSGCRECT() = default;
+
+void frmMSGCRECT::setPhoto(const QPixmap& photo)
+{
+    if (!photo.isNull())
+        imgPICTURE->setPixmap(photo);
+}
+
+void frmMSGCRECT::setMessage(const QString& message)
+{
+    lblWordWas->SetText(message);
+}

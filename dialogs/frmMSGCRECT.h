@@ -9,11 +9,17 @@ class frmMSGCRECT : public FeedbackDialog {
 public:
     explicit frmMSGCRECT(QWidget* owner = nullptr);
 
-    PLabel* const lblCORRECT;
-    PLabel* const lblWordWas;  // the message line; " Word Was" until the caller sets it
-    QLabel* const imgPICTURE;  // the word photo, set by the caller
-    picbtn* const btnpOK;
+    // The word photo; a null picture leaves the photo empty.
+    void setPhoto(const QPixmap& photo);
+    // The message line; " Word Was" until it is set.
+    void setMessage(const QString& message);
 
 protected:
     ~frmMSGCRECT() override;
+
+private:
+    PLabel* const lblCORRECT;
+    PLabel* const lblWordWas;
+    QLabel* const imgPICTURE;
+    picbtn* const btnpOK;
 };

@@ -1,6 +1,6 @@
 #include "dialogs/frmMSGCRT10.h"
 
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"

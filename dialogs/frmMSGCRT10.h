@@ -10,11 +10,12 @@ class frmMSGCRT10 : public FeedbackDialog {
 public:
     explicit frmMSGCRT10(QWidget* owner = nullptr);
 
+protected:
+    ~frmMSGCRT10() override;
+
+private:
     PLabel* const lblCORRECT;
     PLabel* const lblWordWas;
     PLabel* const Label1;
     picbtn* const btnpOK;
-
-protected:
-    ~frmMSGCRT10() override;
 };

@@ -1,7 +1,7 @@
 #include "dialogs/frmMSGPLYAG.h"
 
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 

@@ -10,14 +10,14 @@ class frmMSGPLYAG : public FeedbackDialog {
 public:
     explicit frmMSGPLYAG(QWidget* owner = nullptr);
 
-    PLabel* const lblPLAYAGAIN;
-    picbtn* const btnpYES;
-    picbtn* const btnpNO;
-
 protected:
     ~frmMSGPLYAG() override;
     void DefaultAnswer() override;
 
 private:
     void Answer(bool playAgain);
+
+    PLabel* const lblPLAYAGAIN;
+    picbtn* const btnpYES;
+    picbtn* const btnpNO;
 };

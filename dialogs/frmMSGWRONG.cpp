@@ -1,6 +1,6 @@
 #include "dialogs/frmMSGWRONG.h"
 
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
@@ -27,3 +27,23 @@ frmMSGWRONG::frmMSGWRONG(QWidget* owner)
 }
 
 frmMSGWRONG::~frmMSGWRONG() = default;
+
+void frmMSGWRONG::setPhoto(const QPixmap& photo)
+{
+    if (!photo.isNull())
+        imgPICTURE->setPixmap(photo);
+}
+
+void frmMSGWRONG::setPairPhotos(const QPixmap& left, const QPixmap& right)
+{
+    imgPICTURE->hide();
+    imgPICTUREA->setPixmap(left);
+    imgPICTUREA->show();
+    imgPICTUREB->setPixmap(right);
+    imgPICTUREB->show();
+}
+
+void frmMSGWRONG::setMessage(const QString& message)
+{
+    lblWordWasfrmMSGWRONG->SetText(message);
+}

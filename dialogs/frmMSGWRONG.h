@@ -10,13 +10,21 @@ class frmMSGWRONG : public FeedbackDialog {
 public:
     explicit frmMSGWRONG(QWidget* owner = nullptr);
 
+    // The centre photo; a null picture leaves it empty.
+    void setPhoto(const QPixmap& photo);
+    // Hides the centre photo and shows the two photos of a pair side by side.
+    void setPairPhotos(const QPixmap& left, const QPixmap& right);
+    // The message line; " Word was" until it is set.
+    void setMessage(const QString& message);
+
+protected:
+    ~frmMSGWRONG() override;
+
+private:
     PLabel* const lblWRONG;
-    PLabel* const lblWordWasfrmMSGWRONG; // the message line; " Word was" until the caller sets it
+    PLabel* const lblWordWasfrmMSGWRONG;
     QLabel* const imgPICTURE;            // centre photo, shown
     QLabel* const imgPICTUREA;           // left photo of a pair, hidden
     QLabel* const imgPICTUREB;           // right photo of a pair, hidden
     picbtn* const btnpOK;
-
-protected:
-    ~frmMSGWRONG() override;
 };

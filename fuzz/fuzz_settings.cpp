@@ -8,8 +8,8 @@
 #include <QTemporaryDir>
 
 #include "FuzzCheck.h"
-#include "app/clsREGISTRY.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "language/frmLANGUAGE.h"
 
-#include "app/clsREGISTRY.h"
-#include "app/frmMAINMENU.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modLIBTEXT.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/clsREGISTRY.h"
+#include "core/ChildForm.h"
+#include "core/Navigator.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
@@ -128,8 +128,8 @@ void frmLANGUAGE::confirm()
     }
     LoadLanguage(HelpLanguage);
     accept();
-    if (mdiPROGMAIN* frame = mdiPROGMAIN::Instance())
-        if (auto* menu = qobject_cast<frmMAINMENU*>(frame->CurrentChild())) {
+    if (Navigator* navigator = CurrentNavigator())
+        if (ChildForm* menu = navigator->currentForm()) {
             menu->RefreshText();
             menu->show();
         }
@@ -141,7 +141,7 @@ void frmLANGUAGE::cancel()
     LoadLanguage(m_savedHelpLanguage);
     WordVariant = m_savedWordVariant;
     reject();
-    if (mdiPROGMAIN* frame = mdiPROGMAIN::Instance())
-        if (ChildForm* menu = frame->CurrentChild())
+    if (Navigator* navigator = CurrentNavigator())
+        if (ChildForm* menu = navigator->currentForm())
             menu->show();
 }

@@ -19,7 +19,6 @@ public:
 private:
     void chooseWordSet(bool british);
     void chooseHelpLanguage(bool english);
-    void setTexts();
     void confirm();
     void cancel();
 

@@ -1,7 +1,7 @@
 #include "language/modPELLAROLANG.h"
 
-#include "app/clsREGISTRY.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 #include "clsPRGTXT.h"
 #include "language/clsLIBTEXT.h"
 

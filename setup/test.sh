@@ -15,13 +15,14 @@ ctest --output-on-failure -j"$jobs" --timeout 600
 
 "$top/packaging/check-package.sh" "$top/build"
 
-cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARO_SANITIZE=ON
+cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARO_SANITIZE=ON \
+  -DPELLARO_WERROR=ON
 cmake --build "$top/build-asan" -j"$jobs" --target test_soak test_faults quortext pellaro_animations
 cd "$top/build-asan"
 ctest --output-on-failure -j"$jobs" -L soak
 
 cmake -S "$top" -B "$top/build-fuzz" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DCMAKE_CXX_COMPILER=clang++ -DPELLARO_FUZZ=ON
+  -DCMAKE_CXX_COMPILER=clang++ -DPELLARO_FUZZ=ON -DPELLARO_WERROR=ON
 cmake --build "$top/build-fuzz" -j"$jobs"
 cd "$top/build-fuzz"
 ctest --output-on-failure -j"$jobs" -L fuzz

@@ -1,5 +1,7 @@
 #include "lessons/alphabet/AlphabetLesson.h"
 
+#include "lessons/common/LessonTexts.h"
+
 // The page always stays within 1..wordCount (1 when the count is unknown), even when a count
 // read for another letter arrives between two clicks.
 
@@ -35,7 +37,7 @@ void AlphabetLesson::Next(int wordCount)
 
 QString AlphabetLesson::CounterText(int page, int wordCount)
 {
-    return QStringLiteral("%1 of %2").arg(page).arg(wordCount);
+    return CountText(page, wordCount);
 }
 
 QString AlphabetLesson::SpokenWord(const QString& letterTitle, const QString& restTitle)

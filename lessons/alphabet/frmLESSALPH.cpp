@@ -1,16 +1,14 @@
 #include "lessons/alphabet/frmLESSALPH.h"
 
-#include <QCloseEvent>
-#include <QPointer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
@@ -41,7 +39,7 @@ void setWrappedText(PLabel* label, const QString& text)
 
 } // namespace
 
-frmLESSALPH::frmLESSALPH(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
+frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
 {
     buildLayout();
     dress();
@@ -54,51 +52,44 @@ void frmLESSALPH::buildLayout()
     for (int i = 0; i < AlphabetLesson::LetterCount && i < letters.size(); ++i) {
         picbtn* button = letters[i];
         connect(button, &picbtn::Click, this, [this, button] { ChooseLetter(button->Tag()); });
-        btnpLETTERS[i] = button;
+        m_letterButtons[i] = button;
     }
 
     new PShape(this, QStringLiteral("shpShape3"), twips(585 + ShadowOffset, 1845 + ShadowOffset, 4650, 3525),
                ShadowBlue);
     new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), FrameBlue);
 
-    picMAINWINDOW = new QLabel(this);
-    picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
-    picMAINWINDOW->setGeometry(twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
-    picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    QPalette white = picMAINWINDOW->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picMAINWINDOW->setPalette(white);
-    picMAINWINDOW->setAutoFillBackground(true);
+    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
 
     LabelStyle counter = TextStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;
-    lbl1Of9 = new PLabel(picMAINWINDOW, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0),
+    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0),
                          QString(), counter);
 
     LabelStyle sentence;
     sentence.pointSize = 15.75;
     sentence.wordWrap = true;
     for (int i = 0; i < 3; ++i)
-        lblSENTENCE1[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
+        m_sentences[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
                                      twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
 
-    btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 600, 585));
-    btnpBACK = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
-    btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), twips(3420, 5580, 1110, 330));
-    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), twips(7605, 450, 1110, 330));
-    connect(btnpHELP, &picbtn::Click, this, &frmLESSALPH::ShowCurrentWord);
-    connect(btnpBACK, &picbtn::Click, this, &frmLESSALPH::Back);
-    connect(btnpNEXT, &picbtn::Click, this, &frmLESSALPH::Next);
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSALPH::Exit);
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 600, 585));
+    m_backButton = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
+    m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), twips(3420, 5580, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twips(7605, 450, 1110, 330));
+    connect(m_speakerButton, &picbtn::Click, this, &frmLESSALPH::ShowCurrentWord);
+    connect(m_backButton, &picbtn::Click, this, &frmLESSALPH::Back);
+    connect(m_nextButton, &picbtn::Click, this, &frmLESSALPH::Next);
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSALPH::exitLesson);
 
     // The light-blue copies first, so that the black titles lie over them.
     for (int k = 0; k < 2; ++k) {
         const int offset = k == 0 ? ShadowOffset : 0;
         const QColor color = k == 0 ? ShadowBlue : QColor(Qt::black);
-        lblTITLE1[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
+        m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
                                   twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(),
                                   TextStyle(60, color, true));
-        lblTITLE2[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
+        m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
                                   twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
     }
 }
@@ -106,23 +97,23 @@ void frmLESSALPH::buildLayout()
 // The opening sequence up to showing the form.
 void frmLESSALPH::dress()
 {
-    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpBACK, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNEXT, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_backButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_nextButton, QStringLiteral("BTN"));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    ButtonSkinLoad(btnpHELP, QStringLiteral("BTNSPEAKER"));
-    lblTITLE1[0]->setToolTip(InterfaceText(TextId::HearSoundsTip));
-    btnpBACK->SetCAPTION(InterfaceText(TextId::GoBack));
-    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    btnpNEXT->SetCAPTION(InterfaceText(TextId::GoNext));
-    lbl1Of9->setToolTip(InterfaceText(TextId::PictureCountTip));
+    ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    m_letterTitles[0]->setToolTip(InterfaceText(TextId::HearSoundsTip));
+    m_backButton->SetCAPTION(InterfaceText(TextId::GoBack));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_nextButton->SetCAPTION(InterfaceText(TextId::GoNext));
+    m_counter->setToolTip(InterfaceText(TextId::PictureCountTip));
     m_lesson.Open();
     LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
 }
 
 void frmLESSALPH::Opened()
 {
-    ChooseLetter(btnpLETTERS[0] ? btnpLETTERS[0]->Tag() : AlphabetLesson::LetterAt(0));
+    ChooseLetter(m_letterButtons[0] ? m_letterButtons[0]->Tag() : AlphabetLesson::LetterAt(0));
 }
 
 void frmLESSALPH::LetterWordShow(const QString& letter, int index)
@@ -130,32 +121,32 @@ void frmLESSALPH::LetterWordShow(const QString& letter, int index)
     const LetterEntry entry = LetterWordWalk(letter, index);
     if (!entry.letterFound)
         return;
-    for (PLabel* title : lblTITLE1)
+    for (PLabel* title : m_letterTitles)
         title->SetText(entry.letter);
     if (!entry.entryFound) {
         placeWordTitles();
         return;
     }
-    for (PLabel* title : lblTITLE2)
+    for (PLabel* title : m_restTitles)
         title->SetText(entry.word.mid(1));
     placeWordTitles();
-    WordPictureLoad(picMAINWINDOW, WordWithoutBlanks(entry.word));
+    WordPictureLoad(m_photo, WordWithoutBlanks(entry.word));
     for (int i = 0; i < 3; ++i)
-        setWrappedText(lblSENTENCE1[i], entry.sentences.value(i));
+        setWrappedText(m_sentences[i], entry.sentences.value(i));
 }
 
 void frmLESSALPH::placeWordTitles()
 {
     for (int k = 0; k < 2; ++k)
-        lblTITLE2[k]->move(lblTITLE1[k]->x() + lblTITLE1[k]->width() + Tw(TitleGap), lblTITLE2[k]->y());
+        m_restTitles[k]->move(m_letterTitles[k]->x() + m_letterTitles[k]->width() + Tw(TitleGap), m_restTitles[k]->y());
 }
 
 void frmLESSALPH::setCounter(int page)
 {
-    lbl1Of9->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
+    m_counter->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
     // Kept inside the photo: a long count moves left rather than running off its edge.
     const int right = Tw(PhotoWidth - CounterMargin);
-    lbl1Of9->move(qMin(Tw(CounterLeft), right - lbl1Of9->width()), Tw(CounterTop));
+    m_counter->move(qMin(Tw(CounterLeft), right - m_counter->width()), Tw(CounterTop));
 }
 
 void frmLESSALPH::ChooseLetter(const QString& letter)
@@ -165,11 +156,8 @@ void frmLESSALPH::ChooseLetter(const QString& letter)
     m_lesson.ChooseLetter(letter);
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
-    const QPointer<frmLESSALPH> self(this);
-    LetterSoundPlay(m_lesson.CurrentLetter());
-    if (!self || IsClosed())
-        return;
-    SpeakShownWord();
+    if (survives([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
+        SpeakShownWord();
 }
 
 void frmLESSALPH::ShowCurrentWord()
@@ -184,7 +172,7 @@ void frmLESSALPH::ShowCurrentWord()
 // The word as the titles show it now; a click handled during an earlier sound may have changed it.
 void frmLESSALPH::SpeakShownWord()
 {
-    WordSoundPlay(AlphabetLesson::SpokenWord(lblTITLE1[0]->text(), lblTITLE2[0]->text()));
+    WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text()));
 }
 
 void frmLESSALPH::Back()
@@ -201,17 +189,4 @@ void frmLESSALPH::Next()
         return;
     m_lesson.Next(CurrentWordCount);
     ShowCurrentWord();
-}
-
-void frmLESSALPH::Exit()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSALPH::closeEvent(QCloseEvent* event)
-{
-    Exit();
-    event->accept();
 }

@@ -10,13 +10,14 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "controls/FormKit.h"
 #include "lessons/alphabet/AlphabetLesson.h"
 
+class PhotoBox;
 class picbtn;
 
-class frmLESSALPH : public ChildForm {
+class frmLESSALPH : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSALPH(QWidget* frame);
@@ -31,10 +32,6 @@ public:
 
     const AlphabetLesson& Lesson() const { return m_lesson; }
 
-protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
-
 private:
     void buildLayout();
     void dress();
@@ -44,21 +41,20 @@ private:
     void SpeakShownWord();
     void Back();
     void Next();
-    void Exit();
 
     void setCounter(int page);
     void placeWordTitles();
 
     AlphabetLesson m_lesson;
 
-    std::array<PLabel*, 2> lblTITLE1{};
-    std::array<PLabel*, 2> lblTITLE2{};
-    std::array<PLabel*, 3> lblSENTENCE1{};
-    QLabel* picMAINWINDOW = nullptr;
-    PLabel* lbl1Of9 = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpHELP = nullptr;
-    picbtn* btnpBACK = nullptr;
-    picbtn* btnpNEXT = nullptr;
-    std::array<picbtn*, AlphabetLesson::LetterCount> btnpLETTERS{};
+    std::array<PLabel*, 2> m_letterTitles{};
+    std::array<PLabel*, 2> m_restTitles{};
+    std::array<PLabel*, 3> m_sentences{};
+    PhotoBox* m_photo = nullptr;
+    PLabel* m_counter = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_backButton = nullptr;
+    picbtn* m_nextButton = nullptr;
+    std::array<picbtn*, AlphabetLesson::LetterCount> m_letterButtons{};
 };

@@ -2,7 +2,7 @@
 
 #include <QSet>
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "content/WordData.h"
 
 namespace {

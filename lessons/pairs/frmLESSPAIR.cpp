@@ -1,18 +1,11 @@
 #include "lessons/pairs/frmLESSPAIR.h"
 
-#include <QCloseEvent>
-#include <QTimer>
-
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
-#include "dialogs/frmMSGCRECT.h"
-#include "dialogs/frmMSGPLYAG.h"
-#include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/pairs/PairCard.h"
 
@@ -26,11 +19,10 @@ constexpr int ColumnLefts[4] = {675, 2835, 4995, 7155};
 constexpr int RowTops[3] = {2250, 4140, 6030};
 // The card at each place of the grid, row by row.
 constexpr int Grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
-constexpr int WordSpeakDelay = 200; // ms from showing the right-answer dialog to the spoken word
 
 } // namespace
 
-frmLESSPAIR::frmLESSPAIR(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSPAIR"), 10020, 8235)
+frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSPAIR"), 10020, 8235)
 {
     buildLayout();
     load();
@@ -39,11 +31,11 @@ frmLESSPAIR::frmLESSPAIR(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
 void frmLESSPAIR::buildLayout()
 {
     AddTitle(this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
-    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPAIR::Exit);
-    btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
-    connect(btnpNEW, &picbtn::Click, this, &frmLESSPAIR::DealCards);
-    lblCLICKCARDS = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSPAIR::exitLesson);
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
+    connect(m_newButton, &picbtn::Click, this, &frmLESSPAIR::DealCards);
+    m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
                                TextStyle(14.25, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
@@ -51,27 +43,21 @@ void frmLESSPAIR::buildLayout()
             const int index = Grid[row][column];
             auto* card = new PairCard(this, index, TwRect(ColumnLefts[column], RowTops[row], CardWidth, CardHeight));
             connect(card, &PairCard::Click, this, [this, index] { CardClick(index); });
-            picCARD[index] = card;
+            m_cards[index] = card;
         }
     }
 
-    tmrTimer1 = new QTimer(this);
-    tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
-    tmrTimer1->setInterval(WordSpeakDelay);
-    // It stops before it speaks, so a word longer than the interval is never spoken twice.
-    tmrTimer1->setSingleShot(true);
-    connect(tmrTimer1, &QTimer::timeout, this, &frmLESSPAIR::SpeakMatchedWord);
 }
 
 void frmLESSPAIR::load()
 {
-    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNEW, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    lblCLICKCARDS->SetText(InterfaceText(TextId::PairsPrompt));
-    btnpNEW->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
-    for (PairCard* card : picCARD)
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_prompt->SetText(InterfaceText(TextId::PairsPrompt));
+    m_newButton->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
+    for (PairCard* card : m_cards)
         card->setToolTip(InterfaceText(TextId::SeePictureTip));
     DealCards();
 }
@@ -80,7 +66,7 @@ void frmLESSPAIR::DealCards()
 {
     m_game.DealCards();
     for (int i = 0; i < PairsGame::CardCount; ++i) {
-        PairCard* card = picCARD[i];
+        PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
         card->imgMATCH->clear();
@@ -96,7 +82,7 @@ void frmLESSPAIR::ShowCards()
 {
     for (int i = 0; i < PairsGame::CardCount; ++i) {
         const PairsGame::Card& state = m_game.CardAt(i);
-        PairCard* card = picCARD[i];
+        PairCard* card = m_cards[i];
         card->imgMATCH->setVisible(state.faceUp);
         card->SetColour(state.found ? FoundYellow : FaceDownBlue);
         card->SetEnabled(state.enabled);
@@ -111,11 +97,9 @@ void frmLESSPAIR::CardClick(int index)
     ShowCards();
     if (turn != PairsGame::Turn::Turned)
         return;
-    const int board = m_game.Serial();
-    EffectClick();
     // A click or a new deal handled during the sound has moved the game on: its own handler
     // carries on from there.
-    if (IsClosed() || m_game.Serial() != board)
+    if (!survives(EffectClick))
         return;
     if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
         if (pair->match)
@@ -127,24 +111,9 @@ void frmLESSPAIR::CardClick(int index)
 
 void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 {
-    const int board = m_game.Serial();
-    const QPixmap photoA = picCARD[pair.a]->imgMATCH->pixmap();
-    const QPixmap photoB = picCARD[pair.b]->imgMATCH->pixmap();
     const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).tag + QStringLiteral(" and ")
                             + m_game.MatchedWord();
-    auto* dialog = new frmMSGWRONG(); // the "LOOSE" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    dialog->lblWordWasfrmMSGWRONG->SetText(message);
-    dialog->imgPICTURE->hide();
-    dialog->imgPICTUREA->setPixmap(photoA);
-    dialog->imgPICTUREA->show();
-    dialog->imgPICTUREB->setPixmap(photoB);
-    dialog->imgPICTUREB->show();
-    dialog->exec();
-    if (IsClosed() || m_game.Serial() != board)
+    if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);
     ShowCards();
@@ -152,21 +121,8 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 
 void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
 {
-    const int board = m_game.Serial();
-    const QPixmap photo = picCARD[pair.b]->imgMATCH->pixmap();
     const QString message = QStringLiteral("You have found ") + m_game.MatchedWord();
-    auto* dialog = new frmMSGCRECT(); // the "WIN" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    if (!photo.isNull())
-        dialog->imgPICTURE->setPixmap(photo);
-    dialog->lblWordWas->SetText(message);
-    tmrTimer1->start();
-    dialog->imgPICTURE->show();
-    dialog->exec(); // the timer speaks the word while the dialog is up
-    if (IsClosed() || m_game.Serial() != board)
+    if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     const bool sixthPair = m_game.KeepPair(pair);
     ShowCards();
@@ -176,35 +132,11 @@ void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
 
 void frmLESSPAIR::PlayAgainQuestion()
 {
-    const int board = m_game.Serial();
-    auto* dialog = new frmMSGPLYAG();
-    if (IsClosed()) {
-        dialog->deleteLater();
+    const std::optional<bool> again = playAgainSequence();
+    if (!again)
         return;
-    }
-    dialog->exec();
-    if (IsClosed() || m_game.Serial() != board)
-        return;
-    if (PlayAgain)
+    if (*again)
         DealCards();
     else
-        Exit();
-}
-
-void frmLESSPAIR::SpeakMatchedWord()
-{
-    if (IsClosed())
-        return;
-    WordSoundPlay(m_game.MatchedWord());
-}
-
-void frmLESSPAIR::Exit()
-{
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSPAIR::closeEvent(QCloseEvent* event)
-{
-    Exit();
-    event->accept();
+        exitLesson();
 }

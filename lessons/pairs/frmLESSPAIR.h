@@ -11,15 +11,14 @@
 
 #include <array>
 
-#include "app/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/pairs/PairsGame.h"
 
 class PairCard;
 class PLabel;
-class QTimer;
 class picbtn;
 
-class frmLESSPAIR : public ChildForm {
+class frmLESSPAIR : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSPAIR(QWidget* frame);
@@ -30,8 +29,8 @@ public:
     const PairsGame& Game() const { return m_game; }
 
 protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
+    int questionSerial() const override { return m_game.Serial(); }
+    QString wordToSpeak() const override { return m_game.MatchedWord(); }
 
 private:
     void buildLayout();
@@ -42,14 +41,11 @@ private:
     void MismatchSequence(const PairsGame::Pair& pair);
     void MatchSequence(const PairsGame::Pair& pair);
     void PlayAgainQuestion();
-    void SpeakMatchedWord();
-    void Exit();
 
     PairsGame m_game;
 
-    std::array<PairCard*, PairsGame::CardCount> picCARD{};
-    PLabel* lblCLICKCARDS = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpNEW = nullptr;
-    QTimer* tmrTimer1 = nullptr;
+    std::array<PairCard*, PairsGame::CardCount> m_cards{};
+    PLabel* m_prompt = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_newButton = nullptr;
 };

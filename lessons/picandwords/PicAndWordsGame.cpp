@@ -1,6 +1,6 @@
 #include "lessons/picandwords/PicAndWordsGame.h"
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "content/WordData.h"
 
 namespace {

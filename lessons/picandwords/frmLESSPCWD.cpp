@@ -1,19 +1,16 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 
-#include <QCloseEvent>
-#include <QFrame>
-#include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
-#include "dialogs/frmMSGCRECT.h"
-#include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LevelMeter.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
@@ -27,12 +24,10 @@ constexpr int LetterRows[2] = {6795, 7470};
 constexpr int LetterColumnShift = 90;
 constexpr int CoverLeft = -45, CoverWidth = 555, CoverHeight = 1545;
 constexpr int CoverCoveringTop = -15; // the whole meter covered
-constexpr int MeterBorder = 2;        // pixels of the meter's sunken border
-constexpr int WordSpeakDelay = 200;   // ms from showing the right-answer dialog to the spoken word
 
 } // namespace
 
-frmLESSPCWD::frmLESSPCWD(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
+frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
 {
     buildLayout();
     load();
@@ -44,117 +39,85 @@ void frmLESSPCWD::buildLayout()
              QStringLiteral("Pictures and Words"));
     LabelStyle tip = TextStyle(14.25, Qt::black);
     tip.autoSize = true;
-    lblTOPLAY = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
+    m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
 
-    btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    connect(btnpEXIT, &picbtn::Click, this, &frmLESSPCWD::Exit);
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
 
     new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), ShadowBlue);
-    picMAIN = new QLabel(this);
-    picMAIN->setObjectName(QStringLiteral("picMAIN"));
-    picMAIN->setGeometry(TwRect(2025, 2205, 4500, 3375));
-    picMAIN->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    picMAIN->setAutoFillBackground(true);
-    QPalette white = picMAIN->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    picMAIN->setPalette(white);
+    m_photo = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
 
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
-    picSCALE = new QFrame(this);
-    picSCALE->setObjectName(QStringLiteral("picSCALE"));
-    picSCALE->setGeometry(TwRect(990, 4050, 480, 1545));
-    picSCALE->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    picSCALE->setLineWidth(MeterBorder);
-    picSCALE->setAutoFillBackground(true);
-    QPalette meter = picSCALE->palette();
-    meter.setColor(QPalette::Window, MeterDesignColour);
-    picSCALE->setPalette(meter);
-    m_meterInside = new QWidget(picSCALE);
-    m_meterInside->setGeometry(picSCALE->contentsRect());
-    shpLEVEL = new PShape(m_meterInside, QStringLiteral("shpLEVEL"), TwRect(CoverLeft, 1530, CoverWidth, CoverHeight),
-                          CoverBorder, 1, Qt::black);
+    m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
+                              {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black});
 
-    btnpBtnHELP = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
-    connect(btnpBtnHELP, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
-    btnpNEW = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
-    connect(btnpNEW, &picbtn::Click, this, &frmLESSPCWD::NewGame);
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
+    connect(m_speakerButton, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
+    connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
     LabelStyle word = TextStyle(24, Qt::black);
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    lblWORDHIDDEN = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
+    m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,
               Qt::DotLine);
 
     new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), PanelBorder, 1, PanelFill);
-    btnpLETTERS = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
-    for (picbtn* button : btnpLETTERS) {
+    m_letterButtons = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
+    for (picbtn* button : m_letterButtons) {
         button->move(button->x() + Tw(LetterColumnShift), button->y());
         connect(button, &picbtn::Click, this, [this, button] { LetterClick(button); });
     }
-
-    tmrTimer1 = new QTimer(this);
-    tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
-    tmrTimer1->setInterval(WordSpeakDelay);
-    // It stops before it speaks, so a word longer than the interval is never spoken twice.
-    tmrTimer1->setSingleShot(true);
-    connect(tmrTimer1, &QTimer::timeout, this, &frmLESSPCWD::SpeakShownWord);
 }
 
 void frmLESSPCWD::load()
 {
-    btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    btnpNEW->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
-    btnpBtnHELP->SetToolTip(InterfaceText(TextId::PictureHelpTip));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_newButton->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
+    m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    ButtonSkinLoad(btnpBtnHELP, QStringLiteral("BTNSPEAKER"));
-    lblTOPLAY->SetText(InterfaceText(TextId::LetterPlayTip));
-    lblWORDHIDDEN->setToolTip(InterfaceText(TextId::FillSpacesPrompt));
-    ButtonSkinLoad(btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNEW, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    m_prompt->SetText(InterfaceText(TextId::LetterPlayTip));
+    m_hiddenWord->setToolTip(InterfaceText(TextId::FillSpacesPrompt));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
     NewGame();
 }
 
 void frmLESSPCWD::NewGame()
 {
-    shpLEVEL->move(shpLEVEL->x(), Tw(CoverCoveringTop));
+    m_meter->setCoverTop(Tw(CoverCoveringTop));
     m_game.NewGame();
     if (m_game.InPlay()) {
-        WordPictureLoad(picMAIN, WordWithoutBlanks(m_game.CurrentWord()));
-        const QPixmap photo = picMAIN->pixmap();
-        if (!photo.isNull())
-            picMAIN->resize(photo.size());
+        m_photo->showWordPhoto(m_game.CurrentWord());
     }
-    lblWORDHIDDEN->SetText(m_game.MaskedWord());
-    for (picbtn* button : btnpLETTERS)
-        button->SetEnabled(true);
+    m_hiddenWord->SetText(m_game.MaskedWord());
+    for (picbtn* button : m_letterButtons)
+        button->SetButtonEnabled(true);
 }
 
 void frmLESSPCWD::LetterClick(picbtn* button)
 {
-    if (IsClosed() || !button->Enabled())
+    if (IsClosed() || !button->ButtonEnabled())
         return;
-    button->SetEnabled(false);
+    button->SetButtonEnabled(false);
     CheckSelectedLetter(button->Tag());
 }
 
 void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 {
-    const int word = m_game.Serial();
     const PicAndWordsGame::Guess guess = m_game.CheckSelectedLetter(letter);
     if (!guess.counted)
         return;
-    lblWORDHIDDEN->SetText(m_game.MaskedWord());
+    m_hiddenWord->SetText(m_game.MaskedWord());
     if (guess.won) {
         WinSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
     }
-    if (guess.right) {
-        EffectButton();
-        if (IsClosed() || m_game.Serial() != word)
-            return;
-    }
+    if (guess.right && !survives(EffectButton))
+        return;
     ShowMeter();
     if (guess.lost)
         LossSequence();
@@ -162,70 +125,24 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 
 void frmLESSPCWD::ShowMeter()
 {
-    const int inside = m_meterInside->height();
-    shpLEVEL->move(shpLEVEL->x(), qRound(m_game.WrongGuesses() * inside / 10.0));
-    if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses())) {
-        QPalette meter = picSCALE->palette();
-        meter.setColor(QPalette::Window, *colour);
-        picSCALE->setPalette(meter);
-    }
+    m_meter->setCoverTop(qRound(m_game.WrongGuesses() * m_meter->insideHeight() / 10.0));
+    if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses()))
+        m_meter->setInsideColour(*colour);
 }
 
 void frmLESSPCWD::WinSequence()
 {
-    const int word = m_game.Serial();
-    const QString shownWord = m_game.CurrentWord();
-    const QPixmap photo = picMAIN->pixmap();
-    auto* dialog = new frmMSGCRECT(); // the "WIN" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    if (!photo.isNull())
-        dialog->imgPICTURE->setPixmap(photo);
-    dialog->lblWordWas->SetText(QStringLiteral("The word was ") + shownWord);
-    tmrTimer1->start();
-    dialog->exec(); // the timer speaks the word while the dialog is up
-    if (IsClosed() || m_game.Serial() != word)
-        return;
-    NewGame();
+    if (rightAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+        NewGame();
 }
 
 void frmLESSPCWD::LossSequence()
 {
-    const int word = m_game.Serial();
-    const QString shownWord = m_game.CurrentWord();
-    const QPixmap photo = picMAIN->pixmap();
-    auto* dialog = new frmMSGWRONG(); // the "LOOSE" effect plays here
-    if (IsClosed()) {
-        dialog->deleteLater();
-        return;
-    }
-    if (!photo.isNull())
-        dialog->imgPICTURE->setPixmap(photo);
-    dialog->lblWordWasfrmMSGWRONG->SetText(QStringLiteral("The word was ") + shownWord);
-    dialog->exec();
-    if (IsClosed() || m_game.Serial() != word)
-        return;
-    NewGame(); // the wrong letters start again at 0
+    if (wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
+        NewGame(); // the wrong letters start again at 0
 }
 
-// What the word label shows now: the whole word while the right-answer dialog is up, the next
-// word's stars (nothing to hear) once it has been closed.
-void frmLESSPCWD::SpeakShownWord()
+QString frmLESSPCWD::wordToSpeak() const
 {
-    if (IsClosed())
-        return;
-    WordSoundPlay(lblWORDHIDDEN->text());
-}
-
-void frmLESSPCWD::Exit()
-{
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSPCWD::closeEvent(QCloseEvent* event)
-{
-    Exit();
-    event->accept();
+    return m_hiddenWord->text();
 }

@@ -10,17 +10,15 @@
 
 #include <QVector>
 
-#include "app/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/picandwords/PicAndWordsGame.h"
 
+class LevelMeter;
 class PLabel;
-class PShape;
-class QFrame;
-class QLabel;
-class QTimer;
+class PhotoBox;
 class picbtn;
 
-class frmLESSPCWD : public ChildForm {
+class frmLESSPCWD : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSPCWD(QWidget* frame);
@@ -33,8 +31,10 @@ public:
     const PicAndWordsGame& Game() const { return m_game; }
 
 protected:
-    // A close request from outside (the frame closing) acts like Close.
-    void closeEvent(QCloseEvent* event) override;
+    int questionSerial() const override { return m_game.Serial(); }
+    // What the word label shows now: the whole word while the right-answer dialog is up, the
+    // next word's stars (nothing to hear) once it has been closed.
+    QString wordToSpeak() const override;
 
 private:
     void buildLayout();
@@ -44,20 +44,15 @@ private:
     void ShowMeter();
     void WinSequence();
     void LossSequence();
-    void SpeakShownWord();
-    void Exit();
 
     PicAndWordsGame m_game;
 
-    PLabel* lblWORDHIDDEN = nullptr;
-    PLabel* lblTOPLAY = nullptr;
-    QLabel* picMAIN = nullptr;
-    QFrame* picSCALE = nullptr;
-    QWidget* m_meterInside = nullptr; // the meter's area inside its border; holds the cover
-    PShape* shpLEVEL = nullptr;
-    picbtn* btnpEXIT = nullptr;
-    picbtn* btnpBtnHELP = nullptr;
-    picbtn* btnpNEW = nullptr;
-    QVector<picbtn*> btnpLETTERS;
-    QTimer* tmrTimer1 = nullptr;
+    PLabel* m_hiddenWord = nullptr;
+    PLabel* m_prompt = nullptr;
+    PhotoBox* m_photo = nullptr;
+    LevelMeter* m_meter = nullptr;
+    picbtn* m_exitButton = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_newButton = nullptr;
+    QVector<picbtn*> m_letterButtons;
 };

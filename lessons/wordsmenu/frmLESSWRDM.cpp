@@ -1,10 +1,9 @@
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 
-#include <QCloseEvent>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
@@ -38,25 +37,25 @@ const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
 
 } // namespace
 
-frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
+frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
 {
 
     AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
              QStringLiteral("Words Menu"));
 
-    m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
     LabelStyle subjectStyle;
     subjectStyle.pointSize = 36;
     subjectStyle.color = kSubjectYellow;
     subjectStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    m_lblSUBJECT = new OutlinedLabel(this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle,
+    m_subjectName = new OutlinedLabel(this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle,
                                      kSubjectOutline);
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
     promptStyle.autoSize = true;
-    m_lblSELECT = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
+    m_prompt = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
 
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), FrameBlue);
 
@@ -73,9 +72,9 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
         ButtonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
         connect(button, &picbtn::MouseOut, this, [this, i] { ShowSubjectName(i); });
         connect(button, &picbtn::MouseUp, this, [this, i] { ChooseSubject(i); });
-        m_btnpPicword1[i] = button;
+        m_subjectButtons[i] = button;
     }
-    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDM::ExitClick);
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSWRDM::exitLesson);
 
     Load();
 }
@@ -83,49 +82,33 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : ChildForm(frame, QStringLiteral("frmL
 void frmLESSWRDM::Load()
 {
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    m_btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
     for (int i = 0; i < SubjectCount; ++i)
-        m_btnpPicword1[i]->SetToolTip(InterfaceText(kSubjects[i].name));
-    m_lblSELECT->SetText(InterfaceText(TextId::SubjectPrompt));
-    ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
-    m_leavingForQuiz = false;
-    for (picbtn* button : m_btnpPicword1)
-        button->SetEnabled(true);
+        m_subjectButtons[i]->SetToolTip(InterfaceText(kSubjects[i].name));
+    m_prompt->SetText(InterfaceText(TextId::SubjectPrompt));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    for (picbtn* button : m_subjectButtons)
+        button->SetButtonEnabled(true);
 }
 
 void frmLESSWRDM::ShowSubjectName(int subject)
 {
     if (IsClosed())
         return;
-    const picbtn* button = m_btnpPicword1[subject];
+    const picbtn* button = m_subjectButtons[subject];
     if (!button->MousePosnONOUT())
-        m_lblSUBJECT->SetText(QString());
-    else if (m_lblSUBJECT->text() != button->ToolTip())
-        m_lblSUBJECT->SetText(button->ToolTip());
+        m_subjectName->SetText(QString());
+    else if (m_subjectName->text() != button->ToolTip())
+        m_subjectName->SetText(button->ToolTip());
 }
 
 void frmLESSWRDM::ChooseSubject(int subject)
 {
-    if (IsClosed() || m_leavingForQuiz)
+    if (IsClosed())
         return;
-    m_leavingForQuiz = true;
-    const QString tag = m_btnpPicword1[subject]->Tag();
+    const QString tag = m_subjectButtons[subject]->Tag();
     SubjectTitle = QStringLiteral("Words - ") + tag;
     SubjectKey = tag.toUpper();
     // The quiz replaces this menu directly; the main menu is never shown in between.
-    ShowChildForm(FormId::WordsQuiz);
-}
-
-void frmLESSWRDM::ExitClick()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::MainMenu);
-}
-
-void frmLESSWRDM::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    if (!m_leavingForQuiz)
-        ExitClick();
+    leaveFor(FormId::WordsQuiz);
 }

@@ -1,7 +1,7 @@
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
 
-#include "app/Random.h"
+#include "core/Random.h"
 #include "content/WordData.h"
 
 namespace {

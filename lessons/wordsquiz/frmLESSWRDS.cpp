@@ -1,28 +1,24 @@
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 
-#include <QCloseEvent>
-#include <QFrame>
-#include <QLabel>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
-#include "content/Pictures.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
-#include "dialogs/frmMSGCRECT.h"
 #include "dialogs/frmMSGCRT10.h"
-#include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonTexts.h"
+#include "lessons/common/LevelMeter.h"
+#include "lessons/common/PhotoBox.h"
 
 namespace {
 
 const QColor kScaleBlue(0x75, 0x95, 0xF2);
 
-constexpr int kScaleBorder = 2; // the sunken border of the level bar, in pixels
-constexpr int kSpeakDelayMs = 200;
 
 // Where the five word buttons stand, in twips.
 const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
@@ -35,74 +31,48 @@ QString RunText(int run)
 
 } // namespace
 
-frmLESSWRDS::frmLESSWRDS(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235)
+frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu)
 {
 
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
-    m_btnpEXIT = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
     promptStyle.autoSize = true;
-    m_lblWORDSCLICK = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
+    m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
 
     new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), ShadowBlue);
 
-    m_picMAINWINDOW = new QLabel(this);
-    m_picMAINWINDOW->setObjectName(QStringLiteral("picMAINWINDOW"));
-    m_picMAINWINDOW->setGeometry(TwRect(1800, 2205, 4500, 3375));
-    m_picMAINWINDOW->setAutoFillBackground(true);
-    QPalette white = m_picMAINWINDOW->palette();
-    white.setColor(QPalette::Window, Qt::white);
-    m_picMAINWINDOW->setPalette(white);
-    m_picMAINWINDOW->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
 
     LabelStyle countStyle;
     countStyle.pointSize = 12;
     countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     countStyle.autoSize = true;
-    m_lbl1Of9 = new PLabel(m_picMAINWINDOW, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
+    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
                            countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
-    auto* scale = new QFrame(this);
-    scale->setObjectName(QStringLiteral("picSCALE"));
-    scale->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    scale->setLineWidth(kScaleBorder);
-    scale->setGeometry(TwRect(585, 3465, 480, 1545));
-    m_picSCALE = scale;
-    auto* scaleInside = new QWidget(scale);
-    scaleInside->setGeometry(scale->rect().adjusted(kScaleBorder, kScaleBorder, -kScaleBorder, -kScaleBorder));
-    scaleInside->setAutoFillBackground(true);
-    QPalette blue = scaleInside->palette();
-    blue.setColor(QPalette::Window, kScaleBlue);
-    scaleInside->setPalette(blue);
-    scaleInside->setAttribute(Qt::WA_TransparentForMouseEvents); // the bar's tooltip is picSCALE's
-    m_shpLEVEL = new PShape(scaleInside, QStringLiteral("shpLEVEL"), TwRect(-45, 0, 555, 1530), QColor(), 0,
-                            Qt::white);
+    m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
+                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white});
 
-    m_btnpHELP = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
-    m_btnpNEXT = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
+    m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
 
     new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), FrameBlue);
     new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), ShadowBlue);
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
-        m_btnpPICWORD1[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
+        m_wordButtons[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
                                        TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
-        connect(m_btnpPICWORD1[i], &picbtn::Click, this, [this, i] { WordClick(i); });
+        connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { WordClick(i); });
     }
 
-    m_tmrTimer1 = new QTimer(this);
-    m_tmrTimer1->setObjectName(QStringLiteral("tmrTimer1"));
-    m_tmrTimer1->setInterval(kSpeakDelayMs);
-    m_tmrTimer1->setSingleShot(true);
-
-    connect(m_btnpEXIT, &picbtn::Click, this, &frmLESSWRDS::ExitClick);
-    connect(m_btnpNEXT, &picbtn::Click, this, &frmLESSWRDS::NextClick);
-    connect(m_btnpHELP, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
-    connect(m_tmrTimer1, &QTimer::timeout, this, &frmLESSWRDS::SpeakTimer);
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSWRDS::exitLesson);
+    connect(m_nextButton, &picbtn::Click, this, &frmLESSWRDS::NextClick);
+    connect(m_speakerButton, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
 
     Load();
 }
@@ -112,16 +82,16 @@ void frmLESSWRDS::Load()
     ShowRun(); // the run kept from earlier openings
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
 
-    m_btnpEXIT->SetCAPTION(InterfaceText(TextId::Close));
-    m_lblWORDSCLICK->SetText(InterfaceText(TextId::WordPrompt));
-    m_lbl1Of9->setToolTip(InterfaceText(TextId::PictureCountTip));
-    m_btnpHELP->SetToolTip(InterfaceText(TextId::PictureHelpTip));
-    m_btnpNEXT->SetCAPTION(InterfaceText(TextId::GoNext));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
+    m_prompt->SetText(InterfaceText(TextId::WordPrompt));
+    m_counter->setToolTip(InterfaceText(TextId::PictureCountTip));
+    m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
+    m_nextButton->SetCAPTION(InterfaceText(TextId::GoNext));
 
-    ButtonSkinLoad(m_btnpHELP, QStringLiteral("BTNSPEAKER"));
-    ButtonSkinLoad(m_btnpEXIT, QStringLiteral("BTN"));
-    ButtonSkinLoad(m_btnpNEXT, QStringLiteral("BTN"));
-    for (picbtn* button : m_btnpPICWORD1)
+    ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_nextButton, QStringLiteral("BTN"));
+    for (picbtn* button : m_wordButtons)
         ButtonSkinLoad(button, QStringLiteral("BTN"));
 
     m_title.SetText(SubjectTitle);
@@ -135,8 +105,8 @@ void frmLESSWRDS::Load()
 void frmLESSWRDS::ShowRun()
 {
     const int run = WordsQuizModel::CorrectRun();
-    m_picSCALE->setToolTip(RunText(run));
-    m_shpLEVEL->move(m_shpLEVEL->x(), Tw(-run * BarStep()));
+    m_levelBar->setToolTip(RunText(run));
+    m_levelBar->setCoverTop(Tw(-run * BarStep()));
 }
 
 void frmLESSWRDS::TargetWordShow()
@@ -144,16 +114,12 @@ void frmLESSWRDS::TargetWordShow()
     const QString word = m_model.TargetWord();
     if (word.isEmpty())
         return;
-    // The photo is named by the word without its blanks ("Black shoe" shows BLACKSHOE).
-    WordPictureLoad(m_picMAINWINDOW, WordWithoutBlanks(word));
-    const QPixmap photo = m_picMAINWINDOW->pixmap();
-    if (!photo.isNull())
-        m_picMAINWINDOW->resize(photo.size());
+    m_photo->showWordPhoto(word);
 
     // The count keeps its right edge inside the photo as its text changes.
-    const int right = m_lbl1Of9->x() + m_lbl1Of9->width();
-    m_lbl1Of9->SetText(QStringLiteral("%1 of %2").arg(m_model.TargetIndex()).arg(m_model.SubjectWordCount()));
-    m_lbl1Of9->move(qMax(0, right - m_lbl1Of9->width()), m_lbl1Of9->y());
+    const int right = m_counter->x() + m_counter->width();
+    m_counter->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
+    m_counter->move(qMax(0, right - m_counter->width()), m_counter->y());
 }
 
 void frmLESSWRDS::WordButtonsFill()
@@ -161,8 +127,8 @@ void frmLESSWRDS::WordButtonsFill()
     const auto& words = m_model.ButtonWords();
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
         // A subject with fewer words than buttons leaves the rest of the buttons out.
-        m_btnpPICWORD1[i]->SetCAPTION(words[i]);
-        m_btnpPICWORD1[i]->setVisible(!words[i].isEmpty());
+        m_wordButtons[i]->SetCAPTION(words[i]);
+        m_wordButtons[i]->setVisible(!words[i].isEmpty());
     }
 }
 
@@ -177,50 +143,32 @@ void frmLESSWRDS::WordClick(int button)
 {
     if (IsClosed() || m_answering || m_model.TargetIndex() < 1)
         return;
-    QPointer<frmLESSWRDS> self(this);
+    // Answers given while this one is handled (during its sounds) are dropped.
     m_answering = true;
-    if (m_model.IsRight(m_btnpPICWORD1[button]->CAPTION()))
-        RightAnswer();
-    else
-        WrongAnswer();
-    if (self)
+    const bool right = m_model.IsRight(m_wordButtons[button]->CAPTION());
+    if (survives([this, right] { right ? RightAnswer() : WrongAnswer(); }))
         m_answering = false;
 }
 
 void frmLESSWRDS::RightAnswer()
 {
-    QPointer<frmLESSWRDS> self(this);
     const QString word = m_model.TargetWord();
-    auto* dialog = new frmMSGCRECT(); // its effect plays now
-    if (!Alive(self)) {
-        dialog->deleteLater();
-        return;
-    }
-    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
-    dialog->lblWordWas->SetText(QStringLiteral("You found ") + word);
-    m_tmrTimer1->start(); // speaks the word while the dialog is open
-    dialog->exec();
-    if (!Alive(self))
+    if (!rightAnswerSequence(m_photo->pixmap(), QStringLiteral("You found ") + word))
         return;
     // A dialog closed before the timer fired: the found word is said now, before the next
     // question, so that the timer never says the next question's word.
-    if (m_tmrTimer1->isActive()) {
-        m_tmrTimer1->stop();
-        WordSoundPlay(word);
-        if (!Alive(self))
+    if (wordTimer()->isActive()) {
+        wordTimer()->stop();
+        if (!survives([&word] { WordSoundPlay(word); }))
             return;
     }
 
     if (WordsQuizModel::AddRightAnswer() == WordsQuizModel::RunLength) {
         ShowRun(); // the bar stays full while the ten-in-a-row dialog is open
-        auto* ten = new frmMSGCRT10();
-        if (Alive(self))
-            ten->exec();
-        else
-            ten->deleteLater();
+        const bool open = feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {});
         // A full run ends here even when the quiz was closed meanwhile.
         WordsQuizModel::ResetRun();
-        if (!Alive(self))
+        if (!open)
             return;
     }
     ShowRun();
@@ -229,18 +177,10 @@ void frmLESSWRDS::RightAnswer()
 
 void frmLESSWRDS::WrongAnswer()
 {
-    QPointer<frmLESSWRDS> self(this);
     WordsQuizModel::ResetRun();
     ShowRun();
-    auto* dialog = new frmMSGWRONG(); // its effect plays now
-    if (!Alive(self)) {
-        dialog->deleteLater();
-        return;
-    }
-    dialog->imgPICTURE->setPixmap(m_picMAINWINDOW->pixmap());
-    dialog->lblWordWasfrmMSGWRONG->SetText(QStringLiteral("You have not found the correct one"));
-    dialog->exec();
     // The same photo and buttons stay for another try.
+    wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("You have not found the correct one"));
 }
 
 void frmLESSWRDS::NextClick()
@@ -255,25 +195,4 @@ void frmLESSWRDS::HelpClick()
     if (IsClosed())
         return;
     WordSoundPlay(m_model.TargetWord());
-}
-
-void frmLESSWRDS::SpeakTimer()
-{
-    m_tmrTimer1->stop();
-    if (IsClosed())
-        return;
-    WordSoundPlay(m_model.TargetWord());
-}
-
-void frmLESSWRDS::ExitClick()
-{
-    if (IsClosed())
-        return;
-    ShowChildForm(FormId::WordsMenu);
-}
-
-void frmLESSWRDS::closeEvent(QCloseEvent* event)
-{
-    event->accept();
-    ExitClick();
 }

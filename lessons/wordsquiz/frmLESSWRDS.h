@@ -5,19 +5,18 @@
 // another try. NEXT asks another word, the speaker says the word, Close returns to the words
 // menu. The subject comes from SubjectTitle and SubjectKey, set by the words menu.
 
-#include <QPointer>
 #include <array>
 
-#include "app/ChildForm.h"
+#include "controls/FormKit.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
+class LevelMeter;
 class PLabel;
-class PShape;
-class QLabel;
-class QTimer;
+class PhotoBox;
 class picbtn;
 
-class frmLESSWRDS : public ChildForm {
+class frmLESSWRDS : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSWRDS(QWidget* frame);
@@ -29,8 +28,7 @@ public:
     static int BarStep() { return LevelStep(ScaleInnerHeightTwips); }
 
 protected:
-    // A close request from outside acts as the Close button.
-    void closeEvent(QCloseEvent* event) override;
+    QString wordToSpeak() const override { return m_model.TargetWord(); }
 
 private:
     void Load();
@@ -44,25 +42,17 @@ private:
     void WrongAnswer();
     void NextClick();
     void HelpClick();
-    void SpeakTimer();
-    void ExitClick();
-
-    // True while the form is still the one on show (it may have been closed during a sound or a
-    // dialog, and deleted since).
-    static bool Alive(const QPointer<frmLESSWRDS>& form) { return form && !form->IsClosed(); }
 
     WordsQuizModel m_model;
     bool m_answering = false; // an answer is being handled; further answers wait for its end
 
     TitlePair m_title;
-    picbtn* m_btnpEXIT = nullptr;
-    PLabel* m_lblWORDSCLICK = nullptr;
-    QLabel* m_picMAINWINDOW = nullptr;
-    PLabel* m_lbl1Of9 = nullptr;
-    QWidget* m_picSCALE = nullptr;
-    PShape* m_shpLEVEL = nullptr;
-    picbtn* m_btnpHELP = nullptr;
-    picbtn* m_btnpNEXT = nullptr;
-    std::array<picbtn*, WordsQuizModel::ButtonCount> m_btnpPICWORD1 = {};
-    QTimer* m_tmrTimer1 = nullptr;
+    picbtn* m_exitButton = nullptr;
+    PLabel* m_prompt = nullptr;
+    PhotoBox* m_photo = nullptr;
+    PLabel* m_counter = nullptr;
+    LevelMeter* m_levelBar = nullptr;
+    picbtn* m_speakerButton = nullptr;
+    picbtn* m_nextButton = nullptr;
+    std::array<picbtn*, WordsQuizModel::ButtonCount> m_wordButtons = {};
 };

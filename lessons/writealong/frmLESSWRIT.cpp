@@ -1,8 +1,9 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 
-#include "app/mdiPROGMAIN.h"
+#include <QCoreApplication>
+
 #include "content/DataFolder.h"
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"
@@ -38,7 +39,7 @@ GifView* makeView(QWidget* box, const QString& name, int left, int top)
 } // namespace
 
 frmLESSWRIT::frmLESSWRIT(QWidget* frame)
-    : ChildForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(DataFolder())
+    : LessonForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(DataFolder())
 {
 
     AddTitle(this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
@@ -62,29 +63,29 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6615, 10320, 2085), QColor(0xD8, 0xBB, 0x18), 1,
                QColor(0xFE, 0xEE, 0xBF));
 
-    m_exit = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
     m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(1575, 5490, 1110, 330));
     m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(6480, 5490, 1110, 330));
-    m_letters = MakeLetterButtons(this, 6840, 7515);
+    m_letterButtons = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
-    m_exit->SetCAPTION(InterfaceText(TextId::Close));
+    m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
     m_playCapital->SetCAPTION(InterfaceText(TextId::PlayAnimationTip));
     m_playSmall->SetCAPTION(InterfaceText(TextId::PlayAnimationTip));
     m_prompt->SetText(InterfaceText(TextId::WriteAlongPrompt));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    for (picbtn* button : {m_exit, m_playCapital, m_playSmall})
+    for (picbtn* button : {m_exitButton, m_playCapital, m_playSmall})
         ButtonSkinLoad(button, QStringLiteral("BTN"));
-    m_model.ChooseLetter(m_letters.first()->Tag());
+    m_model.ChooseLetter(m_letterButtons.first()->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
 
-    connect(m_exit, &picbtn::Click, this, [] { ShowChildForm(FormId::MainMenu); });
+    connect(m_exitButton, &picbtn::Click, this, &frmLESSWRIT::exitLesson);
     connect(m_playCapital, &picbtn::Click, this,
             [this] { m_capitalView->Navigate2(m_model.CapitalAnimationPath()); });
     connect(m_playSmall, &picbtn::Click, this, [this] { m_smallView->Navigate2(m_model.SmallAnimationPath()); });
-    for (int i = 0; i < m_letters.size(); ++i)
-        connect(m_letters[i], &picbtn::Click, this, [this, i] { chooseLetter(i); });
+    for (int i = 0; i < m_letterButtons.size(); ++i)
+        connect(m_letterButtons[i], &picbtn::Click, this, [this, i] { chooseLetter(i); });
 }
 
 void frmLESSWRIT::Opened()
@@ -94,7 +95,7 @@ void frmLESSWRIT::Opened()
 
 void frmLESSWRIT::chooseLetter(int index)
 {
-    m_model.ChooseLetter(m_letters[index]->Tag());
+    m_model.ChooseLetter(m_letterButtons[index]->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
     LetterSoundPlay(m_model.CurrentLetter());

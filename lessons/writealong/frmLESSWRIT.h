@@ -3,14 +3,14 @@
 
 #include <QVector>
 
-#include "app/ChildForm.h"
+#include "lessons/common/LessonForm.h"
 #include "lessons/writealong/WriteAlongModel.h"
 
 class GifView;
 class PLabel;
 class picbtn;
 
-class frmLESSWRIT : public ChildForm {
+class frmLESSWRIT : public LessonForm {
     Q_OBJECT
 public:
     explicit frmLESSWRIT(QWidget* frame);
@@ -26,9 +26,9 @@ private:
     WriteAlongModel m_model;
     GifView* m_capitalView = nullptr;
     GifView* m_smallView = nullptr;
-    picbtn* m_exit = nullptr;
+    picbtn* m_exitButton = nullptr;
     picbtn* m_playCapital = nullptr;
     picbtn* m_playSmall = nullptr;
     PLabel* m_prompt = nullptr;
-    QVector<picbtn*> m_letters;
+    QVector<picbtn*> m_letterButtons;
 };

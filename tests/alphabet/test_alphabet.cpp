@@ -4,9 +4,11 @@
 
 #include <QPointer>
 
-#include "app/Random.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "core/Random.h"
+#include "shell/FormCatalogue.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"

@@ -4,7 +4,7 @@
 // The likeness measure is in PictureLikeness.h; its limits are set here.
 
 #include "PictureLikeness.h"
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "support/TestSupport.h"

@@ -1,7 +1,7 @@
 // The picture operations: button skins, window backgrounds and word photos, decoded straight
 // from the resources; a missing or broken resource leaves the target as it was.
 
-#include "content/Pictures.h"
+#include "controls/Skins.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
 #include "support/TestSupport.h"

@@ -6,7 +6,7 @@
 #include <QSet>
 #include <QtTest>
 
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "support/TestSupport.h"

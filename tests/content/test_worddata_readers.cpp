@@ -4,7 +4,7 @@
 
 #include <QtTest>
 
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "support/TestSupport.h"

@@ -119,7 +119,7 @@ private slots:
     void disabledShowsDisabledFaceAndRaisesNothing()
     {
         ButtonRig rig;
-        rig.button->SetEnabled(false);
+        rig.button->SetButtonEnabled(false);
         QCOMPARE(rig.face(), QStringLiteral("disabled"));
         rig.moveTo(10, 10);
         rig.press(10, 10);
@@ -129,7 +129,7 @@ private slots:
         QCOMPARE(rig.take(), QStringList());
         QCOMPARE(rig.face(), QStringLiteral("disabled"));
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().shape(), Qt::ArrowCursor);
-        rig.button->SetEnabled(true);
+        rig.button->SetButtonEnabled(true);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().hotSpot(), QPoint(6, 0));
@@ -217,7 +217,7 @@ private slots:
                                     {"borderstyle", 0}, {"tooltip", "Hello"}});
         QCOMPARE(rig.button->PictureNormal().cacheKey(), n.cacheKey());
         QCOMPARE(rig.button->PictureHLight().cacheKey(), h.cacheKey());
-        QVERIFY(!rig.button->Enabled());
+        QVERIFY(!rig.button->ButtonEnabled());
         QCOMPARE(rig.button->BorderStyle(), qint16(0));
         QCOMPARE(rig.button->ToolTip(), QStringLiteral("Hello"));
         QVERIFY(!frmTOOLTIP::Instance()); // stored only, the tooltip is not attached
@@ -229,7 +229,7 @@ private slots:
 
         ButtonRig defaults(false);
         defaults.button->ReadProperties({});
-        QVERIFY(defaults.button->Enabled());
+        QVERIFY(defaults.button->ButtonEnabled());
         QCOMPARE(defaults.button->BorderStyle(), qint16(1));
     }
 

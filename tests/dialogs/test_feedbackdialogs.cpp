@@ -5,7 +5,8 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/modPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
 #include "dialogs/frmMSGCRECT.h"
@@ -190,31 +191,31 @@ private slots:
     {
         InstallRecordingSound();
         auto* right = new frmMSGCRECT;
-        QCOMPARE(right->lblWordWas->text(), QStringLiteral(" Word Was"));
-        QCOMPARE(right->lblCORRECT->text(), QStringLiteral("You are correct !"));
-        QCOMPARE(right->lblCORRECT->Color(), White);
-        QVERIFY(!right->imgPICTURE->isHidden());
-        QVERIFY(right->imgPICTURE->hasScaledContents());
-        QCOMPARE(right->imgPICTURE->size(), QSize(85, 67));
+        QCOMPARE(FindControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral(" Word Was"));
+        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->text(), QStringLiteral("You are correct !"));
+        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->Color(), White);
+        QVERIFY(!FindControl<QLabel>(right, "imgPICTURE")->isHidden());
+        QVERIFY(FindControl<QLabel>(right, "imgPICTURE")->hasScaledContents());
+        QCOMPARE(FindControl<QLabel>(right, "imgPICTURE")->size(), QSize(85, 67));
 
         auto* wrong = new frmMSGWRONG;
-        QCOMPARE(wrong->lblWordWasfrmMSGWRONG->text(), QStringLiteral(" Word was"));
-        QCOMPARE(wrong->lblWRONG->text(), QStringLiteral("Sorry that is wrong"));
-        QVERIFY(!wrong->imgPICTURE->isHidden());
-        QVERIFY(wrong->imgPICTUREA->isHidden());
-        QVERIFY(wrong->imgPICTUREB->isHidden());
+        QCOMPARE(FindControl<PLabel>(wrong, "lblWordWasfrmMSGWRONG")->text(), QStringLiteral(" Word was"));
+        QCOMPARE(FindControl<PLabel>(wrong, "lblWRONG")->text(), QStringLiteral("Sorry that is wrong"));
+        QVERIFY(!FindControl<QLabel>(wrong, "imgPICTURE")->isHidden());
+        QVERIFY(FindControl<QLabel>(wrong, "imgPICTUREA")->isHidden());
+        QVERIFY(FindControl<QLabel>(wrong, "imgPICTUREB")->isHidden());
 
         auto* ten = new frmMSGCRT10;
-        QCOMPARE(ten->lblCORRECT->text(), QStringLiteral("Well Done!"));
-        QCOMPARE(ten->lblWordWas->text(), QStringLiteral("You have found 10 correct answers in a row."));
-        QCOMPARE(ten->Label1->text(), QStringLiteral("Keep learning with your English ."));
+        QCOMPARE(FindControl<PLabel>(ten, "lblCORRECT")->text(), QStringLiteral("Well Done!"));
+        QCOMPARE(FindControl<PLabel>(ten, "lblWordWas")->text(), QStringLiteral("You have found 10 correct answers in a row."));
+        QCOMPARE(FindControl<PLabel>(ten, "Label1")->text(), QStringLiteral("Keep learning with your English ."));
 
         // What the caller sets is what shows.
         QPixmap photo(300, 225);
         photo.fill(Qt::red);
-        right->imgPICTURE->setPixmap(photo);
-        right->lblWordWas->SetText(QStringLiteral("You found Ice cream & Jet"));
-        QCOMPARE(right->lblWordWas->text(), QStringLiteral("You found Ice cream & Jet"));
+        right->setPhoto(photo);
+        right->setMessage(QStringLiteral("You found Ice cream & Jet"));
+        QCOMPARE(FindControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral("You found Ice cream & Jet"));
         QVERIFY(runModal(right, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));
         QVERIFY(runModal(wrong, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));
         QVERIFY(runModal(ten, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));

@@ -1,8 +1,9 @@
 // Interface texts: the catalogue of both languages, cutting a piece out of a list, and the
 // lookup that follows the stored HELP setting rather than the run-time choice.
 
-#include "app/clsREGISTRY.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "clsPRGTXT.h"
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"

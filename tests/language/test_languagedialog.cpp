@@ -3,10 +3,11 @@
 
 #include <QTimer>
 
-#include "app/clsREGISTRY.h"
-#include "app/frmMAINMENU.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "shell/frmMAINMENU.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/frmLANGUAGE.h"

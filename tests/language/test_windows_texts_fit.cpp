@@ -7,11 +7,12 @@
 #include <QGlyphRun>
 #include <QTextLayout>
 
-#include "app/Dialogs.h"
-#include "app/clsREGISTRY.h"
-#include "app/frmABOUTPELLARO.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/Dialogs.h"
+#include "core/clsREGISTRY.h"
+#include "shell/frmABOUTPELLARO.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "dialogs/frmMSGCRECT.h"

@@ -8,8 +8,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"

@@ -5,8 +5,8 @@
 
 #include <QSet>
 
-#include "app/Random.h"
-#include "app/modPROGMAIN.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "lessons/pairs/PairsGame.h"

@@ -9,8 +9,9 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
@@ -129,7 +130,7 @@ private:
     static bool allLettersEnabled(QWidget* form)
     {
         for (int i = 0; i < 26; ++i)
-            if (!button(form, QStringLiteral("btnpLETTERS(%1)").arg(i))->Enabled())
+            if (!button(form, QStringLiteral("btnpLETTERS(%1)").arg(i))->ButtonEnabled())
                 return false;
         return true;
     }
@@ -183,7 +184,7 @@ private slots:
             picbtn* tile = button(form, QStringLiteral("btnpLETTERS(%1)").arg(i));
             QVERIFY(tile);
             QCOMPARE(tile->Tag(), QString(QChar(u'A' + i)));
-            QVERIFY(tile->Enabled());
+            QVERIFY(tile->ButtonEnabled());
             QCOMPARE(tile->y(), i < 13 ? Tw(6795) : Tw(7470));
         }
         QCOMPARE(letterButton(form, 'A')->x(), Tw(495));
@@ -198,14 +199,14 @@ private slots:
         ClickControl(letterButton(form, 'C'));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
         QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
-        QVERIFY(!letterButton(form, 'C')->Enabled());
+        QVERIFY(!letterButton(form, 'C')->ButtonEnabled());
         QCOMPARE(coverTop(form), 0);
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
         sound->played.clear();
         ClickControl(letterButton(form, 'Z'));
         QVERIFY(sound->played.isEmpty());
-        QVERIFY(!letterButton(form, 'Z')->Enabled());
+        QVERIFY(!letterButton(form, 'Z')->ButtonEnabled());
         QCOMPARE(form->Game().WrongGuesses(), 1);
         QCOMPARE(coverTop(form), qRound(meterInside(form) / 10.0));
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));

@@ -4,8 +4,8 @@
 
 #include <set>
 
-#include "app/Random.h"
-#include "app/modPROGMAIN.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "lessons/picandwords/PicAndWordsGame.h"

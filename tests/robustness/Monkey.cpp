@@ -15,9 +15,10 @@
 #include <mutex>
 #include <thread>
 
-#include "app/clsREGISTRY.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "core/clsREGISTRY.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/picbtn.h"
 
 namespace Monkey {

@@ -18,12 +18,12 @@
 #include <QTemporaryDir>
 
 #include "Monkey.h"
-#include "app/Dialogs.h"
-#include "app/FormCatalogue.h"
-#include "app/Random.h"
-#include "app/clsREGISTRY.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/Dialogs.h"
+#include "shell/FormCatalogue.h"
+#include "core/Random.h"
+#include "core/clsREGISTRY.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/SdlSoundOutput.h"
 #include "controls/picbtn.h"

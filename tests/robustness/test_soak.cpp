@@ -13,10 +13,10 @@
 #include <malloc.h>
 
 #include "Monkey.h"
-#include "app/Fonts.h"
-#include "app/FormCatalogue.h"
-#include "app/Random.h"
-#include "app/mdiPROGMAIN.h"
+#include "shell/Fonts.h"
+#include "shell/FormCatalogue.h"
+#include "core/Random.h"
+#include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "support/TestSupport.h"
 

@@ -5,8 +5,8 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "app/Fonts.h"
-#include "app/mdiPROGMAIN.h"
+#include "shell/Fonts.h"
+#include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 

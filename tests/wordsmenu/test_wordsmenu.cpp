@@ -3,8 +3,9 @@
 
 #include <QLabel>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
@@ -99,7 +100,7 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->Tag(), QString(kTags[i]));
             QCOMPARE(button->ToolTip(), InterfaceText(kNames[i]));
-            QVERIFY(button->Enabled());
+            QVERIFY(button->ButtonEnabled());
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QVERIFY(!button->PictureHLight().isNull());
             QVERIFY(!button->PicturePressed().isNull());

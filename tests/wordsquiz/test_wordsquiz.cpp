@@ -9,9 +9,10 @@
 #include <QTimer>
 #include <functional>
 
-#include "app/Random.h"
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "core/Random.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"

@@ -5,8 +5,9 @@
 #include <QHash>
 #include <QSet>
 
-#include "app/Random.h"
-#include "app/modPROGMAIN.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "content/WordData.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 #include "support/TestSupport.h"

@@ -8,8 +8,9 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "app/mdiPROGMAIN.h"
-#include "app/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
 #include "controls/GifView.h"
 #include "controls/picbtn.h"
 #include "lessons/writealong/frmLESSWRIT.h"

@@ -1,0 +1,23 @@
+#pragma once
+// Dresses buttons and forms with pictures from the program's resources. A missing or
+// undecodable resource leaves the target showing what it showed before.
+
+#include <QString>
+
+#include "content/Pictures.h"
+
+class picbtn;
+class QWidget;
+
+// Gives `button` the four faces of a skin: bitmaps prefix + "HL", "NORMAL", "PRESSED" and
+// "DISABLED" (names in capitals), each step on its own; a missing bitmap leaves that face.
+void ButtonSkinLoad(picbtn* button, const QString& prefix);
+
+// Makes resource `resourceType`/`name` (name in capitals) the window's own background picture.
+void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidget* form);
+
+// Gives `button` the faces designed with its form: FACES `face` + "_HL", "_PRESSED", "_DISABLED"
+// and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
+// disabled to normal; a face that cannot be read leaves the button's face as it was.
+void ButtonFaceLoad(picbtn* button, const QString& face);
+

@@ -1,0 +1,32 @@
+#pragma once
+// How a form moves the program to another screen without knowing the frame that shows it.
+// The frame implements this and registers itself for the run; forms, dialogs and lessons only
+// ever see this interface.
+
+class ChildForm;
+class QWidget;
+
+// The child forms that the frame can show, one at a time.
+enum class FormId { MainMenu, Alphabet, WordsMenu, WordsQuiz, PicturesAndWords, Pairs, WriteAlong };
+
+class Navigator {
+public:
+    virtual ~Navigator() = default;
+    // Closes the form shown now (it is deleted once its handlers have returned) and shows a
+    // freshly created form `id` in its place.
+    virtual void showForm(FormId id) = 0;
+    // Closes the form shown now and leaves the frame empty.
+    virtual void closeCurrentForm() = 0;
+    // The form shown now, or nullptr.
+    virtual ChildForm* currentForm() const = 0;
+    // The window that owns the modal dialogs of the run.
+    virtual QWidget* dialogOwner() = 0;
+};
+
+// The navigator of this run, or nullptr while no frame exists.
+Navigator* CurrentNavigator();
+// Registers (or, with nullptr, removes) the navigator of this run.
+void SetCurrentNavigator(Navigator* navigator);
+
+// Shows form `id` through the navigator of this run; does nothing without one.
+void ShowChildForm(FormId id);

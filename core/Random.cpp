@@ -1,0 +1,28 @@
+#include "core/Random.h"
+
+#include <QDateTime>
+#include <QRandomGenerator>
+
+namespace {
+
+QRandomGenerator& generator()
+{
+    static QRandomGenerator instance(quint32(QDateTime::currentMSecsSinceEpoch()));
+    return instance;
+}
+
+} // namespace
+
+namespace Random {
+
+int Below(int count)
+{
+    return count < 1 ? 0 : int(generator().bounded(quint32(count)));
+}
+
+void Seed(quint64 seed)
+{
+    generator().seed(quint32(seed ^ (seed >> 32)));
+}
+
+} // namespace Random

@@ -1,0 +1,13 @@
+#pragma once
+// Positions and sizes in the forms' layout tables are in twips: 15 twips to a logical pixel.
+
+#include <QRect>
+
+inline int Tw(int twips)
+{
+    return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
+}
+inline QRect TwRect(int left, int top, int width, int height)
+{
+    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
+}

@@ -1,0 +1,8 @@
+#include "core/modPROGMAIN.h"
+
+#include "core/modLIBTEXT.h"
+
+QString SettingsKeyPath()
+{
+    return SettingsRoot + QStringLiteral("frmPROGMENUMAINDETAILS");
+}

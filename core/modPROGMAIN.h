@@ -1,0 +1,25 @@
+#pragma once
+// Shared run-time state of the program, set at start-up and kept for the run.
+
+#include <QString>
+
+class clsREGISTRY;
+class clsPRGTXT;
+class clsLIBTEXT;
+
+inline QString WordVariant = QStringLiteral("AMERICAN");
+inline QString HelpLanguage = QStringLiteral("ENGLISH");
+inline clsREGISTRY* SettingsStore = nullptr;
+inline clsPRGTXT* TextCatalogue = nullptr;
+inline clsLIBTEXT* TextHelper = nullptr;
+inline QString InterfaceTexts;
+inline qint32 CurrentWordCount = 0;
+inline QString SubjectTitle;
+inline QString SubjectKey;
+inline bool PlayAgain = false;
+
+// Root key handle of the per-user settings hive, as the callers pass it.
+inline const QString HKEY_CURRENT_USER = QStringLiteral("-2147483647");
+
+// Key under which the two remembered choices are stored.
+QString SettingsKeyPath();

@@ -1,0 +1,10 @@
+#pragma once
+// Texts that several lessons show the same way.
+
+#include <QString>
+
+// The counter on a photo: "3 of 13".
+inline QString CountText(int index, int count)
+{
+    return QStringLiteral("%1 of %2").arg(index).arg(count);
+}

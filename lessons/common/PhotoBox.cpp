@@ -1,0 +1,23 @@
+#include "lessons/common/PhotoBox.h"
+
+#include "content/Pictures.h"
+#include "content/WordData.h"
+
+PhotoBox::PhotoBox(QWidget* parent, const QString& objectName, const QRect& geometry) : QLabel(parent)
+{
+    setObjectName(objectName);
+    setGeometry(geometry);
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setAutoFillBackground(true);
+    QPalette white = palette();
+    white.setColor(QPalette::Window, Qt::white);
+    setPalette(white);
+}
+
+void PhotoBox::showWordPhoto(const QString& word)
+{
+    WordPictureLoad(this, WordWithoutBlanks(word));
+    const QPixmap photo = pixmap();
+    if (!photo.isNull())
+        resize(photo.size());
+}

@@ -1,0 +1,14 @@
+#pragma once
+// The white box in which a lesson shows its word photo, from the box's top-left corner.
+
+#include <QLabel>
+
+class PhotoBox : public QLabel {
+    Q_OBJECT
+public:
+    PhotoBox(QWidget* parent, const QString& objectName, const QRect& geometry);
+
+    // Shows the photo of `word` (named without its blanks: "Black shoe" shows BLACKSHOE) and
+    // takes the photo's size. A photo that cannot be shown leaves the box as it was.
+    void showWordPhoto(const QString& word);
+};

@@ -1,0 +1,16 @@
+#include "shell/Dialogs.h"
+
+#include "shell/frmABOUTPELLARO.h"
+#include "language/frmLANGUAGE.h"
+
+void RunAboutDialog(QWidget* owner)
+{
+    frmABOUTPELLARO about(owner);
+    about.exec();
+}
+
+void RunLanguageDialog(QWidget* owner)
+{
+    frmLANGUAGE language(owner);
+    language.exec();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// The child forms that the main frame can show, one at a time.
+
+#include "core/Navigator.h"
+
+class ChildForm;
+class QWidget;
+
+
+// A new, loaded form inside `frame`, not yet shown; nullptr when the form cannot be made.
+ChildForm* CreateChildForm(FormId id, QWidget* frame);

@@ -1,0 +1,60 @@
+#include "shell/Startup.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QPluginLoader>
+
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+#include "clsPRGTXT.h"
+#include "language/clsLIBTEXT.h"
+#include "language/modPELLAROLANG.h"
+
+QString DefaultTextCatalogueLibrary()
+{
+    return QCoreApplication::applicationDirPath() + QStringLiteral("/libquortext.so");
+}
+
+namespace {
+
+// The catalogue object lives as long as its library stays loaded: for the whole run.
+clsPRGTXT* createTextCatalogue(const QString& library)
+{
+    static QPluginLoader* loader = nullptr;
+    delete loader;
+    loader = new QPluginLoader(library);
+    QObject* instance = loader->instance();
+    return instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
+}
+
+} // namespace
+
+void InitialiseSharedState(const QString& catalogueLibrary)
+{
+    SharedTextInit();
+    WordVariant = QStringLiteral("AMERICAN");
+    HelpLanguage = QStringLiteral("ENGLISH");
+    InterfaceTexts.clear();
+    static clsREGISTRY* store = nullptr;
+    delete store;
+    store = new clsREGISTRY();
+    SettingsStore = store;
+    TextCatalogue = createTextCatalogue(catalogueLibrary);
+    static clsLIBTEXT helper;
+    TextHelper = &helper;
+    WordVariant = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
+    HelpLanguage = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
+    LoadLanguage(HelpLanguage);
+}
+
+void Main()
+{
+    InitialiseSharedState();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* frame = new mdiPROGMAIN();
+    frame->setAttribute(Qt::WA_DeleteOnClose);
+    frame->Load();
+    QApplication::restoreOverrideCursor();
+}

@@ -1,0 +1,164 @@
+#include "shell/frmABOUTPELLARO.h"
+
+#include <QGuiApplication>
+#include <QMouseEvent>
+#include <QScreen>
+#include <functional>
+
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "controls/Skins.h"
+#include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+
+namespace {
+
+const QColor kLightCyan(0xC0, 0xFF, 0xFF);
+
+// A label that runs `onClick` when the learner clicks it.
+class LinkLabel : public PLabel {
+public:
+    using PLabel::PLabel;
+    std::function<void()> onClick;
+
+protected:
+    void mouseReleaseEvent(QMouseEvent* event) override
+    {
+        if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
+            onClick();
+    }
+};
+
+// The light cyan of the version line and the credits is kept, edged in dark blue so that it
+// reads on the light background.
+PLabel* Edged(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+              const LabelStyle& style)
+{
+    auto* label = new OutlinedLabel(parent, name, geometry, style, QColor(0x1B, 0x4F, 0x9C));
+    label->SetText(text);
+    return label;
+}
+
+// A right-aligned label sized to its text keeps its designed right edge.
+void FitRightAligned(PLabel* label, int right)
+{
+    label->resize(label->sizeHint());
+    label->move(right - label->width(), label->y());
+}
+
+} // namespace
+
+QString frmABOUTPELLARO::WebAddress()
+{
+    return QStringLiteral(PELLARO_WEB_HOST) + QStringLiteral("/pellaro/");
+}
+
+const QStringList& frmABOUTPELLARO::CreditNames()
+{
+    static const QStringList names{
+        QStringLiteral("Noto Emoji"),       QStringLiteral("Festival speech"), QStringLiteral("Comic Neue"),
+        QStringLiteral("CMU Arctic voice"), QStringLiteral("Hershey fonts"),   QStringLiteral("Nanum fonts"),
+    };
+    return names;
+}
+
+frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window() : nullptr)
+{
+    setObjectName(QStringLiteral("frmABOUTPELLARO"));
+    setWindowTitle(QStringLiteral("About"));
+    // A fixed dialog border: title and close box only, no task-bar entry (it is owned).
+    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setFixedSize(Tw(10020), Tw(6945));
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(9.75);
+    setFont(font);
+
+    new PShape(this, QStringLiteral("shpTOPBORDER"), TwRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1,
+               Qt::white);
+    auto* logo = new QLabel(this);
+    logo->setObjectName(QStringLiteral("imgNPLOGO"));
+    logo->setGeometry(TwRect(2610, -225, 8250, 1590));
+    logo->setScaledContents(true);
+    if (const auto picture = FacePicture(QStringLiteral("LOGO")))
+        logo->setPixmap(*picture);
+
+    LabelStyle title = TextStyle(27.75, QColor(0xFF, 0x00, 0x00));
+    title.bold = true;
+    title.autoSize = true;
+    new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
+    new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
+               QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
+    m_version = Edged(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
+                      TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
+
+    LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
+    link.underline = true;
+    auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
+                                  QStringLiteral("View Website"), link);
+    website->setCursor(Qt::PointingHandCursor);
+    website->setToolTip(WebAddress());
+    website->onClick = [this] { WebsiteClick(); };
+    auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
+                                QStringLiteral("Email Quorvel Software Support"), link);
+    email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
+    email->onClick = [this] { EmailClick(); };
+    m_email = email;
+
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
+
+    const QPoint creditCorners[] = {{1260, 3105}, {4545, 3105}, {7425, 3105}, {1710, 3780}, {4140, 3780}, {7470, 3780}};
+    LabelStyle credit = TextStyle(14.25, kLightCyan);
+    credit.autoSize = true;
+    for (int i = 0; i < 6; ++i)
+        Edged(this, QStringLiteral("lblCREDIT(%1)").arg(i),
+              TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
+
+    LabelStyle thanks = TextStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
+    thanks.wordWrap = true;
+    m_thankYou = new PLabel(this, QStringLiteral("lblTHANKYOU"), TwRect(210, 4275, 9705, 1170), QString(), thanks);
+    LabelStyle copyright = TextStyle(9.75, QColor(0x40, 0x40, 0x40), false, Qt::AlignRight | Qt::AlignTop);
+    copyright.wordWrap = true;
+    new PLabel(this, QStringLiteral("lblCOPYRIGHT"), TwRect(3150, 5625, 4155, 270),
+               QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
+    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), FrameBlue);
+
+    m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(7560, 6165, 1110, 330));
+    m_ok->SetCAPTION(QStringLiteral("OK"));
+    connect(m_ok, &picbtn::Click, this, &QDialog::accept);
+
+    Load();
+
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+}
+
+void frmABOUTPELLARO::Load()
+{
+    m_thankYou->SetText(QStringLiteral("A big thank you to all involved at the websites contents above. With out "
+                                       "their brilliant talent and inspiration this program could not be made.  "));
+    m_supportMail = QStringLiteral(PELLARO_SUPPORT_MAIL);
+    ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
+    m_version->SetText(VersionText);
+    FitRightAligned(m_version, Tw(8370 + 1575));
+    m_ok->SetCAPTION(InterfaceText(TextId::Ok));
+    m_email->setCursor(HandCursor());
+    FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
+}
+
+void frmABOUTPELLARO::WebsiteClick()
+{
+    if (SettingsStore)
+        SettingsStore->InternetLinkRun(QString::number(winId()), LinkTypeWeb, WebAddress());
+}
+
+void frmABOUTPELLARO::EmailClick()
+{
+    if (SettingsStore)
+        SettingsStore->InternetLinkRun(QString::number(winId()), QStringLiteral("mailto:"), m_supportMail);
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The main menu: five photo buttons that open the activities, each with its caption beneath,
+// and the About, Language and Exit buttons.
+
+#include <array>
+
+#include "core/ChildForm.h"
+#include "shell/FormCatalogue.h"
+
+class picbtn;
+class PLabel;
+
+class frmMAINMENU : public ChildForm {
+    Q_OBJECT
+public:
+    explicit frmMAINMENU(QWidget* frame);
+
+    // Sets every caption and tooltip from the interface texts of the stored language.
+    void RefreshText() override;
+
+private:
+    struct Activity {
+        picbtn* button = nullptr;
+        PLabel* label = nullptr;
+        int labelCentre = 0; // the label stays centred here when its text changes
+        FormId form = FormId::MainMenu;
+    };
+    enum { Alphabet, Words, Pairs, PicturesAndWords, WriteAlong, ActivityCount };
+
+    void Load();
+    void SetCaption(Activity& activity, const QString& text);
+    void OpenActivity(const Activity& activity);
+    void ShowHover(const Activity& activity);
+    void AboutClick();
+    void LanguageClick();
+    void CloseProgramClick();
+
+    std::array<Activity, ActivityCount> m_activities;
+    picbtn* m_about = nullptr;
+    picbtn* m_language = nullptr;
+    picbtn* m_closeProgram = nullptr;
+};

@@ -1,0 +1,208 @@
+#include "shell/mdiPROGMAIN.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QIcon>
+#include <QScreen>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QTimer>
+#include <cstdio>
+#include <unistd.h>
+
+#include "core/modLIBTEXT.h"
+#include "content/Sounds.h"
+#include "shell/FormCatalogue.h"
+
+namespace {
+
+mdiPROGMAIN* g_frame = nullptr;
+
+void EndProcessNow(int exitCode)
+{
+    // Settings are written atomically when they are saved, so nothing is pending here. Ending
+    // the process directly leaves no nested loop (modal dialog, playing sound) to run on.
+    std::fflush(nullptr);
+    ::_exit(exitCode);
+}
+
+mdiPROGMAIN::ProgramEnd& ProgramEndHook()
+{
+    static mdiPROGMAIN::ProgramEnd end = EndProcessNow;
+    return end;
+}
+
+// Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
+// enough: the pending events that a sound lets run would delete the form whose handler played
+// that sound, and the handler would go on in a deleted form.
+void DeleteClosedForm(ChildForm* form)
+{
+    if (!SoundLettingEventsRun()) {
+        form->deleteLater();
+        return;
+    }
+    QTimer::singleShot(10, form, [form] { DeleteClosedForm(form); });
+}
+
+QIcon ProgramIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/res/ICON/pellaro-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
+
+// Unloads one window: a dialog ends its modal loop as if cancelled, every window is hidden, and
+// a child form is marked closed and deleted once its handlers have returned. Dialogs are not
+// deleted here: their owners hold them (often on the stack of the handler that opened them).
+void UnloadWindow(QWidget* window)
+{
+    if (auto* form = qobject_cast<ChildForm*>(window)) {
+        form->MarkClosed();
+        form->hide();
+        DeleteClosedForm(form);
+        return;
+    }
+    if (auto* dialog = qobject_cast<QDialog*>(window))
+        dialog->reject();
+    window->hide();
+}
+
+} // namespace
+
+mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("mdiPROGMAIN"));
+    setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
+    setWindowIcon(ProgramIcon());
+    // Title, system menu, minimise and close; no maximise button.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    setFixedSize(ClientWidth, ClientHeight);
+    g_frame = this;
+    SetCurrentNavigator(this);
+}
+
+mdiPROGMAIN::~mdiPROGMAIN()
+{
+    if (g_frame == this)
+        g_frame = nullptr;
+    if (CurrentNavigator() == this)
+        SetCurrentNavigator(nullptr);
+}
+
+mdiPROGMAIN* mdiPROGMAIN::Instance()
+{
+    return g_frame;
+}
+
+void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
+{
+    ProgramEndHook() = end ? std::move(end) : ProgramEnd(EndProcessNow);
+}
+
+const QStringList& mdiPROGMAIN::UnloadOrder()
+{
+    static const QStringList order{
+        QStringLiteral("frmABOUTPELLARO"), QStringLiteral("frmLANGUAGE"), QStringLiteral("frmLESSALPH"),
+        QStringLiteral("frmLESSPAIR"),     QStringLiteral("frmLESSPCWD"), QStringLiteral("frmLESSWRDM"),
+        QStringLiteral("frmLESSWRDS"),     QStringLiteral("frmLESSWRIT"), QStringLiteral("frmMSGCRECT"),
+        QStringLiteral("frmMSGCRT10"),     QStringLiteral("frmMSGPLYAG"), QStringLiteral("frmMSGWRONG"),
+        QStringLiteral("frmTOOLTIP"),
+    };
+    return order;
+}
+
+void mdiPROGMAIN::Load()
+{
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(screen->availableGeometry().center());
+        move(place.topLeft());
+    }
+    show();
+    ShowChild(FormId::MainMenu);
+}
+
+void mdiPROGMAIN::CloseChild()
+{
+    if (!m_child)
+        return;
+    ChildForm* old = m_child;
+    m_child = nullptr;
+    old->MarkClosed();
+    old->hide();
+    DeleteClosedForm(old);
+}
+
+void mdiPROGMAIN::ShowChild(FormId id)
+{
+    CloseChild();
+    if (m_closing)
+        return;
+    ShowForm(CreateChildForm(id, this));
+}
+
+void mdiPROGMAIN::ShowForm(ChildForm* form)
+{
+    CloseChild();
+    if (!form)
+        return;
+    if (m_closing) {
+        UnloadWindow(form);
+        return;
+    }
+    form->setParent(this);
+    form->setGeometry(rect());
+    m_child = form;
+    form->show();
+    form->Opened();
+}
+
+void mdiPROGMAIN::SendChildCloseRequest()
+{
+    // The child handles the request as its own close button would; whatever it answers, the
+    // frame closes it.
+    if (QPointer<ChildForm> child = m_child) {
+        child->close();
+        if (child && child == m_child)
+            CloseChild();
+    }
+}
+
+void mdiPROGMAIN::UnloadWindows()
+{
+    for (const QString& name : UnloadOrder()) {
+        for (ChildForm* form : findChildren<ChildForm*>(name))
+            if (!form->IsClosed())
+                UnloadWindow(form);
+        for (QWidget* window : QApplication::topLevelWidgets())
+            if (window != this && window->objectName() == name && window->isVisible())
+                UnloadWindow(window);
+    }
+    // Any other dialog still running its modal loop ends too.
+    while (QWidget* modal = QApplication::activeModalWidget()) {
+        if (modal == this || !modal->isVisible())
+            break;
+        UnloadWindow(modal);
+    }
+}
+
+void mdiPROGMAIN::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    if (m_closing)
+        return;
+    m_closing = true;
+    SendChildCloseRequest();
+    UnloadWindows();
+    ProgramEndHook()(0);
+}
+
+void mdiPROGMAIN::paintEvent(QPaintEvent* event)
+{
+    // The workspace colour, seen only while no child fills the frame. It is painted rather than
+    // set as the frame's background role, which the child forms would inherit.
+    QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
+}

@@ -1,0 +1,66 @@
+#pragma once
+// The main frame: the one top-level window, holding exactly one child form at a time.
+// Its client area has the fixed size of the backgrounds (670 x 560); it cannot be resized or
+// maximised. Closing it ends the program at once, whatever is open.
+
+#include <QPointer>
+#include <QWidget>
+#include <functional>
+
+#include "core/ChildForm.h"
+#include "core/Navigator.h"
+
+class mdiPROGMAIN : public QWidget, public Navigator {
+    Q_OBJECT
+public:
+    static constexpr int ClientWidth = 670;
+    static constexpr int ClientHeight = 560;
+
+    explicit mdiPROGMAIN(QWidget* parent = nullptr);
+    ~mdiPROGMAIN() override;
+
+    // The frame of this run, or nullptr when none exists.
+    static mdiPROGMAIN* Instance();
+
+    // The frame's load: places it centred on its screen, shows it and shows the main menu in it.
+    void Load();
+
+    // Closes the child shown now (it is deleted once its handlers have returned) and shows a
+    // freshly created form in its place, then lets it run its opening. While the frame is
+    // closing, no new form is shown.
+    void ShowChild(FormId id);
+    // Closes the child shown now and shows `form` (created with this frame as parent) in its
+    // place. A null form leaves the frame empty.
+    void ShowForm(ChildForm* form);
+    // Closes the child shown now and leaves the frame empty.
+    void CloseChild();
+    ChildForm* CurrentChild() const { return m_child; }
+    // Navigator: what forms use to move the program on.
+    void showForm(FormId id) override { ShowChild(id); }
+    void closeCurrentForm() override { CloseChild(); }
+    ChildForm* currentForm() const override { return m_child; }
+    QWidget* dialogOwner() override { return this; }
+
+    // True from the moment the frame starts closing.
+    bool IsClosing() const { return m_closing; }
+
+    // How the program ends once the frame has closed everything. The default flushes the
+    // standard streams and ends the process at once with `exitCode`, from whatever nested loop
+    // (a modal dialog, a sound) is running. Tests install their own to watch it.
+    using ProgramEnd = std::function<void(int exitCode)>;
+    static void SetProgramEnd(ProgramEnd end);
+
+    // The windows that the frame's unload closes, in its order.
+    static const QStringList& UnloadOrder();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void SendChildCloseRequest();
+    void UnloadWindows();
+
+    QPointer<ChildForm> m_child;
+    bool m_closing = false;
+};

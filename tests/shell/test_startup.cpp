@@ -1,0 +1,120 @@
+// Start-up: the shared texts, the defaults of a first run, the stored choices, and a text
+// catalogue library that is missing or not a library at all.
+
+#include <QDir>
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "clsPRGTXT.h"
+#include "language/modPELLAROLANG.h"
+#include "support/TestSupport.h"
+
+class TestStartup : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { UseFreshConfig(); }
+
+    void versionText_data()
+    {
+        QTest::addColumn<int>("major");
+        QTest::addColumn<int>("minor");
+        QTest::addColumn<int>("revision");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("this release") << 2 << 5 << 1 << "Version: 2.005.001";
+        QTest::newRow("two-digit minor") << 3 << 10 << 0 << "Version: 3.010.000";
+        QTest::newRow("two-digit revision") << 3 << 12 << 12 << "Version: 3.012.012";
+    }
+    void versionText()
+    {
+        QFETCH(int, major);
+        QFETCH(int, minor);
+        QFETCH(int, revision);
+        QFETCH(QString, expected);
+        QCOMPARE(FormatVersionText(major, minor, revision), expected);
+    }
+
+    void sharedTexts()
+    {
+        SharedTextInit();
+        QCOMPARE(ProgramTitle, QString("Pellaro"));
+        QCOMPARE(SettingsRoot, QString("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\"));
+        QCOMPARE(VersionText, QString("Version: 2.005.001"));
+        QCOMPARE(SettingsKeyPath(), QString("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS"));
+    }
+
+    void firstRunUsesDefaultsAndWritesNothing()
+    {
+        InitialiseSharedState();
+        QCOMPARE(WordVariant, QString("AMERICAN"));
+        QCOMPARE(HelpLanguage, QString("ENGLISH"));
+        QVERIFY(TextCatalogue);
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        QVERIFY(!QFile::exists(clsREGISTRY::DefaultSettingsFile()));
+    }
+
+    void storedChoicesAreRead_data()
+    {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("okText");
+        QTest::newRow("British words, Korean help") << "ENGLISH" << "KOREAN" << "확인";
+        QTest::newRow("American words, English help") << "AMERICAN" << "ENGLISH" << "OK";
+        QTest::newRow("empty word set is kept as stored") << "" << "ENGLISH" << "OK";
+        QTest::newRow("unknown help selects no list") << "AMERICAN" << "KLINGON" << "0";
+    }
+    void storedChoicesAreRead()
+    {
+        QFETCH(QString, language);
+        QFETCH(QString, help);
+        QFETCH(QString, okText);
+        SharedTextInit();
+        clsREGISTRY writer;
+        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", language));
+        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
+        InitialiseSharedState();
+        QCOMPARE(WordVariant, language);
+        QCOMPARE(HelpLanguage, help);
+        QCOMPARE(InterfaceText(TextId::Ok), okText);
+    }
+
+    void brokenCatalogueLibraryLeavesEveryTextEmpty_data()
+    {
+        QTest::addColumn<QByteArray>("libraryBytes");
+        QTest::addColumn<bool>("present");
+        QTest::newRow("missing library") << QByteArray() << false;
+        QByteArray random(64 * 1024, '\0');
+        QRandomGenerator gen(7);
+        for (char& c : random)
+            c = char(gen.bounded(256));
+        QTest::newRow("random bytes") << random << true;
+        QTest::newRow("truncated ELF header") << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << true;
+    }
+    void brokenCatalogueLibraryLeavesEveryTextEmpty()
+    {
+        QFETCH(QByteArray, libraryBytes);
+        QFETCH(bool, present);
+        QTemporaryDir dir;
+        const QString library = dir.filePath("libquortext.so");
+        if (present) {
+            QFile f(library);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(libraryBytes);
+        }
+        InitialiseSharedState(library);
+        QVERIFY(!TextCatalogue);
+        QCOMPARE(InterfaceTexts, QString());
+        QCOMPARE(InterfaceText(1), QString(""));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("0"));
+        QCOMPARE(InterfaceText(44), QString("0"));
+        LoadLanguage("KOREAN");
+        QCOMPARE(InterfaceText(TextId::Close), QString("0"));
+    }
+};
+
+PELLARO_TEST_MAIN(TestStartup)
+#include "test_startup.moc"

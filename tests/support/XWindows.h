@@ -1,0 +1,27 @@
+#pragma once
+// Finding the program's window on the X server, for the checks and benchmarks that watch the
+// real program from outside.
+
+#include <X11/Xlib.h>
+#include <functional>
+#include <optional>
+
+// The first viewable top-level window that `wanted` accepts.
+inline std::optional<Window> FindMappedWindow(
+    Display* display, const std::function<bool(Window, const XWindowAttributes&)>& wanted)
+{
+    Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;
+    unsigned count = 0;
+    if (!XQueryTree(display, root, &root, &parent, &children, &count))
+        return std::nullopt;
+    std::optional<Window> found;
+    for (unsigned i = 0; i < count && !found; ++i) {
+        XWindowAttributes attributes;
+        if (XGetWindowAttributes(display, children[i], &attributes) && attributes.map_state == IsViewable
+            && wanted(children[i], attributes))
+            found = children[i];
+    }
+    if (children)
+        XFree(children);
+    return found;
+}
