@@ -1,5 +1,5 @@
 // The 104 write-along files beside the program: present, GIFs, no larger than the visible
-// window of a view, animations with more than one frame that play once.
+// window of a view, animations with more than one frame that play once, at one pen speed.
 
 #include <QDir>
 #include <QImageReader>
@@ -38,6 +38,25 @@ private slots:
             QVERIFY(movie.frameCount() > 1);
             QCOMPARE(movie.loopCount(), 0); // plays once, ending on the finished letter
         }
+    }
+
+    // The pen moves at one speed, so a short letter is written quickly and a long one takes
+    // its time; every animation still shows its start and its finished letter for a while.
+    void playTimeFollowsTheLetter()
+    {
+        auto playTime = [](const QString& file) {
+            QMovie movie(QCoreApplication::applicationDirPath() + "/Animations/" + file);
+            int total = 0;
+            for (int i = 0; i < movie.frameCount() && movie.jumpToFrame(i); ++i)
+                total += movie.nextFrameDelay();
+            return total;
+        };
+        const int i = playTime("i - lcase.gif"), l = playTime("l - lcase.gif");
+        const int w = playTime("W - Ucase.gif"), b = playTime("B - Ucase.gif");
+        const QByteArray times = QStringLiteral("i %1, l %2, W %3, B %4 ms").arg(i).arg(l).arg(w).arg(b).toLatin1();
+        QVERIFY2(i > 4000 && l > 4000, times);
+        QVERIFY2(w < 8000 && b < 8000, times);
+        QVERIFY2(w > i + 2000 && b > l + 2000, times);
     }
 
     void nothingElseInTheFolder()

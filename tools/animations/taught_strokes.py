@@ -83,11 +83,14 @@ RECIPES = {
 
 # Turns sharper than this (degrees) inside a Hershey stroke stay corners.
 CORNER_DEG = 60
-# Segments at least this long (font units) are straight lines, not facets of a
-# curve; smoothing only rounds their last STRAIGHT_END units where they meet a curve.
+# Segments at least this long (font units) are straight lines, not facets of a curve:
+# they stay straight, and only their last STRAIGHT_END units bend where they meet a curve.
 STRAIGHT_LEN = 7.0
 STRAIGHT_END = 1.5
-CHAIKIN_ROUNDS = 4
+# The curve through the font's points is evened out with a Gaussian of this width (font
+# units), so that the font's uneven facets give way to one steadily bending line.
+SMOOTH_SIGMA = 1.8
+FINE_STEP = 0.05  # font units between the points of the curve while it is smoothed
 
 
 def _piece_points(piece, glyph, pen):
@@ -125,48 +128,130 @@ def _split_at_corners(pts):
 
 
 def _pin_straights(run):
-    """Extra points near both ends of long segments, so smoothing keeps them straight."""
-    out = [run[0]]
+    """Extra points near both ends of long segments, so the curve keeps them straight;
+    returns the points and the indices of the segments between such extra points."""
+    out, straight = [run[0]], set()
     for a, b in zip(run, run[1:]):
         d = math.dist(a, b)
         if d >= STRAIGHT_LEN:
             t = STRAIGHT_END / d
             out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+            straight.add(len(out) - 1)
             out.append((b[0] - (b[0] - a[0]) * t, b[1] - (b[1] - a[1]) * t))
         out.append(b)
+    return out, straight
+
+
+def resample(pts, step):
+    """The polyline through pts as points evenly spaced along its length, about `step`
+    apart; the first and last points stay where they are."""
+    lengths = [math.dist(a, b) for a, b in zip(pts, pts[1:])]
+    total = sum(lengths)
+    n = max(1, round(total / step))
+    out = [pts[0]]
+    k, done = 0, 0.0
+    for i in range(1, n):
+        want = total * i / n
+        while done + lengths[k] < want:
+            done += lengths[k]
+            k += 1
+        t = (want - done) / lengths[k]
+        a, b = pts[k], pts[k + 1]
+        out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
+    out.append(pts[-1])
     return out
 
 
-def _cut_corners(pts, closed):
-    """One round of Chaikin's corner cutting; an open line keeps its end points."""
-    ring = pts[:-1] if closed else pts
-    pairs = zip(ring, ring[1:] + ring[:1]) if closed else zip(ring, ring[1:])
-    out = [] if closed else [pts[0]]
-    for a, b in pairs:
-        out.append((0.75 * a[0] + 0.25 * b[0], 0.75 * a[1] + 0.25 * b[1]))
-        out.append((0.25 * a[0] + 0.75 * b[0], 0.25 * a[1] + 0.75 * b[1]))
-    out.append(out[0] if closed else pts[-1])
+def _catmull_rom(pts, straight, closed):
+    """A curve through every point (centripetal Catmull-Rom), finely sampled; the segments
+    numbered in `straight` stay straight lines."""
+    if closed:
+        ring = pts[:-1]
+        ext = [ring[-1]] + ring + ring[:2]
+    else:
+        first = (2 * pts[0][0] - pts[1][0], 2 * pts[0][1] - pts[1][1])
+        last = (2 * pts[-1][0] - pts[-2][0], 2 * pts[-1][1] - pts[-2][1])
+        ext = [first] + pts + [last]
+    out = [pts[0]]
+    for k in range(1, len(ext) - 2):
+        p0, p1, p2, p3 = ext[k - 1], ext[k], ext[k + 1], ext[k + 2]
+        seg = math.dist(p1, p2)
+        n = max(2, math.ceil(seg / FINE_STEP))
+        if k - 1 in straight:
+            out += [(p1[0] + (p2[0] - p1[0]) * i / n, p1[1] + (p2[1] - p1[1]) * i / n) for i in range(1, n + 1)]
+            continue
+        t1 = math.dist(p0, p1) ** 0.5 or 1e-9
+        t2 = t1 + (seg ** 0.5 or 1e-9)
+        t3 = t2 + (math.dist(p2, p3) ** 0.5 or 1e-9)
+        for i in range(1, n + 1):
+            t = t1 + (t2 - t1) * i / n
+
+            def lerp(a, b, ta, tb):
+                return ((tb - t) / (tb - ta) * a[0] + (t - ta) / (tb - ta) * b[0],
+                        (tb - t) / (tb - ta) * a[1] + (t - ta) / (tb - ta) * b[1])
+
+            a1, a2, a3 = lerp(p0, p1, 0, t1), lerp(p1, p2, t1, t2), lerp(p2, p3, t2, t3)
+            b1, b2 = lerp(a1, a2, 0, t2), lerp(a2, a3, t1, t3)
+            out.append(lerp(b1, b2, t1, t2))
     return out
 
 
-def _smooth_run(run):
-    """The run's faceted curve rounded into a smooth one (a quadratic B-spline)."""
+def _gaussian(pts, closed):
+    """pts (evenly spaced FINE_STEP apart) evened out; an open line keeps its end points
+    and its direction there (it is extended by its own reflection through each end)."""
+    half = math.ceil(3 * SMOOTH_SIGMA / FINE_STEP)
+    weights = [math.exp(-0.5 * (i * FINE_STEP / SMOOTH_SIGMA) ** 2) for i in range(-half, half + 1)]
+    norm = sum(weights)
+    if closed:
+        ring = pts[:-1]
+        n = len(ring)
+        at = lambda i: ring[i % n]
+        count = n
+    else:
+        n = len(pts)
+
+        def at(i):
+            if i < 0:
+                return (2 * pts[0][0] - pts[-i][0], 2 * pts[0][1] - pts[-i][1])
+            if i >= n:
+                j = 2 * (n - 1) - i
+                return (2 * pts[-1][0] - pts[j][0], 2 * pts[-1][1] - pts[j][1])
+            return pts[i]
+
+        count = n
+    out = []
+    for i in range(count):
+        x = y = 0.0
+        for w, j in zip(weights, range(i - half, i + half + 1)):
+            p = at(j)
+            x += w * p[0]
+            y += w * p[1]
+        out.append((x / norm, y / norm))
+    if closed:
+        out.append(out[0])
+    else:
+        out[0], out[-1] = pts[0], pts[-1]
+    return out
+
+
+def _smooth_run(run, step):
+    """The run's faceted curve as one smooth line, points about `step` apart."""
     if len(run) == 2:
-        return list(run)
+        return resample(run, step)
     closed = run[0] == run[-1]
-    pts = _pin_straights(run)
-    for _ in range(CHAIKIN_ROUNDS):
-        pts = _cut_corners(pts, closed)
+    pts = _catmull_rom(*_pin_straights(run), closed)
+    pts = _gaussian(resample(pts, FINE_STEP), closed)
     if closed:
         # Start and finish where the font starts the loop.
         k = min(range(len(pts) - 1), key=lambda i: math.dist(pts[i], run[0]))
         pts = pts[k:-1] + pts[:k] + [pts[k]]
-    return pts
+    return resample(pts, step)
 
 
-def taught_strokes(letter, font):
+def taught_strokes(letter, font, step):
     """The strokes of `letter`: dicts {"kind": "path", "points": [...]} or
-    {"kind": "dot", "at": (x, y)}, in the order they are written."""
+    {"kind": "dot", "at": (x, y)}, in the order they are written. Path points lie about
+    `step` font units apart, with a point on every corner."""
     glyph = font[letter]
     strokes = []
     for recipe in RECIPES[letter]:
@@ -181,7 +266,7 @@ def taught_strokes(letter, font):
             if pen is not None and pts[0] != pen:
                 raise ValueError(f"{letter}: piece {piece!r} does not start where the pen is")
             for run in _split_at_corners(pts):
-                smooth = _smooth_run(run)
+                smooth = _smooth_run(run, step)
                 path.extend(smooth if not path else smooth[1:])
             pen = pts[-1]
         strokes.append({"kind": "path", "points": path})

@@ -1,14 +1,20 @@
 #!/usr/bin/python3
-"""Makes the write-along GIFs: for every letter a picture of the capital and of the
-small letter, and an animation writing each one stroke by stroke.
+"""Makes the stroke paths of all 52 letters and, from them, the write-along GIFs: for
+every letter a picture of the capital and of the small letter, and an animation
+writing each one stroke by stroke.
 
     /usr/bin/python3 tools/animations/write_along.py [output folder] [letters]
 
-Output folder defaults to Animations/ at the top of the repository; letters
-(e.g. "AaZz") default to all 52. Needs python3-pil, gifsicle, hershey-fonts-data
-and fonts-dejavu-core. The output is byte-for-byte the same on every run.
+By default the paths go to resources/STROKES/LETTERS.json and the GIFs to Animations/
+at the top of the repository; with an output folder given, both go there (the paths
+as LETTERS.json). Letters (e.g. "AaZz") choose which GIFs are made; the paths are
+always made for all 52. The GIFs are drawn from the paths file as written, so the
+animations and the program's tracing use the same strokes. Needs python3-pil,
+gifsicle, hershey-fonts-data and fonts-dejavu-core. The output is byte-for-byte the
+same on every run.
 """
 
+import json
 import math
 import os
 import string
@@ -19,7 +25,7 @@ import tempfile
 from PIL import Image, ImageDraw, ImageFont
 
 import hershey
-from taught_strokes import BASE, CAP_TOP, DESCENDER, X_TOP, taught_strokes
+from taught_strokes import BASE, CAP_TOP, DESCENDER, X_TOP, resample, taught_strokes
 
 FONT_FILE = "/usr/share/hershey-fonts/futural.jhf"
 NUMBER_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans-Bold.ttf"
@@ -46,41 +52,76 @@ PEN_R = 4.5
 # Strong, cheerful ink colours, taken in turn by the letters A, B, C, ...
 INKS = [(31, 99, 214), (123, 63, 200), (230, 119, 0), (0, 137, 123), (208, 44, 138)]
 
-# Timing in hundredths of a second.
+# Timing in hundredths of a second. The pen moves at one speed in every letter, so a
+# short letter is written quickly and a long one takes its time.
+PEN_SPEED = 120  # pixels per second
 FRAME_DELAY = 6
 START_HOLD = 60  # the empty paper with the first start marker
 LIFT_HOLD = 30  # pen lifted, next start marker shown
-DRAW_TIME = 330  # all strokes together
 DOT_FRAMES = 3
-MIN_STROKE_FRAMES = 4
+MIN_STROKE_FRAMES = 2
 END_HOLD = 300  # the finished letter (the animation plays once and stays on it)
 
-SAMPLE_STEP = 0.5  # pixels between points of a resampled stroke
+PATH_STEP = 2.0  # pixels between the points of a stroke path in the paths file
+SAMPLE_STEP = 0.5  # pixels between points of a resampled stroke (marker placement)
 
 
 def y_px(y):
     return TOP_LINE_Y + (y - CAP_TOP) * SCALE
 
 
+def stroke_paths(letter, font):
+    """The letter's strokes in pixel coordinates, centred across the picture: each a list
+    of (x, y) from start to end, a dot a single point."""
+    strokes = taught_strokes(letter, font, PATH_STEP / SCALE)
+    xs = [p[0] for s in strokes for p in (s["points"] if s["kind"] == "path" else [s["at"]])]
+    x_mid = (min(xs) + max(xs)) / 2
+
+    def to_px(p):
+        return (WIDTH / 2 + (p[0] - x_mid) * SCALE, y_px(p[1]))
+
+    return [[to_px(p) for p in s["points"]] if s["kind"] == "path" else [to_px(s["at"])] for s in strokes]
+
+
+def _number(v):
+    v = round(v, 1)
+    return str(int(v)) if v == int(v) else str(v)
+
+
+def write_paths(path, font):
+    """The paths file: every letter's strokes, one letter a line, points to 0.1 pixel."""
+    lines = []
+    for ch in string.ascii_uppercase + string.ascii_lowercase:
+        strokes = ",".join(
+            "[" + ",".join(f"[{_number(x)},{_number(y)}]" for x, y in s) + "]" for s in stroke_paths(ch, font)
+        )
+        lines.append(f'"{ch}":[{strokes}]')
+    with open(path, "w", encoding="ascii", newline="\n") as f:
+        f.write(f'{{"version":1,"width":{WIDTH},"height":{HEIGHT},"letters":{{\n')
+        f.write(",\n".join(lines))
+        f.write("\n}}\n")
+
+
+def read_paths(path):
+    """{letter: [stroke, ...]} from the paths file, each stroke a list of (x, y)."""
+    with open(path, encoding="ascii") as f:
+        doc = json.load(f)
+    return {ch: [[tuple(p) for p in s] for s in strokes] for ch, strokes in doc["letters"].items()}
+
+
 class Letter:
     """One letter's strokes in pixel coordinates, with its start markers placed."""
 
-    def __init__(self, letter, font):
+    def __init__(self, letter, paths):
         self.letter = letter
-        self.strokes = taught_strokes(letter, font)
-        xs = [p[0] for s in self.strokes for p in (s["points"] if s["kind"] == "path" else [s["at"]])]
-        x_mid = (min(xs) + max(xs)) / 2
-
-        def to_px(p):
-            return (WIDTH / 2 + (p[0] - x_mid) * SCALE, y_px(p[1]))
-
-        for s in self.strokes:
-            if s["kind"] == "path":
-                s["points"] = [to_px(p) for p in s["points"]]
-                s["length"] = sum(math.dist(a, b) for a, b in zip(s["points"], s["points"][1:]))
-                s["samples"] = _resample(s["points"], SAMPLE_STEP)
-            else:
-                s["at"] = to_px(s["at"])
+        self.strokes = []
+        for pts in paths:
+            if len(pts) == 1:
+                self.strokes.append({"kind": "dot", "at": pts[0]})
+                continue
+            length = sum(math.dist(a, b) for a, b in zip(pts, pts[1:]))
+            self.strokes.append({"kind": "path", "points": pts, "length": length,
+                                 "samples": resample(pts, SAMPLE_STEP)})
         self.markers = self._place_markers()
 
     def start(self, k):
@@ -121,23 +162,6 @@ class Letter:
             fits += [c for c, room, outside in candidates if room >= need]
             markers.append(fits[0] if fits else max(candidates, key=lambda t: t[1])[0])
         return markers
-
-
-def _resample(pts, step):
-    """The polyline through pts as points `step` apart along its length."""
-    out = [pts[0]]
-    carry = 0.0
-    for a, b in zip(pts, pts[1:]):
-        seg = math.dist(a, b)
-        pos = step - carry
-        while pos <= seg:
-            t = pos / seg
-            out.append((a[0] + (b[0] - a[0]) * t, a[1] + (b[1] - a[1]) * t))
-            pos += step
-        carry = seg - (pos - step)
-    if math.dist(out[-1], pts[-1]) > 1e-6:
-        out.append(pts[-1])
-    return out
 
 
 def _cut(pts, length):
@@ -249,9 +273,7 @@ def animation_frames(letter, colour, number_font):
         return c.result()
 
     strokes = letter.strokes
-    total = sum(s["length"] for s in strokes if s["kind"] == "path")
-    dots = sum(1 for s in strokes if s["kind"] == "dot")
-    budget = DRAW_TIME // FRAME_DELAY - DOT_FRAMES * dots
+    per_frame = PEN_SPEED * FRAME_DELAY / 100  # pixels the pen moves from frame to frame
 
     frames = [(frame(0, 0.0, 1), START_HOLD)]
     for k, s in enumerate(strokes):
@@ -260,7 +282,7 @@ def animation_frames(letter, colour, number_font):
         if s["kind"] == "dot":
             n = DOT_FRAMES
         else:
-            n = max(MIN_STROKE_FRAMES, round(budget * s["length"] / total))
+            n = max(MIN_STROKE_FRAMES, round(s["length"] / per_frame))
         for i in range(1, n + 1):
             frames.append((frame(k, i / n, k + 1), FRAME_DELAY))
     frames.append((frame(len(strokes) - 1, 1.0, len(strokes), with_pen=False), END_HOLD))
@@ -293,11 +315,18 @@ def write_gif(frames, out_path):
 
 
 def main():
-    here = os.path.dirname(os.path.abspath(__file__))
-    out_dir = sys.argv[1] if len(sys.argv) > 1 else os.path.join(here, "..", "..", "Animations")
+    top = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..")
+    if len(sys.argv) > 1:
+        out_dir = sys.argv[1]
+        paths_file = os.path.join(out_dir, "LETTERS.json")
+    else:
+        out_dir = os.path.join(top, "Animations")
+        paths_file = os.path.join(top, "resources", "STROKES", "LETTERS.json")
     wanted = sys.argv[2] if len(sys.argv) > 2 else string.ascii_letters
     os.makedirs(out_dir, exist_ok=True)
-    font = hershey.load_font(FONT_FILE)
+    os.makedirs(os.path.dirname(paths_file), exist_ok=True)
+    write_paths(paths_file, hershey.load_font(FONT_FILE))
+    paths = read_paths(paths_file)
     number_font = ImageFont.truetype(NUMBER_FONT, 9 * SS)
     for i, cap in enumerate(string.ascii_uppercase):
         colour = INKS[i % len(INKS)]
@@ -307,7 +336,7 @@ def main():
         ):
             if ch not in wanted:
                 continue
-            letter = Letter(ch, font)
+            letter = Letter(ch, paths[ch])
             write_gif([(picture(letter, colour), 0)], os.path.join(out_dir, picture_name))
             write_gif(animation_frames(letter, colour, number_font), os.path.join(out_dir, animation_name))
 

@@ -1,0 +1,108 @@
+#include "content/LetterStrokes.h"
+
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <cmath>
+#include <optional>
+
+#include "content/ResourceStore.h"
+
+namespace {
+
+constexpr int FormatVersion = 1;
+
+bool isLetter(QChar c)
+{
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z'));
+}
+
+bool hasNumber(const QJsonObject& object, const char* key, double expected)
+{
+    const QJsonValue value = object.value(QLatin1String(key));
+    return value.isDouble() && value.toDouble() == expected;
+}
+
+// A number inside [0, limit]; nothing for anything else (text, infinities, out of the view).
+std::optional<double> coordinate(const QJsonValue& value, double limit)
+{
+    if (!value.isDouble())
+        return std::nullopt;
+    const double v = value.toDouble();
+    if (!std::isfinite(v) || v < 0 || v > limit)
+        return std::nullopt;
+    return v;
+}
+
+std::optional<StrokePath> stroke(const QJsonValue& value)
+{
+    const QJsonArray points = value.toArray();
+    if (!value.isArray() || points.isEmpty() || points.size() > LetterStrokes::MaxPoints)
+        return std::nullopt;
+    StrokePath path;
+    path.reserve(points.size());
+    for (const QJsonValue& point : points) {
+        const QJsonArray xy = point.toArray();
+        if (!point.isArray() || xy.size() != 2)
+            return std::nullopt;
+        const auto x = coordinate(xy.at(0), LetterStrokes::ViewWidth);
+        const auto y = coordinate(xy.at(1), LetterStrokes::ViewHeight);
+        if (!x || !y)
+            return std::nullopt;
+        path.append(QPointF(*x, *y));
+    }
+    return path;
+}
+
+std::optional<QList<StrokePath>> letterStrokes(const QJsonValue& value)
+{
+    const QJsonArray strokes = value.toArray();
+    if (!value.isArray() || strokes.isEmpty() || strokes.size() > LetterStrokes::MaxStrokes)
+        return std::nullopt;
+    QList<StrokePath> result;
+    for (const QJsonValue& s : strokes) {
+        auto path = stroke(s);
+        if (!path)
+            return std::nullopt;
+        result.append(std::move(*path));
+    }
+    return result;
+}
+
+} // namespace
+
+LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
+{
+    LetterStrokes result;
+    if (bytes.size() > MaxBytes)
+        return result;
+    QJsonParseError error;
+    const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
+    if (error.error != QJsonParseError::NoError || !document.isObject())
+        return result;
+    const QJsonObject root = document.object();
+    if (!hasNumber(root, "version", FormatVersion) || !hasNumber(root, "width", ViewWidth)
+        || !hasNumber(root, "height", ViewHeight))
+        return result;
+    const QJsonObject letters = root.value(QLatin1String("letters")).toObject();
+    for (auto it = letters.constBegin(); it != letters.constEnd(); ++it) {
+        if (it.key().size() != 1 || !isLetter(it.key().at(0)))
+            continue;
+        if (auto strokes = letterStrokes(it.value()))
+            result.m_letters.insert(it.key().at(0), std::move(*strokes));
+    }
+    return result;
+}
+
+LetterStrokes LetterStrokes::FromResource()
+{
+    // Read once, and again only when the resource is replaced.
+    static std::optional<quint64> readAt;
+    static LetterStrokes read;
+    if (readAt != ResourceStore::Generation()) {
+        const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+        read = bytes ? FromJson(*bytes) : LetterStrokes();
+        readAt = ResourceStore::Generation();
+    }
+    return read;
+}

@@ -1,0 +1,42 @@
+#pragma once
+// The stroke paths of the 52 letters, as the write-along animations draw them: the resource
+// "STROKES" / "LETTERS", a JSON document made by tools/animations (its README gives the
+// format). Each letter has its strokes in writing order; a stroke is a list of points in the
+// pixel coordinates of a letter view (165 x 170, y grows downward) from its start to its end,
+// and a stroke of a single point is a dot.
+//
+// The reader trusts nothing in the bytes: a document that is too large, not JSON, of another
+// version or frame size, gives no letters at all; a letter whose entry is not a list of at most
+// MaxStrokes strokes, each a list of 1 to MaxPoints points [x, y] of finite numbers inside the
+// view, has no strokes. Other letters are unaffected.
+
+#include <QByteArray>
+#include <QHash>
+#include <QList>
+#include <QPointF>
+
+using StrokePath = QList<QPointF>;
+
+class LetterStrokes {
+public:
+    static constexpr qsizetype MaxBytes = 1024 * 1024;
+    static constexpr qsizetype MaxStrokes = 16;
+    static constexpr qsizetype MaxPoints = 4096;
+    static constexpr double ViewWidth = 165;
+    static constexpr double ViewHeight = 170;
+
+    // The letters of a paths document; no letters when the bytes are unusable.
+    static LetterStrokes FromJson(const QByteArray& bytes);
+    // The letters of the delivered resource; no letters when it is missing or unusable. Read
+    // on the first call and whenever the resource has been replaced since (ResourceStore).
+    static LetterStrokes FromResource();
+
+    // True when no letter has strokes.
+    bool IsEmpty() const { return m_letters.isEmpty(); }
+    // The strokes of `letter` ("A".."Z", "a".."z": case matters), in writing order; empty for
+    // any other character and for a letter without usable strokes.
+    QList<StrokePath> Strokes(QChar letter) const { return m_letters.value(letter); }
+
+private:
+    QHash<QChar, QList<StrokePath>> m_letters;
+};

@@ -1,0 +1,111 @@
+#include "PictureLikeness.h"
+
+#include <QtMath>
+#include <array>
+#include <cmath>
+
+namespace {
+
+constexpr QSize CardSize(300, 225);
+// The stage on the disc where the pictures are placed, and the disc's centre and rim, in pixels
+// of the card.
+constexpr QRect Stage(55, 17, 190, 190);
+constexpr double DiscCentreX = 150.0, DiscCentreY = 112.5, InnerRadius = 97.0;
+
+constexpr int Grid = 64;    // the stage is scaled to Grid x Grid
+constexpr int Cell = 8;     // pixels per cell side
+constexpr int Bins = 9;     // orientation bins over 0..180 degrees
+constexpr int Cells = Grid / Cell;
+
+QImage Card(const QImage& image)
+{
+    QImage card = image.size() == CardSize ? image : image.scaled(CardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    return card.convertToFormat(QImage::Format_RGB32);
+}
+
+} // namespace
+
+OutlineFeatures PhotoOutline(const QImage& photo)
+{
+    if (photo.isNull())
+        return {};
+    const QImage stage = Card(photo)
+                             .copy(Stage)
+                             .scaled(Grid, Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .convertToFormat(QImage::Format_RGB32);
+    std::array<double, Grid * Grid> grey{};
+    for (int y = 0; y < Grid; ++y)
+        for (int x = 0; x < Grid; ++x) {
+            const QRgb p = stage.pixel(x, y);
+            grey[y * Grid + x] = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+        }
+    const auto at = [&](int x, int y) { return grey[qBound(0, y, Grid - 1) * Grid + qBound(0, x, Grid - 1)]; };
+
+    OutlineFeatures features(Cells * Cells * Bins, 0.0);
+    const double scale = double(Stage.width()) / Grid;
+    for (int y = 0; y < Grid; ++y)
+        for (int x = 0; x < Grid; ++x) {
+            // Leave out the disc's rim (and the card outside it) in the stage's corners.
+            const double cx = Stage.x() + (x + 0.5) * scale - DiscCentreX;
+            const double cy = Stage.y() + (y + 0.5) * scale - DiscCentreY;
+            if (cx * cx + cy * cy > InnerRadius * InnerRadius)
+                continue;
+            const double gx = (at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1))
+                              - (at(x - 1, y - 1) + 2 * at(x - 1, y) + at(x - 1, y + 1));
+            const double gy = (at(x - 1, y + 1) + 2 * at(x, y + 1) + at(x + 1, y + 1))
+                              - (at(x - 1, y - 1) + 2 * at(x, y - 1) + at(x + 1, y - 1));
+            const double strength = std::sqrt(std::hypot(gx, gy));
+            if (strength == 0.0)
+                continue;
+            double angle = std::atan2(gy, gx);
+            if (angle < 0)
+                angle += M_PI;
+            // Shared between the two nearest bins, so that a small turn moves weight smoothly.
+            const double position = angle / M_PI * Bins - 0.5;
+            const int low = int(std::floor(position));
+            const double part = position - low;
+            const int base = ((y / Cell) * Cells + x / Cell) * Bins;
+            features[base + (low + Bins) % Bins] += strength * (1.0 - part);
+            features[base + (low + 1) % Bins] += strength * part;
+        }
+    return features;
+}
+
+double OutlineDistance(const OutlineFeatures& a, const OutlineFeatures& b)
+{
+    if (a.size() != b.size() || a.isEmpty())
+        return 1.0;
+    const qsizetype n = a.size();
+    double meanA = 0, meanB = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        meanA += a[i];
+        meanB += b[i];
+    }
+    meanA /= n;
+    meanB /= n;
+    double ab = 0, aa = 0, bb = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        ab += (a[i] - meanA) * (b[i] - meanB);
+        aa += (a[i] - meanA) * (a[i] - meanA);
+        bb += (b[i] - meanB) * (b[i] - meanB);
+    }
+    if (aa == 0 || bb == 0)
+        return 1.0;
+    return 1.0 - ab / std::sqrt(aa * bb);
+}
+
+double ColourDifference(const QImage& a, const QImage& b)
+{
+    if (a.isNull() || b.isNull())
+        return 255.0;
+    const QSize small(75, 56);
+    const QImage x = Card(a).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = Card(b).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    double sum = 0;
+    for (int j = 0; j < small.height(); ++j)
+        for (int i = 0; i < small.width(); ++i) {
+            const QRgb p = x.pixel(i, j), q = y.pixel(i, j);
+            sum += std::abs(qRed(p) - qRed(q)) + std::abs(qGreen(p) - qGreen(q)) + std::abs(qBlue(p) - qBlue(q));
+        }
+    return sum / (3.0 * small.width() * small.height());
+}

@@ -1,0 +1,252 @@
+// The word photos must not mislead: no two words share a picture except the six words that
+// the two word sets spell differently, and within every subject of the words quiz (where the
+// other words of the subject are the choices offered) no two photos look alike in outline.
+// The likeness measure is in PictureLikeness.h; its limits are set here.
+
+#include "PictureLikeness.h"
+#include "core/modPROGMAIN.h"
+#include "content/ResourceStore.h"
+#include "content/WordData.h"
+#include "support/TestSupport.h"
+
+#include <QColor>
+#include <QHash>
+#include <QSet>
+
+namespace {
+
+// Two photos closer than this in outline show the same picture: a copy, or a recolour of it.
+// Recoloured copies measure 0.00 to 0.05; the nearest two different photos 0.12 (RAIN/SNOW).
+constexpr double SamePictureLimit = 0.06;
+// Two photos of one quiz subject closer than this look alike to a child. Recolours and the
+// earlier look-alike pairs measure 0.00 to 0.08 (a lime slice and a watermelon slice of the
+// same shape: 0.08); different pictures of one subject 0.12 and more.
+constexpr double LookAlikeLimit = 0.10;
+
+// The British words and the American words that take their place: the only words that share a photo.
+const QList<QPair<QString, QString>> SharedPhotos = {
+    {"AUBERGINE", "EGGPLANT"}, {"CHILLI", "CHILI"},     {"COURGETTE", "ZUCCHINI"},
+    {"FOOTBALL", "SOCCER"},    {"JEWELLERY", "JEWELRY"}, {"UNDERGROUND", "SUBWAY"},
+};
+
+QImage Photo(const QString& name)
+{
+    QImage image;
+    image.loadFromData(ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray()));
+    return image;
+}
+
+// The photo with every coloured pixel moved to `hue` and its saturation scaled, the lightness
+// kept: what the photo generator's recolour rules do to an icon.
+QImage Recoloured(const QImage& photo, int hue, double saturation)
+{
+    QImage out = photo.convertToFormat(QImage::Format_RGB32);
+    for (int y = 0; y < out.height(); ++y)
+        for (int x = 0; x < out.width(); ++x) {
+            QColor colour = QColor::fromRgb(out.pixel(x, y));
+            float h, s, l;
+            colour.getHslF(&h, &s, &l);
+            if (s < 0.15f)
+                continue;
+            colour.setHslF(hue / 360.0f, qBound(0.0f, float(s * saturation), 1.0f), l);
+            out.setPixel(x, y, colour.rgb());
+        }
+    return out;
+}
+
+// The subject keys of the current word set's subject lists, walking the blocks: a key, its
+// count, the words.
+QStringList SubjectKeys()
+{
+    const QStringList pieces = WordDataText(QStringLiteral("WRDS")).split(QLatin1Char('|'));
+    QStringList keys;
+    for (qsizetype at = 0; at + 1 < pieces.size() && !pieces.at(at).isEmpty();) {
+        keys << pieces.at(at);
+        at += 2 + pieces.at(at + 1).toInt();
+    }
+    return keys;
+}
+
+using Outlines = QHash<QString, OutlineFeatures>;
+
+double Distance(const Outlines& outlines, const QString& a, const QString& b)
+{
+    return OutlineDistance(outlines.value(a), outlines.value(b));
+}
+
+// Every two photos closer than the same-picture limit that are not one of the six pairs, as
+// "A/B distance"; and the distance of the nearest two photos that may not share.
+QStringList SharedPictures(const Outlines& outlines, double* nearest = nullptr)
+{
+    QSet<QPair<QString, QString>> allowed;
+    for (const auto& [british, american] : SharedPhotos)
+        allowed << qMakePair(british, american) << qMakePair(american, british);
+    QStringList names = outlines.keys();
+    names.sort();
+    QStringList shared;
+    double least = 2.0;
+    for (qsizetype i = 0; i < names.size(); ++i)
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            if (allowed.contains(qMakePair(names[i], names[j])))
+                continue;
+            const double d = Distance(outlines, names[i], names[j]);
+            least = qMin(least, d);
+            if (d < SamePictureLimit)
+                shared << QStringLiteral("%1/%2 %3").arg(names[i], names[j]).arg(d, 0, 'f', 3);
+        }
+    if (nearest)
+        *nearest = least;
+    return shared;
+}
+
+// Every two photos of one subject of the current word set closer than the look-alike limit, as
+// "SUBJECT A/B distance"; with `report`, the nearest pair of each subject is logged.
+QStringList LookAlikes(const Outlines& outlines, bool report = false)
+{
+    QStringList alike;
+    for (const QString& key : SubjectKeys()) {
+        QStringList names;
+        for (const QString& word : SubjectWords(key).words)
+            names << WordResourceName(word);
+        double nearest = 2.0;
+        QString pair;
+        for (qsizetype i = 0; i < names.size(); ++i)
+            for (qsizetype j = i + 1; j < names.size(); ++j) {
+                const double d = Distance(outlines, names[i], names[j]);
+                if (d < nearest) {
+                    nearest = d;
+                    pair = names[i] + "/" + names[j];
+                }
+                if (d < LookAlikeLimit)
+                    alike << QStringLiteral("%1 %2/%3 %4").arg(key, names[i], names[j]).arg(d, 0, 'f', 3);
+            }
+        if (report)
+            qInfo("%-10s %2lld photos, nearest two %.3f %s", qPrintable(key), qlonglong(names.size()), nearest, qPrintable(pair));
+    }
+    return alike;
+}
+
+} // namespace
+
+class TestPictureLikeness : public QObject {
+    Q_OBJECT
+    Outlines m_outlines;
+
+    double distance(const QString& a, const QString& b) const { return Distance(m_outlines, a, b); }
+
+private slots:
+    void initTestCase()
+    {
+        for (const QString& name : ResourceStore::Names(QStringLiteral("CUSTOM"))) {
+            const QImage photo = Photo(name);
+            QVERIFY2(!photo.isNull(), qPrintable(name));
+            m_outlines.insert(name, PhotoOutline(photo));
+        }
+        QCOMPARE(m_outlines.size(), 165);
+    }
+
+    // The measure itself: a recolour stays within both limits, as do the two city skylines
+    // that once stood for night and sunset (kept as small grey copies).
+    void recoloursAreCaught_data()
+    {
+        QTest::addColumn<QImage>("first");
+        QTest::addColumn<QImage>("second");
+        const QImage kangaroo = Photo(QStringLiteral("KANGAROO"));
+        const QImage tortoise = Photo(QStringLiteral("TORTOISE"));
+        QTest::newRow("kangaroo made grey") << kangaroo << Recoloured(kangaroo, 28, 0.25);
+        QTest::newRow("tortoise made green") << tortoise << Recoloured(tortoise, 110, 1.0);
+        QTest::newRow("tortoise made blue") << tortoise << Recoloured(tortoise, 210, 0.8);
+        QTest::newRow("earlier night and sunset")
+            << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-night.jpg"))
+            << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-sunset.jpg"));
+    }
+    void recoloursAreCaught()
+    {
+        QFETCH(QImage, first);
+        QFETCH(QImage, second);
+        QVERIFY(!first.isNull() && !second.isNull());
+        const double d = OutlineDistance(PhotoOutline(first), PhotoOutline(second));
+        qInfo("outline distance %.3f", d);
+        QVERIFY2(d < SamePictureLimit, qPrintable(QString::number(d)));
+    }
+
+    // Unrelated pictures are far apart; a photo that does not decode is like no other.
+    void measureSeparates()
+    {
+        QCOMPARE(distance("KANGAROO", "KANGAROO"), 0.0);
+        QVERIFY(distance("APPLE", "TRAIN") > 0.5);
+        QCOMPARE(OutlineDistance(PhotoOutline(QImage()), m_outlines.value("APPLE")), 1.0);
+    }
+
+    // Copies and recolours: only the six pairs, and those six are the same picture.
+    void onlyTheSixPairsSharePhotos()
+    {
+        for (const auto& [british, american] : SharedPhotos)
+            QVERIFY2(ColourDifference(Photo(british), Photo(american)) < 1.0, qPrintable(british));
+        double nearest = 0;
+        const QStringList shared = SharedPictures(m_outlines, &nearest);
+        qInfo("nearest two photos that may not share: %.3f", nearest);
+        QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
+    }
+
+    // The checks find the faults they are for: one photo used for two words, a recoloured copy
+    // in the same subject.
+    void checksFindTheFaults()
+    {
+        WordVariant = QStringLiteral("ENGLISH");
+        Outlines outlines = m_outlines;
+        outlines["OCEAN"] = outlines.value("BLUESEA");
+        outlines["TURTLE"] = PhotoOutline(Recoloured(Photo("TORTOISE"), 110, 1.0));
+        QCOMPARE(SharedPictures(outlines).size(), 2);
+        QVERIFY(SharedPictures(outlines).first().startsWith("BLUESEA/OCEAN "));
+        QVERIFY(SharedPictures(outlines).last().startsWith("TORTOISE/TURTLE "));
+
+        outlines = m_outlines;
+        outlines["WALLABY"] = PhotoOutline(Recoloured(Photo("KANGAROO"), 28, 0.25));
+        const QStringList alike = LookAlikes(outlines);
+        QCOMPARE(alike.size(), 1);
+        QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
+    }
+
+    // The pairs that were once look-alikes, each now a picture of its own.
+    void formerLookAlikesAreApart_data()
+    {
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("second");
+        for (const auto& [a, b] : QList<QPair<const char*, const char*>>{
+                 {"KANGAROO", "WALLABY"}, {"TURTLE", "TORTOISE"}, {"NIGHT", "SUNSET"}, {"BLUESEA", "OCEAN"},
+                 {"FLUTE", "RECORDER"}, {"JET", "AIRPLANE"}, {"COAST", "SUMMER"}, {"FROST", "SNOW"},
+                 {"FERRY", "SHIP"}, {"LIME", "WATERMELON"}, {"GUITAR", "REDGUITAR"}})
+            QTest::addRow("%s/%s", a, b) << QString::fromLatin1(a) << QString::fromLatin1(b);
+    }
+    void formerLookAlikesAreApart()
+    {
+        QFETCH(QString, first);
+        QFETCH(QString, second);
+        const double d = distance(first, second);
+        QVERIFY2(d >= LookAlikeLimit, qPrintable(QString::number(d)));
+    }
+
+    // Every subject of both word sets, read through the program's own readers.
+    void subjectsLookApart_data()
+    {
+        QTest::addColumn<QString>("variant");
+        QTest::newRow("British") << "ENGLISH";
+        QTest::newRow("American") << "AMERICAN";
+    }
+    void subjectsLookApart()
+    {
+        QFETCH(QString, variant);
+        WordVariant = variant;
+        const QStringList keys = SubjectKeys();
+        QCOMPARE(keys.size(), 10);
+        for (const QString& key : keys)
+            for (const QString& word : SubjectWords(key).words)
+                QVERIFY2(m_outlines.contains(WordResourceName(word)), qPrintable(word));
+        const QStringList alike = LookAlikes(m_outlines, true);
+        QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
+    }
+};
+
+PELLARO_TEST_MAIN(TestPictureLikeness)
+#include "test_picture_likeness.moc"
