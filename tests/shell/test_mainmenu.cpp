@@ -273,7 +273,13 @@ private slots:
         QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
-        QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->cursor().shape(), Qt::BitmapCursor);
+        // Both links show the program's own hand pointer, not the system's.
+        const QPixmap hand = HandCursor().pixmap();
+        for (const char* link : {"Label1", "lblEMAIL"}) {
+            const QCursor cursor = FindControl<PLabel>(&about, link)->cursor();
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QCOMPARE(cursor.pixmap().toImage(), hand.toImage());
+        }
         // Six credits, none cut off by the window's edge, and every label inside the window.
         for (int i = 0; i < 6; ++i) {
             auto* credit = FindControl<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));
