@@ -340,8 +340,9 @@ private slots:
         const int other = cardOf(form, "Koala");
         ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
-            sound->duringPlay = nullptr;
-            ClickControlLater(card(form, other));
+            QWidget* target = card(form, other);
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlLater(target);
         };
         ClickControl(card(form, kiwi));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
@@ -360,8 +361,9 @@ private slots:
         const int knife = cardOf(form, "Knife and Fork");
         ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
-            sound->duringPlay = nullptr;
-            ClickControlLater(button(form, "btnpEXIT"));
+            QWidget* target = button(form, "btnpEXIT");
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlLater(target);
         };
         ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
         QVERIFY(form->IsClosed());
