@@ -25,7 +25,7 @@ QString DesignedText(qint32 position)
     static bool warned = false;
     if (!warned) {
         warned = true;
-        qWarning("Pellaro: the interface text library cannot be used; showing the English texts");
+        qWarning("Pellaro: no whole list of interface texts from the text library; showing the designed English texts");
     }
     if (position < 1 || position > kTextCount)
         return QStringLiteral("0");

@@ -122,7 +122,7 @@ QtMessageHandler g_previousHandler = nullptr;
 
 void countCatalogueWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (message.contains(QLatin1String("interface text library")))
+    if (message.contains(QLatin1String("designed English texts")))
         ++g_catalogueWarnings;
     g_previousHandler(type, context, message);
 }
