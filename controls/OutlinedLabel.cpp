@@ -16,8 +16,20 @@ OutlinedLabel::OutlinedLabel(QWidget* parent, const QString& objectName, const Q
 {
 }
 
-void OutlinedLabel::paintEvent(QPaintEvent*)
+void OutlinedLabel::SetOutline(const QColor& outline)
 {
+    if (outline == m_outline)
+        return;
+    m_outline = outline;
+    update();
+}
+
+void OutlinedLabel::paintEvent(QPaintEvent* event)
+{
+    if (!m_outline.isValid()) {
+        PLabel::paintEvent(event);
+        return;
+    }
     const QString line = text();
     if (line.isEmpty())
         return;

@@ -1,6 +1,6 @@
 #pragma once
 // A label whose text is drawn with a dark outline, so that a light colour (the yellow subject
-// name) stays readable on a light background.
+// name) stays readable on a light background. Without an outline colour the text is drawn plain.
 
 #include "controls/FormKit.h"
 
@@ -9,6 +9,8 @@ class OutlinedLabel : public PLabel {
 public:
     OutlinedLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const LabelStyle& style,
                   const QColor& outline);
+    void SetOutline(const QColor& outline);
+    QColor Outline() const { return m_outline; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

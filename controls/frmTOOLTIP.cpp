@@ -120,12 +120,24 @@ void frmTOOLTIP::PlaceTip()
 }
 
 // The window's top-left corner at the pointer's x and 19 pixels below it, sized to the text
-// plus the margin on every side.
+// plus the margin on every side. Near the right or bottom edge of the pointer's screen the tip
+// is moved to end at that edge, at every placement, so that the whole text stays readable.
 void frmTOOLTIP::Place()
 {
     const QPoint pointer = QCursor::pos();
     const QSize text = m_lblTIP->size();
-    setGeometry(pointer.x(), pointer.y() + 19, text.width() + 2 * s_margin, text.height() + 2 * s_margin);
+    QRect g(pointer.x(), pointer.y() + 19, text.width() + 2 * s_margin, text.height() + 2 * s_margin);
+    QScreen* screen = QGuiApplication::screenAt(pointer);
+    if (!screen)
+        screen = this->screen();
+    if (screen) {
+        const QRect area = screen->geometry();
+        if (g.right() > area.right())
+            g.moveRight(area.right());
+        if (g.bottom() > area.bottom())
+            g.moveBottom(area.bottom());
+    }
+    setGeometry(g);
     m_tmrSHOW->start();
 }
 
@@ -135,19 +147,6 @@ void frmTOOLTIP::ShowTip()
     if (w->isVisible() || w->m_lblTIP->text().isEmpty())
         return;
     w->Place();
-    // Keep the whole tip on the screen it is on; only here, not at later placements.
-    QScreen* screen = QGuiApplication::screenAt(QCursor::pos());
-    if (!screen)
-        screen = w->screen();
-    if (screen) {
-        const QRect area = screen->geometry();
-        QRect g = w->geometry();
-        if (g.left() + g.width() > area.left() + area.width())
-            g.moveLeft(area.left() + area.width() - g.width());
-        if (g.top() + g.height() > area.top() + area.height())
-            g.moveTop(area.top() + area.height() - g.height());
-        w->setGeometry(g);
-    }
     w->m_tmrSTART->start();
 }
 

@@ -30,7 +30,8 @@ public:
     static void ShowTip();
     // Clears the text and closes the window.
     static void DestroyTip();
-    // Fits the window to its text and places it at the pointer; restarts the display time.
+    // Fits the window to its text and places it at the pointer, moved in from the right and
+    // bottom edges of the screen; restarts the display time.
     static void PlaceTip();
     // The window while it is loaded, or nullptr.
     static frmTOOLTIP* Instance();

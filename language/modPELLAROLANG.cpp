@@ -1,9 +1,38 @@
 #include "language/modPELLAROLANG.h"
 
+#include <QtGlobal>
+
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
+#include "CatalogueTexts.h"
 #include "clsPRGTXT.h"
 #include "language/clsLIBTEXT.h"
+
+namespace {
+
+constexpr qint32 kTextCount = qint32(kCatalogue.size());
+
+// A list holds every text of the catalogue: one separator fewer than texts.
+bool IsWholeList(const QString& list)
+{
+    return list.count(QLatin1Char('|')) == kTextCount - 1;
+}
+
+// Without a usable catalogue the controls show the English captions they were designed with;
+// the learner sees words, not "0". Said once per run.
+QString DesignedText(qint32 position)
+{
+    static bool warned = false;
+    if (!warned) {
+        warned = true;
+        qWarning("Pellaro: no whole list of interface texts from the text library; showing the designed English texts");
+    }
+    if (position < 1 || position > kTextCount)
+        return QStringLiteral("0");
+    return QString::fromUtf8(kCatalogue[std::size_t(position - 1)].english);
+}
+
+} // namespace
 
 void LoadLanguage(const QString& language)
 {
@@ -22,6 +51,8 @@ QString InterfaceText(qint32 position)
                                     QStringLiteral("ENGLISH"))
         : QString();
     LoadLanguage(stored);
+    if (!IsWholeList(InterfaceTexts))
+        return DesignedText(position);
     static const clsLIBTEXT fallbackHelper;
     const clsLIBTEXT& helper = TextHelper ? *TextHelper : fallbackHelper;
     return helper.StringPiece(InterfaceTexts, QStringLiteral("|"), position);

@@ -52,7 +52,8 @@ enum class TextId : qint32 {
 };
 
 // The text at `position` in the language of the stored HELP setting (read on every call);
-// "0" for a position that does not exist.
+// "0" for a position that does not exist. While no whole list of the catalogue is at hand
+// (library missing or broken, no language ever fetched) it is the designed English text.
 QString InterfaceText(qint32 position);
 inline QString InterfaceText(TextId id) { return InterfaceText(static_cast<qint32>(id)); }
 

@@ -98,9 +98,9 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     link.underline = true;
     auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
                                   QStringLiteral("View Website"), link);
-    website->setCursor(Qt::PointingHandCursor);
     website->setToolTip(WebAddress());
     website->onClick = [this] { WebsiteClick(); };
+    m_website = website;
     auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
                                 QStringLiteral("Email Quorvel Software Support"), link);
     email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
@@ -147,6 +147,8 @@ void frmABOUTPELLARO::Load()
     m_version->SetText(VersionText);
     FitRightAligned(m_version, Tw(8370 + 1575));
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
+    // Both links show the program's own hand pointer.
+    m_website->setCursor(HandCursor());
     m_email->setCursor(HandCursor());
     FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
 }

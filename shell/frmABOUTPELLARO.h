@@ -28,5 +28,6 @@ private:
     PLabel* m_thankYou = nullptr;
     PLabel* m_version = nullptr;
     PLabel* m_email = nullptr;
+    PLabel* m_website = nullptr;
     picbtn* m_ok = nullptr;
 };

@@ -4,12 +4,15 @@
 #include "shell/mdiPROGMAIN.h"
 #include "controls/Skins.h"
 #include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 
 namespace {
 
 const QColor kHoverYellow(0xFF, 0xFF, 0x00);
+// The yellow hover caption is edged in dark navy so that it reads on the cream background.
+const QColor kHoverOutline(0x1E, 0x2A, 0x5A);
 
 struct ActivityLayout {
     const char* button;
@@ -63,7 +66,8 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         activity.button = new picbtn(this, QString::fromLatin1(layout.button), layout.buttonRect);
         ButtonFaceLoad(activity.button, QStringLiteral("ACT_") + QString::fromLatin1(layout.face));
         activity.labelCentre = layout.labelRect.center().x();
-        activity.label = new PLabel(this, QString::fromLatin1(layout.label), layout.labelRect, QString(), captionStyle);
+        activity.label =
+            new OutlinedLabel(this, QString::fromLatin1(layout.label), layout.labelRect, captionStyle, QColor());
         connect(activity.button, &picbtn::Click, this, [this, i] { OpenActivity(m_activities[i]); });
         connect(activity.button, &picbtn::MouseOut, this, [this, i] { ShowHover(m_activities[i]); });
     }
@@ -120,10 +124,13 @@ void frmMAINMENU::RefreshText()
 
 void frmMAINMENU::ShowHover(const Activity& activity)
 {
-    if (!activity.button->MousePosnONOUT())
+    if (!activity.button->MousePosnONOUT()) {
         activity.label->SetColor(Qt::black);
-    else if (activity.label->Color() != kHoverYellow)
+        activity.label->SetOutline(QColor());
+    } else if (activity.label->Color() != kHoverYellow) {
         activity.label->SetColor(kHoverYellow);
+        activity.label->SetOutline(kHoverOutline);
+    }
 }
 
 void frmMAINMENU::OpenActivity(const Activity& activity)

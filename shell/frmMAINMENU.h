@@ -8,7 +8,7 @@
 #include "shell/FormCatalogue.h"
 
 class picbtn;
-class PLabel;
+class OutlinedLabel;
 
 class frmMAINMENU : public ChildForm {
     Q_OBJECT
@@ -21,7 +21,7 @@ public:
 private:
     struct Activity {
         picbtn* button = nullptr;
-        PLabel* label = nullptr;
+        OutlinedLabel* label = nullptr;
         int labelCentre = 0; // the label stays centred here when its text changes
         FormId form = FormId::MainMenu;
     };

@@ -1,61 +1,8 @@
 #include "quortext.h"
 
-#include <array>
+#include "CatalogueTexts.h"
 
 namespace {
-
-struct CatalogueEntry {
-    const char* english;
-    const char* korean;
-};
-
-// Position 1 first; a text's position is the key the program asks for it by.
-constexpr std::array<CatalogueEntry, 44> kCatalogue{{
-    {"Click a subject from below that you want to see", "원하시는 주제를 선택해주세요"},
-    {"Animals", "동물"},
-    {"Colors", "색깔"},
-    {"Fruits", "과일"},
-    {"General Items", "일반"},
-    {"Musical Instruments", "악기"},
-    {"Natural Events", "자연현상"},
-    {"Pets", "애완동물"},
-    {"Sports", "스포츠"},
-    {"Transports", "운송수단"},
-    {"Vegetables", "야채"},
-    {"Click a word from below to link to this picture.", "그림에 맞는 단어를 고르기"},
-    {"Click here to link the picture with this word", "그림에 해당하는 단어를 클릭"},
-    {"Simply Write on some paper the movement of the animation", "알맞는 쓰기순서"},
-    {"Press the buttons to hear the sounds", "원어민 발음듣기"},
-    {"Close", "닫기"},
-    {"OK", "확인"},
-    {"Go back", "되돌아가기"},
-    {"Go to next", "다음"},
-    {"The number of current pictures", "현재페이지"},
-    {"Pass to the next pictures", "다음"},
-    {"Click two cards below. A matching pair wins.", "두개의 같은 그림찾기."},
-    {"Click here to see the Picture", "그림을 보려면 클릭"},
-    {"Close", "닫기"},
-    {"No Thankyou", "아니오"},
-    {"Yes Please", "예"},
-    {"Click letters from below to fill these spaces", "단어 완성하기"},
-    {"Click on a letter to play", "단어 찾기"},
-    {"Click here to have help about this picture", "도움말"},
-    {"Learn the Alphabet", "알파벳"},
-    {"Learn Great Words", "주제별 단어"},
-    {"Pictures And Words", "단어 완성하기"},
-    {"Help To Write Letters", "알파벳 쓰기"},
-    {"Find a Matching Pair", "같은 그림 찾기"},
-    {"Exit the Program", "나가기"},
-    {"Language", "언어타입"},
-    {"About", "프로그램 정보"},
-    {"Click below to choose your type of English for the words", "언어타입 선택"},
-    {"English Words", "영국 영어"},
-    {"American Words", "미국 영어"},
-    {"Click below to choose you type of help", "도움말"},
-    {"Korean help", "한국어"},
-    {"English help", "영어 도움말"},
-    {"Click to play animation", "시작"},
-}};
 
 template <typename Column>
 QString joinColumn(Column column)

@@ -3,7 +3,19 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "content/Pictures.h"
 #include "controls/FormKit.h"
+
+namespace {
+
+// The patterned back shown while the card lies face down; none when it cannot be read.
+const std::optional<QPixmap>& CardBack()
+{
+    static const std::optional<QPixmap> back = FacePicture(QStringLiteral("CARD_BACK"));
+    return back;
+}
+
+} // namespace
 
 PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     : QWidget(form), imgMATCH(new QLabel(this)), m_colour(0x28, 0x70, 0xDB)
@@ -15,6 +27,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     imgMATCH->setScaledContents(true);
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
+    imgMATCH->installEventFilter(this); // turning the card over shows or hides the back
 }
 
 void PairCard::SetColour(const QColor& colour)
@@ -39,8 +52,21 @@ void PairCard::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+bool PairCard::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == imgMATCH && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+        update();
+    return QWidget::eventFilter(watched, event);
+}
+
+// Face down the card shows its patterned back; face up its colour around the photo.
 void PairCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
+    if (imgMATCH->isHidden() && CardBack()) {
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawPixmap(rect(), *CardBack());
+        return;
+    }
     painter.fillRect(rect(), m_colour);
 }

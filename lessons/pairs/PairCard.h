@@ -1,7 +1,8 @@
 #pragma once
 // One card of the match-pairs game: a coloured area (picCARD) holding the photo imgMATCH
-// stretched over all of it but a narrow border, so the card's colour frames the photo. It
-// sends Click while it is enabled. Disabling it leaves the photo in its own colours.
+// stretched over all of it but a narrow border, so the card's colour frames the photo. Face down
+// (photo hidden) it shows the card back picture instead. It sends Click while it is enabled.
+// Disabling it leaves the photo in its own colours.
 
 #include <QColor>
 #include <QLabel>
@@ -27,6 +28,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     bool m_enabled = true;

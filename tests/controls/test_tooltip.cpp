@@ -141,24 +141,55 @@ private slots:
         QVERIFY(!TipTimer("tmrSTART")->isActive());
     }
 
-    // Near the screen's right and bottom edges the tip is moved to end at them, once.
-    void clampedToTheScreenOnlyInShowTip()
+    // Near the screen's right and bottom edges the tip is moved to end at them, and it stays on
+    // the screen while the watch re-places it during the show delay and after it is shown.
+    void keptOnTheScreenAtEveryPlacement_data()
     {
+        QTest::addColumn<QPoint>("fromCorner");
+        QTest::addColumn<bool>("clampRight");
+        QTest::addColumn<bool>("clampBottom");
+        QTest::newRow("bottom-right corner") << QPoint(5, 5) << true << true;
+        QTest::newRow("right edge") << QPoint(5, 300) << true << false;
+        QTest::newRow("bottom edge") << QPoint(400, 3) << false << true;
+    }
+    void keptOnTheScreenAtEveryPlacement()
+    {
+        QFETCH(QPoint, fromCorner);
+        QFETCH(bool, clampRight);
+        QFETCH(bool, clampBottom);
         QWidget cover(nullptr, Qt::FramelessWindowHint);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         cover.setGeometry(screen);
         cover.show();
         QVERIFY(QTest::qWaitForWindowExposed(&cover));
-        const QPoint corner = screen.bottomRight() - QPoint(5, 5);
-        QCursor::setPos(corner);
+        const QPoint pointer = screen.bottomRight() - fromCorner;
+        QCursor::setPos(pointer);
         frmTOOLTIP::CreateTip(&cover);
-        frmTOOLTIP::SetText(QStringLiteral("A tip near the corner of the screen"));
-        frmTOOLTIP::ShowTip();
+        frmTOOLTIP::SetText(QStringLiteral("Exit the Program, a tip near the edge of the screen"));
         frmTOOLTIP* tip = frmTOOLTIP::Instance();
-        QCOMPARE(tip->geometry().right(), screen.right());
-        QCOMPARE(tip->geometry().bottom(), screen.bottom());
-        // The watch re-places the waiting tip at the pointer without clamping it again.
-        QTRY_COMPARE_WITH_TIMEOUT(tip->pos(), corner + QPoint(0, 19), 2000);
+        const auto checkPlace = [&] {
+            const QRect g = tip->geometry();
+            QVERIFY2(screen.contains(g), qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
+                                                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+            QCOMPARE(g.right() == screen.right(), clampRight);
+            QCOMPARE(g.bottom() == screen.bottom(), clampBottom);
+            if (!clampRight)
+                QCOMPARE(g.left(), pointer.x());
+            if (!clampBottom)
+                QCOMPARE(g.top(), pointer.y() + 19);
+        };
+        checkPlace(); // placed with its text
+        frmTOOLTIP::ShowTip();
+        checkPlace();
+        // The watch re-places the waiting tip every 100 ms until the show delay ends.
+        QTest::qWait(frmTOOLTIP::WatchIntervalMs * 4);
+        QVERIFY(frmTOOLTIP::Instance() == tip);
+        checkPlace();
+        QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
+        checkPlace();
+        QTest::qWait(frmTOOLTIP::WatchIntervalMs * 3);
+        QVERIFY(tip->isVisible());
+        checkPlace();
         frmTOOLTIP::DestroyTip();
     }
 

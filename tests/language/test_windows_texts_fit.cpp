@@ -1,8 +1,13 @@
 // Every window of the program, in English and in Korean: each text it shows fits inside its
-// label or button and inside the window, in a font that has the characters.
+// label or button and inside the window, in a font that has the characters. With a text library
+// that cannot be used (missing, not a library, a list cut short, an unknown HELP value) every
+// window shows the designed English texts instead, never "0", and one warning is written.
 // With PELLARO_SCREENSHOT_DIR set, each window is also saved there as a PNG for review.
 
 #include <QDir>
+#include <QFile>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QGlyphRun>
 #include <QTextLayout>
@@ -19,6 +24,7 @@
 #include "dialogs/frmMSGCRT10.h"
 #include "dialogs/frmMSGPLYAG.h"
 #include "dialogs/frmMSGWRONG.h"
+#include "clsPRGTXT.h"
 #include "language/frmLANGUAGE.h"
 #include "language/modPELLAROLANG.h"
 #include "support/TestSupport.h"
@@ -75,6 +81,52 @@ void checkFits(QWidget* window)
     }
 }
 
+// Every text a window shows, by the control's path in the window: label texts, tooltips and the
+// captions and tooltips of its picture buttons.
+QMap<QString, QString> shownTexts(QWidget* window)
+{
+    const auto path = [window](QWidget* w) {
+        QString name;
+        for (; w && w != window; w = w->parentWidget())
+            name = w->objectName() + "/" + name;
+        return name;
+    };
+    QMap<QString, QString> texts;
+    for (QWidget* w : window->findChildren<QWidget*>()) {
+        if (auto* label = qobject_cast<QLabel*>(w))
+            texts[path(w) + "text"] = label->text();
+        if (auto* button = qobject_cast<picbtn*>(w)) {
+            texts[path(w) + "caption"] = button->CAPTION();
+            texts[path(w) + "tip"] = button->ToolTip();
+        } else if (!w->toolTip().isEmpty()) {
+            texts[path(w) + "tip"] = w->toolTip();
+        }
+    }
+    return texts;
+}
+
+// A catalogue that hands out lists cut short.
+class ShortCatalogue : public clsPRGTXT {
+public:
+    QString strLANG() const override { return m_list; }
+    void setStrLANG(const QString& value) override { m_list = value; }
+    QString LanguageEnglish() override { return m_list = QStringLiteral("Click|Animals"); }
+    QString LanguageKorean() override { return m_list = QStringLiteral("동물"); }
+
+private:
+    QString m_list;
+};
+
+int g_catalogueWarnings = 0;
+QtMessageHandler g_previousHandler = nullptr;
+
+void countCatalogueWarnings(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (message.contains(QLatin1String("designed English texts")))
+        ++g_catalogueWarnings;
+    g_previousHandler(type, context, message);
+}
+
 } // namespace
 
 class TestWindowsTextsFit : public QObject {
@@ -91,36 +143,23 @@ private:
         window->grab().save(dir + "/" + window->objectName() + "-" + language + ".png");
     }
 
-private slots:
-    void init()
+    // The windows, each in every interface language or kind of unusable catalogue.
+    static void addWindowRows(const QStringList& cases)
     {
-        UseFreshConfig();
-        InitialiseSharedState();
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
-    }
-    void cleanup() { EndTestFrame(m_frame); }
-
-    void everyWindow_data()
-    {
-        QTest::addColumn<QString>("help");
-        QTest::addColumn<int>("window");
         const QList<QPair<const char*, Window>> windows{
             {"main menu", Window::MainMenu}, {"alphabet", Window::Alphabet}, {"words menu", Window::WordsMenu},
             {"words quiz", Window::WordsQuiz}, {"pictures and words", Window::PicturesAndWords},
             {"pairs", Window::Pairs}, {"write-along", Window::WriteAlong}, {"about", Window::About},
             {"language", Window::Language}, {"right", Window::Right}, {"ten in a row", Window::TenInARow},
             {"wrong", Window::Wrong}, {"play again", Window::PlayAgain}};
-        for (const char* help : {"ENGLISH", "KOREAN"})
-            for (const auto& [name, id] : windows)
-                QTest::newRow(qPrintable(QString(help) + " " + name)) << QString(help) << int(id);
+        for (const QString& name : cases)
+            for (const auto& [windowName, id] : windows)
+                QTest::newRow(qPrintable(name + " " + windowName)) << name << int(id);
     }
-    void everyWindow()
+
+    // Opens `window`, runs `check` on it and closes it again.
+    void withWindow(Window window, const std::function<void(QWidget*)>& check)
     {
-        QFETCH(QString, help);
-        QFETCH(int, window);
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
-        LoadLanguage(help);
         SubjectKey = "ANIMALS";
         SubjectTitle = "Animals";
         const auto show = [this](FormId id) {
@@ -130,7 +169,7 @@ private slots:
         QWidget* shown = nullptr;
         std::unique_ptr<QDialog> dialog;
         QPointer<QDialog> feedback;
-        switch (Window(window)) {
+        switch (window) {
         case Window::MainMenu: shown = show(FormId::MainMenu); break;
         case Window::Alphabet: shown = show(FormId::Alphabet); break;
         case Window::WordsMenu: shown = show(FormId::WordsMenu); break;
@@ -152,10 +191,103 @@ private slots:
         QVERIFY(shown);
         shown->show();
         QVERIFY(QTest::qWaitForWindowExposed(shown->window()));
-        checkFits(shown);
-        save(shown, help);
+        check(shown);
         if (feedback)
             feedback->close();
+    }
+
+    // Starts the program again with the catalogue library `library`.
+    void restart(const QString& library)
+    {
+        EndTestFrame(m_frame);
+        InitialiseSharedState(library);
+        InstallRecordingSound();
+        m_frame = StartTestFrame(true);
+    }
+
+private slots:
+    void initTestCase() { g_previousHandler = qInstallMessageHandler(countCatalogueWarnings); }
+    void cleanupTestCase() { qInstallMessageHandler(g_previousHandler); }
+
+    void init()
+    {
+        UseFreshConfig();
+        InitialiseSharedState();
+        InstallRecordingSound();
+        m_frame = StartTestFrame(true);
+    }
+    void cleanup() { EndTestFrame(m_frame); }
+
+    void everyWindow_data()
+    {
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<int>("window");
+        addWindowRows({"ENGLISH", "KOREAN"});
+    }
+    void everyWindow()
+    {
+        QFETCH(QString, help);
+        QFETCH(int, window);
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
+        LoadLanguage(help);
+        withWindow(Window(window), [&](QWidget* shown) {
+            checkFits(shown);
+            save(shown, help);
+        });
+    }
+
+    void unusableCatalogueShowsTheDesignedEnglishTexts_data()
+    {
+        QTest::addColumn<QString>("fault");
+        QTest::addColumn<int>("window");
+        addWindowRows({"no library", "not a library", "list cut short", "unknown HELP"});
+    }
+    void unusableCatalogueShowsTheDesignedEnglishTexts()
+    {
+        QFETCH(QString, fault);
+        QFETCH(int, window);
+        // What the window shows with the whole English catalogue: the texts to keep.
+        const QStringList catalogue = TextCatalogue->LanguageEnglish().split('|');
+        QMap<QString, QString> english;
+        withWindow(Window(window), [&](QWidget* shown) { english = shownTexts(shown); });
+        for (auto it = english.begin(); it != english.end();)
+            it = catalogue.contains(it.value()) ? std::next(it) : english.erase(it);
+        QVERIFY(!english.isEmpty());
+
+        QTemporaryDir dir;
+        const QString library = dir.filePath("libquortext.so");
+        ShortCatalogue shortCatalogue;
+        if (fault == "not a library") {
+            QFile file(library);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(QByteArray(4096, '\x7f'));
+        }
+        if (fault == "no library" || fault == "not a library") {
+            restart(library);
+            QVERIFY(!TextCatalogue);
+        } else if (fault == "list cut short") {
+            TextCatalogue = &shortCatalogue;
+            LoadLanguage("ENGLISH");
+        } else {
+            QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "klingon"));
+            restart(DefaultTextCatalogueLibrary());
+        }
+
+        withWindow(Window(window), [&](QWidget* shown) {
+            const QMap<QString, QString> texts = shownTexts(shown);
+            for (auto it = texts.begin(); it != texts.end(); ++it)
+                QVERIFY2(it.value() != "0", qPrintable(it.key() + " shows \"0\""));
+            // Captions as designed; a tooltip as designed or, where the window sets it only once
+            // a language is chosen (the language dialog with an unknown HELP value), none.
+            for (auto it = english.begin(); it != english.end(); ++it) {
+                const QString text = texts.value(it.key());
+                if (!(it.key().endsWith("tip") && text.isEmpty()))
+                    QCOMPARE(text, it.value());
+            }
+            checkFits(shown);
+        });
+        QCOMPARE(g_catalogueWarnings, 1); // once for the whole run, not once per text or window
+        EndTestFrame(m_frame); // before the stand-in catalogue goes
     }
 };
 

@@ -11,6 +11,7 @@
 #include "shell/mdiPROGMAIN.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"
+#include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
@@ -213,6 +214,32 @@ private slots:
         }
     }
 
+    // A face-down card shows the patterned back picture, a turned card its colour around the
+    // photo, and a card turned back shows the back again.
+    void cardBacks()
+    {
+        frmLESSPAIR* form = open();
+        const std::optional<QPixmap> back = FacePicture("CARD_BACK");
+        QVERIFY(back);
+        QCOMPARE(back->size(), card(form, 0)->size());
+        const QRect inside = QRect(QPoint(0, 0), back->size()).adjusted(6, 6, -6, -6); // within the rounded rim
+        const QImage backImage = AsImage(*back).copy(inside);
+        const auto shows = [](PairCard* c) { return AsImage(c->grab()).copy(QRect(QPoint(0, 0), c->size())); };
+        for (int i = 0; i < PairsGame::CardCount; ++i)
+            QCOMPARE(shows(card(form, i)).copy(inside), backImage);
+
+        const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
+        DialogWatcher watcher(sound);
+        ClickControl(card(form, knife));
+        const QImage turned = shows(card(form, knife));
+        QCOMPARE(turned.pixelColor(1, 1), FaceDownBlue);
+        QVERIFY(turned.copy(inside) != backImage);
+        ClickControl(card(form, kiwi)); // no pair: both are turned back
+        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        QCOMPARE(shows(card(form, knife)).copy(inside), backImage);
+        QCOMPARE(shows(card(form, kiwi)).copy(inside), backImage);
+    }
+
     // Two different cards: "CLICK" for each, then the wrong-answer dialog naming and showing the
     // lower-numbered card first whatever the click order, words without their spaces; afterwards
     // both are face down again.
@@ -340,8 +367,9 @@ private slots:
         const int other = cardOf(form, "Koala");
         ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
-            sound->duringPlay = nullptr;
-            ClickControlLater(card(form, other));
+            QWidget* target = card(form, other);
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlLater(target);
         };
         ClickControl(card(form, kiwi));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
@@ -360,8 +388,9 @@ private slots:
         const int knife = cardOf(form, "Knife and Fork");
         ClickControl(card(form, knife));
         sound->duringPlay = [&](const QString&) {
-            sound->duringPlay = nullptr;
-            ClickControlLater(button(form, "btnpEXIT"));
+            QWidget* target = button(form, "btnpEXIT");
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlLater(target);
         };
         ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
         QVERIFY(form->IsClosed());

@@ -91,6 +91,23 @@ private:
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help);
     }
 
+    // Pixels of the caption as the menu draws it: how many are yellow and how many are a dark
+    // blue edge (neither occurs in the cream background or in plain black text).
+    QPair<int, int> CaptionInk(PLabel* label)
+    {
+        const QImage image = Menu()->grab(label->geometry()).toImage();
+        int yellow = 0, edge = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > 200 && c.green() > 200 && c.blue() < 80)
+                    ++yellow;
+                else if (c.blue() > c.red() + 20 && c.blue() < 140 && c.green() < 90)
+                    ++edge;
+            }
+        return {yellow, edge};
+    }
+
 private slots:
     void init()
     {
@@ -213,12 +230,18 @@ private slots:
         auto* l = FindControl<PLabel>(Menu(), label);
         QVERIFY(b && l);
         QCOMPARE(l->Color(), QColor(Qt::black));
+        QCOMPARE(CaptionInk(l), qMakePair(0, 0)); // plain black at rest: neither yellow nor edged
         QTest::mouseMove(b, Centre(b));
         QTRY_COMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
+        // The yellow caption is edged in a dark colour, so it reads on the cream background.
+        const QPair<int, int> ink = CaptionInk(l);
+        QVERIFY2(ink.first > 30 && ink.second > ink.first / 2,
+                 qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
         QTest::mouseMove(b, Centre(b) + QPoint(5, 3));
         QCOMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
         QTest::mouseMove(Menu(), QPoint(5, 5));
         QTRY_COMPARE(l->Color(), QColor(Qt::black));
+        QCOMPARE(CaptionInk(l), qMakePair(0, 0));
         // The other captions never changed.
         for (PLabel* other : Menu()->findChildren<PLabel*>())
             QCOMPARE(other->Color(), QColor(Qt::black));
@@ -273,7 +296,13 @@ private slots:
         QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
-        QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->cursor().shape(), Qt::BitmapCursor);
+        // Both links show the program's own hand pointer, not the system's.
+        const QPixmap hand = HandCursor().pixmap();
+        for (const char* link : {"Label1", "lblEMAIL"}) {
+            const QCursor cursor = FindControl<PLabel>(&about, link)->cursor();
+            QCOMPARE(cursor.shape(), Qt::BitmapCursor);
+            QCOMPARE(cursor.pixmap().toImage(), hand.toImage());
+        }
         // Six credits, none cut off by the window's edge, and every label inside the window.
         for (int i = 0; i < 6; ++i) {
             auto* credit = FindControl<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));

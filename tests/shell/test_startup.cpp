@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("British words, Korean help") << "ENGLISH" << "KOREAN" << "확인";
         QTest::newRow("American words, English help") << "AMERICAN" << "ENGLISH" << "OK";
         QTest::newRow("empty word set is kept as stored") << "" << "ENGLISH" << "OK";
-        QTest::newRow("unknown help selects no list") << "AMERICAN" << "KLINGON" << "0";
+        QTest::newRow("unknown help selects no list: the designed text") << "AMERICAN" << "KLINGON" << "OK";
     }
     void storedChoicesAreRead()
     {
@@ -82,7 +82,7 @@ private slots:
         QCOMPARE(InterfaceText(TextId::Ok), okText);
     }
 
-    void brokenCatalogueLibraryLeavesEveryTextEmpty_data()
+    void brokenCatalogueLibraryGivesTheDesignedEnglishTexts_data()
     {
         QTest::addColumn<QByteArray>("libraryBytes");
         QTest::addColumn<bool>("present");
@@ -94,7 +94,7 @@ private slots:
         QTest::newRow("random bytes") << random << true;
         QTest::newRow("truncated ELF header") << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << true;
     }
-    void brokenCatalogueLibraryLeavesEveryTextEmpty()
+    void brokenCatalogueLibraryGivesTheDesignedEnglishTexts()
     {
         QFETCH(QByteArray, libraryBytes);
         QFETCH(bool, present);
@@ -108,11 +108,12 @@ private slots:
         InitialiseSharedState(library);
         QVERIFY(!TextCatalogue);
         QCOMPARE(InterfaceTexts, QString());
-        QCOMPARE(InterfaceText(1), QString(""));
-        QCOMPARE(InterfaceText(TextId::Ok), QString("0"));
-        QCOMPARE(InterfaceText(44), QString("0"));
+        QCOMPARE(InterfaceText(1), QString("Click a subject from below that you want to see"));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        QCOMPARE(InterfaceText(44), QString("Click to play animation"));
+        QCOMPARE(InterfaceText(45), QString("0")); // no such position, as with a whole list
         LoadLanguage("KOREAN");
-        QCOMPARE(InterfaceText(TextId::Close), QString("0"));
+        QCOMPARE(InterfaceText(TextId::Close), QString("Close"));
     }
 };
 

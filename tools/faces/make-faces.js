@@ -13,6 +13,7 @@ const GROUPS = {
   icon: './groups/icon',
   logo: './groups/logo',
   cursor: './groups/cursor',
+  cardback: './groups/cardback',
   fonts: './groups/fonts',
 };
 
