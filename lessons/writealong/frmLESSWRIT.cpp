@@ -1,6 +1,8 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 
 #include <QCoreApplication>
+#include <QMovie>
+#include <QPointer>
 
 #include "core/Navigator.h"
 #include "controls/Skins.h"
@@ -9,10 +11,14 @@
 #include "controls/GifView.h"
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
+#include "content/LetterStrokes.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/writealong/TraceView.h"
 
 namespace {
 
+// "Your turn" stands this far (twips) right of its view's play button.
+constexpr int YourTurnGap = 120;
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -79,6 +85,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_model.ChooseLetter(m_letters.first()->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
+    setUpTracing(m_capitalTrace, m_playCapital, m_capitalView, true);
+    setUpTracing(m_smallTrace, m_playSmall, m_smallView, false);
+    enableTracing();
 
     connect(m_exit, &picbtn::Click, this, [] { ShowChildForm(FormId::MainMenu); });
     connect(m_playCapital, &picbtn::Click, this,
@@ -95,8 +104,83 @@ void frmLESSWRIT::Opened()
 
 void frmLESSWRIT::chooseLetter(int index)
 {
+    leaveTracing(m_capitalTrace);
+    leaveTracing(m_smallTrace);
     m_model.ChooseLetter(m_letters[index]->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
+    enableTracing();
     LetterSoundPlay(m_model.CurrentLetter());
+}
+
+// "Your turn" beside the view's play button, in the same skin; the play button ends tracing
+// (and, as always, plays the animation).
+void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, bool capital)
+{
+    side.view = view;
+    side.capital = capital;
+    const QRect playPlace = play->geometry();
+    side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
+                               QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0), playPlace.size()));
+    side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
+    ButtonSkinLoad(side.yourTurn, QStringLiteral("BTN"));
+    // The surface lies over the view's box where the view shows its 165 x 170 pictures.
+    side.trace = new TraceView(this);
+    side.trace->setObjectName(capital ? QStringLiteral("traceCapital") : QStringLiteral("traceSmall"));
+    side.trace->move(view->mapTo(this, view->contentsRect().topLeft()));
+    side.trace->hide();
+    connect(side.yourTurn, &picbtn::Click, this, [this, &side] { startTracing(side); });
+    connect(play, &picbtn::Click, this, [this, &side] { leaveTracing(side); });
+    connect(side.trace, &TraceView::Finished, this, [this, &side] { traceFinished(side); });
+}
+
+// "Your turn" only for a letter whose strokes are known.
+void frmLESSWRIT::enableTracing()
+{
+    const LetterStrokes strokes = LetterStrokes::FromResource();
+    const QString letter = m_model.CurrentLetter();
+    m_capitalTrace.yourTurn->SetEnabled(!strokes.Strokes(letter.toUpper().at(0)).isEmpty());
+    m_smallTrace.yourTurn->SetEnabled(!strokes.Strokes(letter.toLower().at(0)).isEmpty());
+}
+
+void frmLESSWRIT::startTracing(TraceSide& side)
+{
+    const QString letter = side.capital ? m_model.CurrentLetter().toUpper() : m_model.CurrentLetter().toLower();
+    QList<StrokePath> strokes = LetterStrokes::FromResource().Strokes(letter.at(0));
+    if (IsClosed() || strokes.isEmpty())
+        return;
+    ++m_traceSession;
+    if (side.view->Movie())
+        side.view->Movie()->stop();
+    side.view->hide();
+    side.trace->Start(std::move(strokes));
+    side.trace->show();
+    side.trace->raise();
+}
+
+void frmLESSWRIT::leaveTracing(TraceSide& side)
+{
+    ++m_traceSession;
+    side.trace->hide();
+    side.view->show();
+}
+
+// The letter is written: its recording, then the effect of a right answer, then the star;
+// each only while the child is still at the same letter's same turn.
+void frmLESSWRIT::traceFinished(TraceSide& side)
+{
+    const TraceTicket ticket{m_model.CurrentLetter(), m_traceSession};
+    const QPointer<frmLESSWRIT> self(this);
+    LetterSoundPlay(ticket.letter);
+    if (!self || !traceSurvives(ticket))
+        return;
+    EffectWin();
+    if (!self || !traceSurvives(ticket))
+        return;
+    side.trace->ShowStar();
+}
+
+bool frmLESSWRIT::traceSurvives(const TraceTicket& ticket) const
+{
+    return !IsClosed() && ticket.letter == m_model.CurrentLetter() && ticket.session == m_traceSession;
 }
