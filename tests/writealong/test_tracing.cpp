@@ -247,21 +247,22 @@ private slots:
     void thePlayButtonLeavesAndYourTurnStartsAgain()
     {
         frmLESSWRIT* form = open();
-        TraceView* trace = surface(form, false);
-        ClickOn(yourTurn(form, false));
-        DrawLine(trace, StrokesOf('a').first());
+        TraceView* trace = surface(form, true);
+        ClickOn(yourTurn(form, true));
+        DrawLine(trace, StrokesOf('A').first());
         QCOMPARE(trace->Model().NextStroke(), 1);
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
         QVERIFY(!trace->isVisible());
-        QVERIFY(form->SmallView()->isVisible());
-        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a - lcase.gif"));
-        QVERIFY(form->SmallView()->Movie());
-        ClickOn(yourTurn(form, false));
+        QVERIFY(form->CapitalView()->isVisible());
+        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
+        QVERIFY(form->CapitalView()->Movie());
+        ClickOn(yourTurn(form, true));
         QVERIFY(trace->isVisible());
         QCOMPARE(trace->Model().NextStroke(), 0);
         QVERIFY(trace->TracedLines().isEmpty());
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(form->CapitalView()->isVisible()); // the other view is left alone
+        QVERIFY(form->SmallView()->isVisible()); // the other view is left alone
+        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
     }
 
     // Another letter chosen or the lesson closed while the finished letter is being spoken:
@@ -304,7 +305,8 @@ private slots:
         ClickOn(yourTurn(form, true));
         ClickOn(yourTurn(form, false));
         DrawLine(form->CapitalTrace(), StrokesOf('A').first());
-        DrawLine(form->SmallTrace(), StrokesOf('a').first());
+        const StrokePath& bowl = StrokesOf('a').first();
+        DrawLine(form->SmallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
         ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
         QCOMPARE(m_sound->played, QStringList{"LETTERS/B"});
         QVERIFY(!form->CapitalTrace()->isVisible());
