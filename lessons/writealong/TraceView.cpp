@@ -85,7 +85,8 @@ void drawArrow(QPainter& painter, const QList<QPointF>& stroke)
 
 void drawStartDot(QPainter& painter, QPointF at, int number)
 {
-    painter.setPen(Qt::NoPen);
+    // A white rim sets the dot apart from green strokes already traced beneath it.
+    painter.setPen(QPen(TraceView::Paper, 1.5));
     painter.setBrush(TraceView::StartDot);
     painter.drawEllipse(at, TraceView::DotRadius, TraceView::DotRadius);
     QFont font(QStringLiteral("DejaVu Sans"));
@@ -219,5 +220,5 @@ void TraceView::paintEvent(QPaintEvent*)
     }
     drawLine(painter, m_model.Ink(), Pen, InkWidth);
     if (m_star)
-        drawStar(painter, QPointF(width() - 19, 15), 13, 5.5);
+        drawStar(painter, QPointF(width() - 20, 17), 15, 6.5);
 }

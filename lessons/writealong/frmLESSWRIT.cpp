@@ -17,8 +17,15 @@
 
 namespace {
 
-// "Your turn" stands this far (twips) right of its view's play button.
-constexpr int YourTurnGap = 120;
+// Under each view, inside its frame, a row of two buttons in the "BTN" skin: the play button
+// and "Your turn". The skin's faces are 140 pixels wide and the frame 241, so the play button
+// stands at the frame's left (not at 1575 and 6480 as designed for one button) and "Your turn"
+// is narrower.
+constexpr int CapitalFrameLeft = 720;
+constexpr int SmallFrameLeft = 5670;
+constexpr int ButtonRowInset = 75; // twips from the frame's left edge to the play button
+constexpr int YourTurnGap = 90;    // twips between the play button and "Your turn"
+constexpr int YourTurnWidth = 85;  // pixels
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -56,9 +63,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), TwRect(855, 1665, 0, 0), QString(), prompt);
 
     new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), TwRect(720, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape2"), TwRect(CapitalFrameLeft, 2250, 3615, 4020), FrameBlue);
     new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape4"), TwRect(5670, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape4"), TwRect(SmallFrameLeft, 2250, 3615, 4020), FrameBlue);
 
     // The capital view's box takes no input; the small view's does.
     QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), TwRect(1335, 2565, 2535, 2625), false);
@@ -70,8 +77,8 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
                QColor(0xFE, 0xEE, 0xBF));
 
     m_exit = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(1575, 5490, 1110, 330));
-    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(6480, 5490, 1110, 330));
+    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
     m_letters = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
@@ -121,9 +128,10 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     side.capital = capital;
     const QRect playPlace = play->geometry();
     side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
-                               QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0), playPlace.size()));
+                               QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0),
+                                     QSize(YourTurnWidth, playPlace.height())));
     side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
-    ButtonSkinLoad(side.yourTurn, QStringLiteral("BTN"));
+    ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), YourTurnWidth);
     // The surface lies over the view's box where the view shows its 165 x 170 pictures.
     side.trace = new TraceView(this);
     side.trace->setObjectName(capital ? QStringLiteral("traceCapital") : QStringLiteral("traceSmall"));

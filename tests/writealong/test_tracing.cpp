@@ -125,10 +125,22 @@ private slots:
             QVERIFY(button && playButton);
             QCOMPARE(button->CAPTION(), caption);
             QVERIFY(button->Enabled());
-            QCOMPARE(AsImage(button->PictureNormal()), AsImage(playButton->PictureNormal()));
-            QCOMPARE(button->size(), playButton->size());
+            // The play button's face, narrower: the same ends, the same middle.
+            const QImage face = AsImage(button->PictureNormal());
+            const QImage playFace = AsImage(playButton->PictureNormal());
+            QCOMPARE(face.height(), playFace.height());
+            const int cap = face.height() / 2;
+            QCOMPARE(face.copy(0, 0, cap, cap * 2), playFace.copy(0, 0, cap, cap * 2));
+            QCOMPARE(face.copy(face.width() - cap, 0, cap, cap * 2),
+                     playFace.copy(playFace.width() - cap, 0, cap, cap * 2));
+            QCOMPARE(face.pixelColor(face.width() / 2, cap), playFace.pixelColor(playFace.width() / 2, cap));
+            QCOMPARE(button->size(), face.size());
             QCOMPARE(button->y(), playButton->y());
             QVERIFY(button->x() > playButton->geometry().right());
+            // Both inside the view's frame.
+            QWidget* frame = FindControl<QWidget>(form, capital ? "shpShape2" : "shpShape4");
+            QVERIFY(frame->geometry().contains(playButton->geometry()));
+            QVERIFY(frame->geometry().contains(button->geometry()));
             QVERIFY(!surface(form, capital)->isVisible());
         }
     }
@@ -206,7 +218,7 @@ private slots:
         const QImage shown = trace->grab().toImage();
         for (const StrokePath& stroke : strokes)
             QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::Traced, 1));
-        QVERIFY(colourAround(shown, QPointF(trace->width() - 19, 15), TraceView::Star, 2));
+        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::Star, 2));
         // Finished: further lines change nothing and say nothing.
         DrawLine(trace, strokes.first());
         QCOMPARE(m_sound->played.size(), 2);
@@ -369,23 +381,26 @@ private slots:
         QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/B ucase chr.gif"));
     }
 
-    // A letter half traced, for the README: the capital B with its first stroke done and the
-    // second under way, beside the small b's animation picture.
+    // A letter half traced, for the README: the capital E with two of its four strokes done and
+    // the third one's dot and arrow showing, beside the small e's picture; then finished.
     void screenshotOfALetterHalfTraced()
     {
         const QString dir = qEnvironmentVariable("PELLARO_SCREENSHOT_DIR");
         if (dir.isEmpty())
             QSKIP("PELLARO_SCREENSHOT_DIR is not set");
         frmLESSWRIT* form = open();
-        chooseLetter(form, 1);
+        chooseLetter(form, 4);
         ClickOn(yourTurn(form, true));
-        const QList<StrokePath> strokes = StrokesOf('B');
+        const QList<StrokePath> strokes = StrokesOf('E');
         DrawLine(form->CapitalTrace(), strokes.at(0));
-        const StrokePath& second = strokes.at(1);
-        DrawLine(form->CapitalTrace(), second.mid(0, second.size() / 2), true);
+        DrawLine(form->CapitalTrace(), strokes.at(1));
+        QCOMPARE(form->CapitalTrace()->Model().NextStroke(), 2);
         QDir().mkpath(dir);
         QVERIFY(form->grab().save(dir + "/tracing.png"));
-        QTest::mouseRelease(form->window()->windowHandle(), Qt::LeftButton);
+        // And finished, with its star, for review.
+        DrawLine(form->CapitalTrace(), strokes.at(2));
+        DrawLine(form->CapitalTrace(), strokes.at(3));
+        QVERIFY(form->CapitalTrace()->grab().save(dir + "/tracing-finished.png"));
     }
 };
 
