@@ -146,7 +146,7 @@ void TraceView::ShowStar()
 
 bool TraceView::Fading() const
 {
-    return m_fade->state() == QAbstractAnimation::Running;
+    return m_fade->state() != QAbstractAnimation::Stopped;
 }
 
 void TraceView::mousePressEvent(QMouseEvent* event)

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QMovie>
+#include <QVariantAnimation>
 
 #include "content/ResourceStore.h"
 #include "controls/GifView.h"
@@ -246,6 +247,19 @@ private slots:
         QVERIFY(trace->TracedLines().isEmpty());
         QVERIFY(trace->Fading());
         QVERIFY(m_sound->played.isEmpty());
+        // Halfway through: the stroke to draw at the height of its pulse, the line half gone.
+        auto* fade = trace->findChild<QVariantAnimation*>();
+        QVERIFY(fade);
+        fade->pause();
+        fade->setCurrentTime(TraceView::FadeMs / 2);
+        const QImage halfway = trace->grab().toImage();
+        const QPointF middle = strokes.at(0).at(strokes.at(0).size() / 2);
+        const QPointF drawn = wrong.at(wrong.size() / 3);
+        if (!backwards)
+            QVERIFY(colourAround(halfway, middle, TraceView::Pulse, 1));
+        const QColor fading = halfway.pixelColor(drawn.toPoint());
+        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::Pen, 24));
+        fade->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
         const QImage shown = trace->grab().toImage();
         QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::Pen));
