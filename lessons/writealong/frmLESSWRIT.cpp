@@ -77,8 +77,10 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
                QColor(0xFE, 0xEE, 0xBF));
 
     m_exit = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
-    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"),
+                               TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"),
+                             TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
     m_letters = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
