@@ -1,21 +1,55 @@
 #include "controls/Skins.h"
 
+#include <QPainter>
+#include <algorithm>
+
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 
-void ButtonSkinLoad(picbtn* button, const QString& prefix)
+namespace {
+
+// `face` `width` pixels wide, its ends kept and its middle stretched; `face` itself when
+// `width` is 0 or the face is too narrow to cut.
+QPixmap withWidth(const QPixmap& face, int width)
+{
+    const int cap = std::min(face.height(), face.width()) / 2;
+    if (width <= 0 || width == face.width() || cap == 0 || width < 2 * cap + 1 || face.width() < 2 * cap + 1)
+        return face;
+    QPixmap out(width, face.height());
+    out.fill(Qt::transparent);
+    QPainter painter(&out);
+    painter.drawPixmap(0, 0, face, 0, 0, cap, face.height());
+    painter.drawPixmap(QRect(cap, 0, width - 2 * cap, face.height()), face,
+                       QRect(cap, 0, face.width() - 2 * cap, face.height()));
+    painter.drawPixmap(width - cap, 0, face, face.width() - cap, 0, cap, face.height());
+    return out;
+}
+
+void loadSkin(picbtn* button, const QString& prefix, int width)
 {
     if (!button)
         return;
     const QString skin = prefix.toUpper();
     if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
-        button->SetPictureHLight(*picture);
+        button->SetPictureHLight(withWidth(*picture, width));
     if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("NORMAL")))
-        button->SetPictureNormal(*picture);
+        button->SetPictureNormal(withWidth(*picture, width));
     if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
-        button->SetPicturePressed(*picture);
+        button->SetPicturePressed(withWidth(*picture, width));
     if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
-        button->SetPictureDisabled(*picture);
+        button->SetPictureDisabled(withWidth(*picture, width));
+}
+
+} // namespace
+
+void ButtonSkinLoad(picbtn* button, const QString& prefix)
+{
+    loadSkin(button, prefix, 0);
+}
+
+void ButtonSkinLoadWidth(picbtn* button, const QString& prefix, int width)
+{
+    loadSkin(button, prefix, width);
 }
 
 void ButtonFaceLoad(picbtn* button, const QString& face)

@@ -12,6 +12,9 @@ class QWidget;
 // Gives `button` the four faces of a skin: bitmaps prefix + "HL", "NORMAL", "PRESSED" and
 // "DISABLED" (names in capitals), each step on its own; a missing bitmap leaves that face.
 void ButtonSkinLoad(picbtn* button, const QString& prefix);
+// The same skin made `width` pixels wide, for a button that must be narrower than the skin's
+// bitmaps: each face keeps its rounded ends (half its height each) and stretches its middle.
+void ButtonSkinLoadWidth(picbtn* button, const QString& prefix, int width);
 
 // Makes resource `resourceType`/`name` (name in capitals) the window's own background picture.
 void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidget* form);

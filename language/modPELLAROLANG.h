@@ -49,6 +49,7 @@ enum class TextId : qint32 {
     KoreanHelp,
     EnglishHelp,
     PlayAnimationTip,
+    YourTurn,
 };
 
 // The text at `position` in the language of the stored HELP setting (read on every call);

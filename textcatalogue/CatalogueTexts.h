@@ -11,7 +11,7 @@ struct CatalogueEntry {
 };
 
 // A text's position is the key the program asks for it by.
-inline constexpr std::array<CatalogueEntry, 44> kCatalogue{{
+inline constexpr std::array<CatalogueEntry, 45> kCatalogue{{
     {"Click a subject from below that you want to see", "원하시는 주제를 선택해주세요"},
     {"Animals", "동물"},
     {"Colors", "색깔"},
@@ -56,4 +56,5 @@ inline constexpr std::array<CatalogueEntry, 44> kCatalogue{{
     {"Korean help", "한국어"},
     {"English help", "영어 도움말"},
     {"Click to play animation", "시작"},
+    {"Your turn", "직접 써 봐요"},
 }};

@@ -1,7 +1,7 @@
 #pragma once
 // The interface between the program and the text catalogue library. The members stand in
 // the order of the catalogue's contract: strLANG read, strLANG write, LanguageEnglish,
-// LanguageKorean. Each language function returns the 44 texts of its language joined by "|".
+// LanguageKorean. Each language function returns the 45 texts of its language joined by "|".
 
 #include <QString>
 #include <QtPlugin>

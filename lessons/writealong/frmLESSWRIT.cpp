@@ -1,6 +1,7 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 
 #include <QCoreApplication>
+#include <QMovie>
 
 #include "content/DataFolder.h"
 #include "controls/Skins.h"
@@ -9,10 +10,21 @@
 #include "controls/GifView.h"
 #include "controls/LetterButtons.h"
 #include "controls/picbtn.h"
+#include "content/LetterStrokes.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/writealong/TraceView.h"
 
 namespace {
 
+// Under each view, inside its frame, a row of two buttons in the "BTN" skin: the play button
+// and "Your turn". The skin's faces are 140 pixels wide and the frame 241, so the play button
+// stands at the frame's left (not at 1575 and 6480 as designed for one button) and "Your turn"
+// is narrower.
+constexpr int CapitalFrameLeft = 720;
+constexpr int SmallFrameLeft = 5670;
+constexpr int ButtonRowInset = 75; // twips from the frame's left edge to the play button
+constexpr int YourTurnGap = 90;    // twips between the play button and "Your turn"
+constexpr int YourTurnWidth = 85;  // pixels
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -50,9 +62,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), TwRect(855, 1665, 0, 0), QString(), prompt);
 
     new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), TwRect(720, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape2"), TwRect(CapitalFrameLeft, 2250, 3615, 4020), FrameBlue);
     new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape4"), TwRect(5670, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape4"), TwRect(SmallFrameLeft, 2250, 3615, 4020), FrameBlue);
 
     // The capital view's box takes no input; the small view's does.
     QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), TwRect(1335, 2565, 2535, 2625), false);
@@ -64,8 +76,10 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
                QColor(0xFE, 0xEE, 0xBF));
 
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(1575, 5490, 1110, 330));
-    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(6480, 5490, 1110, 330));
+    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"),
+                               TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"),
+                             TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
     m_letterButtons = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
@@ -79,6 +93,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_model.ChooseLetter(m_letterButtons.first()->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
+    setUpTracing(m_capitalTrace, m_playCapital, m_capitalView, true);
+    setUpTracing(m_smallTrace, m_playSmall, m_smallView, false);
+    enableTracing();
 
     connect(m_exitButton, &picbtn::Click, this, &frmLESSWRIT::exitLesson);
     connect(m_playCapital, &picbtn::Click, this,
@@ -95,8 +112,74 @@ void frmLESSWRIT::Opened()
 
 void frmLESSWRIT::chooseLetter(int index)
 {
+    leaveTracing(m_capitalTrace);
+    leaveTracing(m_smallTrace);
     m_model.ChooseLetter(m_letterButtons[index]->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
+    enableTracing();
     LetterSoundPlay(m_model.CurrentLetter());
+}
+
+// "Your turn" beside the view's play button, in the same skin; the play button ends tracing
+// (and, as always, plays the animation).
+void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, bool capital)
+{
+    side.view = view;
+    side.capital = capital;
+    const QRect playPlace = play->geometry();
+    side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
+                               QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0),
+                                     QSize(YourTurnWidth, playPlace.height())));
+    side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
+    ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), YourTurnWidth);
+    // The surface lies over the view's box where the view shows its 165 x 170 pictures.
+    side.trace = new TraceView(this);
+    side.trace->setObjectName(capital ? QStringLiteral("traceCapital") : QStringLiteral("traceSmall"));
+    side.trace->move(view->mapTo(this, view->contentsRect().topLeft()));
+    side.trace->hide();
+    connect(side.yourTurn, &picbtn::Click, this, [this, &side] { startTracing(side); });
+    connect(play, &picbtn::Click, this, [this, &side] { leaveTracing(side); });
+    connect(side.trace, &TraceView::Finished, this, [this, &side] { traceFinished(side); });
+}
+
+// "Your turn" only for a letter whose strokes are known.
+void frmLESSWRIT::enableTracing()
+{
+    const LetterStrokes strokes = LetterStrokes::FromResource();
+    const QString letter = m_model.CurrentLetter();
+    m_capitalTrace.yourTurn->SetButtonEnabled(!strokes.Strokes(letter.toUpper().at(0)).isEmpty());
+    m_smallTrace.yourTurn->SetButtonEnabled(!strokes.Strokes(letter.toLower().at(0)).isEmpty());
+}
+
+void frmLESSWRIT::startTracing(TraceSide& side)
+{
+    const QString letter = side.capital ? m_model.CurrentLetter().toUpper() : m_model.CurrentLetter().toLower();
+    QList<StrokePath> strokes = LetterStrokes::FromResource().Strokes(letter.at(0));
+    if (IsClosed() || strokes.isEmpty())
+        return;
+    ++m_traceSession;
+    if (side.view->Movie())
+        side.view->Movie()->stop();
+    side.view->hide();
+    side.trace->Start(std::move(strokes));
+    side.trace->show();
+    side.trace->raise();
+}
+
+void frmLESSWRIT::leaveTracing(TraceSide& side)
+{
+    ++m_traceSession;
+    side.trace->hide();
+    side.view->show();
+}
+
+// The letter is written: its recording, then the effect of a right answer, then the star;
+// each only while the child is still at the same letter's same turn.
+void frmLESSWRIT::traceFinished(TraceSide& side)
+{
+    const QString letter = m_model.CurrentLetter();
+    if (!survives([&letter] { LetterSoundPlay(letter); }) || !survives([] { EffectWin(); }))
+        return;
+    side.trace->ShowStar();
 }

@@ -9,6 +9,7 @@
 class GifView;
 class PLabel;
 class picbtn;
+class TraceView;
 
 class frmLESSWRIT : public LessonForm {
     Q_OBJECT
@@ -19,9 +20,27 @@ public:
     const WriteAlongModel& Model() const { return m_model; }
     GifView* CapitalView() const { return m_capitalView; }
     GifView* SmallView() const { return m_smallView; }
+    // The trace surfaces that take the place of the capital and the small view on "Your turn".
+    TraceView* CapitalTrace() const { return m_capitalTrace.trace; }
+    TraceView* SmallTrace() const { return m_smallTrace.trace; }
 
 private:
+    // A letter view's turn at tracing: its surface, the button that starts it, the view it
+    // replaces, and whether it is the capital's.
+    struct TraceSide {
+        TraceView* trace = nullptr;
+        picbtn* yourTurn = nullptr;
+        GifView* view = nullptr;
+        bool capital = false;
+    };
+
     void chooseLetter(int index);
+    void setUpTracing(TraceSide& side, picbtn* play, GifView* view, bool capital);
+    void enableTracing();
+    void startTracing(TraceSide& side);
+    void leaveTracing(TraceSide& side);
+    void traceFinished(TraceSide& side);
+    int questionSerial() const override { return m_traceSession; }
 
     WriteAlongModel m_model;
     GifView* m_capitalView = nullptr;
@@ -31,4 +50,9 @@ private:
     picbtn* m_playSmall = nullptr;
     PLabel* m_prompt = nullptr;
     QVector<picbtn*> m_letterButtons;
+    TraceSide m_capitalTrace;
+    TraceSide m_smallTrace;
+    // Counts the starts and ends of tracing (a new letter ends it too): a finished letter's
+    // sounds go on only while it is unchanged.
+    int m_traceSession = 0;
 };

@@ -56,16 +56,18 @@ private slots:
         QCOMPARE(clsLIBTEXT().StringPiece(text, separator, number), expected);
     }
 
-    void catalogueListsHave44EntriesInBothLanguages()
+    void catalogueListsHave45EntriesInBothLanguages()
     {
         const QStringList english = TextCatalogue->LanguageEnglish().split('|');
         const QStringList korean = TextCatalogue->LanguageKorean().split('|');
-        QCOMPARE(english.size(), 44);
-        QCOMPARE(korean.size(), 44);
+        QCOMPARE(english.size(), 45);
+        QCOMPARE(korean.size(), 45);
         QCOMPARE(english.first(), QString("Click a subject from below that you want to see"));
-        QCOMPARE(english.last(), QString("Click to play animation"));
+        QCOMPARE(english.at(43), QString("Click to play animation"));
+        QCOMPARE(english.last(), QString("Your turn"));
         QCOMPARE(korean.first(), QString("원하시는 주제를 선택해주세요"));
-        QCOMPARE(korean.last(), QString("시작"));
+        QCOMPARE(korean.at(43), QString("시작"));
+        QCOMPARE(korean.last(), QString("직접 써 봐요"));
         for (const QString& text : english + korean)
             QVERIFY2(!text.isEmpty(), "no empty catalogue text");
         QCOMPARE(TextCatalogue->strLANG(), korean.join('|')); // the last list built is kept
@@ -87,7 +89,9 @@ private slots:
         QTest::newRow("subject") << 11 << "Vegetables" << "야채";
         QTest::newRow("position 0") << 0 << "0" << "0";
         QTest::newRow("negative position") << -3 << "0" << "0";
-        QTest::newRow("position 45") << 45 << "0" << "0";
+        QTest::newRow("last of the first 44") << 44 << "Click to play animation" << "시작";
+        QTest::newRow("Your turn, added at the end") << 45 << "Your turn" << "직접 써 봐요";
+        QTest::newRow("position 46") << 46 << "0" << "0";
     }
     void lookupByPosition()
     {

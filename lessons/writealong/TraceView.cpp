@@ -1,0 +1,224 @@
+#include "lessons/writealong/TraceView.h"
+
+#include <QLineF>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+#include <QtMath>
+
+namespace {
+
+// The writing paper of the animations: rows of its lines (cap, middle, base and descender
+// line), drawn across the view but for a 3-pixel margin.
+struct PaperLine {
+    double y;
+    QColor colour;
+    double width;
+    QList<qreal> dashes; // in line widths; none: solid
+};
+const PaperLine PaperLines[] = {
+    {156.8, QColor(205, 218, 240), 1, {2, 3}},
+    {28, QColor(112, 152, 222), 2, {}},
+    {60.2, QColor(150, 182, 232), 2, {3, 2.5}},
+    {124.6, QColor(52, 104, 200), 2, {}},
+};
+constexpr double PaperMargin = 3;
+
+// The arrow runs along the stroke from just past the start dot for this many pixels.
+constexpr double ArrowFrom = 10;
+constexpr double ArrowLength = 22;
+constexpr double ArrowHead = 5;
+
+void drawLine(QPainter& painter, const QList<QPointF>& line, const QColor& colour, double width)
+{
+    if (line.isEmpty())
+        return;
+    if (QPolygonF(line).boundingRect().isNull()) { // a dot: a disc a little wider than the ink, as the animations draw it
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(colour);
+        painter.drawEllipse(line.first(), width / 2 * 1.25, width / 2 * 1.25);
+        return;
+    }
+    painter.setPen(QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(line.constData(), int(line.size()));
+}
+
+// The part of `path` from `from` to `to` pixels along it.
+QList<QPointF> stretch(const QList<QPointF>& path, double from, double to)
+{
+    QList<QPointF> out;
+    double along = 0;
+    for (qsizetype i = 1; i < path.size(); ++i) {
+        const QLineF piece(path.at(i - 1), path.at(i));
+        const double next = along + piece.length();
+        if (next >= from && along <= to && piece.length() > 0) {
+            if (out.isEmpty())
+                out.append(piece.pointAt(qMax(0.0, from - along) / piece.length()));
+            out.append(piece.pointAt(qMin(1.0, (to - along) / piece.length())));
+        }
+        along = next;
+    }
+    return out;
+}
+
+void drawArrow(QPainter& painter, const QList<QPointF>& stroke)
+{
+    const QList<QPointF> shaft = stretch(stroke, ArrowFrom, ArrowFrom + ArrowLength);
+    if (shaft.size() < 2)
+        return;
+    painter.setPen(QPen(TraceView::StartDot, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawPolyline(shaft.constData(), int(shaft.size()));
+    const QPointF tip = shaft.last();
+    QLineF back(tip, shaft.at(shaft.size() - 2));
+    if (back.length() <= 0)
+        return;
+    back.setLength(ArrowHead);
+    QLineF left = back, right = back;
+    left.setAngle(back.angle() + 35);
+    right.setAngle(back.angle() - 35);
+    painter.drawLine(left);
+    painter.drawLine(right);
+}
+
+void drawStartDot(QPainter& painter, QPointF at, int number)
+{
+    // A white rim sets the dot apart from green strokes already traced beneath it.
+    painter.setPen(QPen(TraceView::Paper, 1.5));
+    painter.setBrush(TraceView::StartDot);
+    painter.drawEllipse(at, TraceView::DotRadius, TraceView::DotRadius);
+    QFont font(QStringLiteral("DejaVu Sans"));
+    font.setBold(true);
+    font.setPixelSize(9);
+    painter.setFont(font);
+    painter.setPen(Qt::white);
+    const QRectF box(at.x() - TraceView::DotRadius, at.y() - TraceView::DotRadius, 2 * TraceView::DotRadius,
+                     2 * TraceView::DotRadius);
+    painter.drawText(box, Qt::AlignCenter, QString::number(number));
+}
+
+void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
+{
+    QPolygonF star;
+    for (int i = 0; i < 10; ++i) {
+        const double r = i % 2 ? inner : outer;
+        const double a = qDegreesToRadians(-90.0 + 36.0 * i);
+        star << centre + QPointF(r * qCos(a), r * qSin(a));
+    }
+    painter.setPen(QPen(QColor(214, 140, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setBrush(TraceView::Star);
+    painter.drawPolygon(star);
+}
+
+} // namespace
+
+TraceView::TraceView(QWidget* parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
+{
+    setFixedSize(int(LetterStrokes::ViewWidth), int(LetterStrokes::ViewHeight));
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    m_fade->setStartValue(0.0);
+    m_fade->setEndValue(1.0);
+    m_fade->setDuration(FadeMs);
+    connect(m_fade, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(m_fade, &QVariantAnimation::finished, this, [this] {
+        m_rejected.clear();
+        update();
+    });
+}
+
+void TraceView::Start(QList<StrokePath> strokes)
+{
+    m_model = TraceModel(std::move(strokes));
+    m_traced.clear();
+    m_rejected.clear();
+    m_fade->stop();
+    m_star = false;
+    update();
+}
+
+void TraceView::ShowStar()
+{
+    m_star = true;
+    update();
+}
+
+bool TraceView::Fading() const
+{
+    return m_fade->state() != QAbstractAnimation::Stopped;
+}
+
+void TraceView::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_model.IsFinished())
+        return;
+    m_model.Press(event->position());
+    update();
+}
+
+void TraceView::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    m_model.Move(event->position());
+    update();
+}
+
+void TraceView::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton || m_model.Ink().isEmpty())
+        return;
+    QList<QPointF> line = m_model.Ink();
+    line.append(event->position());
+    const TraceModel::Verdict verdict = m_model.Release(event->position());
+    update();
+    if (verdict == TraceModel::Verdict::Rejected) {
+        m_rejected = line;
+        m_fade->stop();
+        m_fade->start();
+        return;
+    }
+    m_traced.append(line);
+    if (verdict == TraceModel::Verdict::Finished)
+        emit Finished();
+}
+
+void TraceView::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.fillRect(rect(), Paper);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const PaperLine& line : PaperLines) {
+        QPen pen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap);
+        if (!line.dashes.isEmpty())
+            pen.setDashPattern(line.dashes);
+        painter.setPen(pen);
+        painter.drawLine(QPointF(PaperMargin, line.y), QPointF(width() - PaperMargin, line.y));
+    }
+    for (const StrokePath& stroke : m_model.Strokes())
+        drawLine(painter, stroke, Ghost, InkWidth);
+
+    const int next = m_model.NextStroke();
+    const bool finished = m_model.IsFinished();
+    if (Fading() && !finished) {
+        QColor pulse = Pulse;
+        pulse.setAlphaF(float(qSin(M_PI * m_fade->currentValue().toDouble())));
+        drawLine(painter, m_model.Strokes().at(next), pulse, InkWidth);
+    }
+    for (const QList<QPointF>& line : m_traced)
+        drawLine(painter, line, Traced, InkWidth);
+    if (!m_rejected.isEmpty() && Fading()) {
+        QColor fading = Pen;
+        fading.setAlphaF(float(1.0 - m_fade->currentValue().toDouble()));
+        drawLine(painter, m_rejected, fading, InkWidth);
+    }
+    if (!finished && next < m_model.StrokeCount()) {
+        const StrokePath& stroke = m_model.Strokes().at(next);
+        drawArrow(painter, stroke);
+        drawStartDot(painter, stroke.first(), next + 1);
+    }
+    drawLine(painter, m_model.Ink(), Pen, InkWidth);
+    if (m_star)
+        drawStar(painter, QPointF(width() - 20, 17), 15, 6.5);
+}

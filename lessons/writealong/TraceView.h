@@ -1,0 +1,68 @@
+#pragma once
+// The surface on which the child traces a letter, in place of a letter view's animation: the
+// writing-paper lines and the letter's ghost as the animations draw them, a green numbered dot
+// at the start of the stroke to trace next with an arrow along its first stretch, and the ink
+// following the pointer while the left button (or a finger) is held down. An accepted line
+// stays, in green, and the next stroke's dot and arrow appear; a rejected line fades out while
+// the ghost of the stroke to trace pulses once, without a sound. After the last stroke the dot
+// goes; ShowStar() then adds a star to the finished letter.
+//
+// The widget is 165 x 170 pixels, the frame of the stroke paths (content/LetterStrokes.h), so
+// a point of the widget is a point of the paths. Judging the lines is TraceModel's.
+
+#include <QList>
+#include <QPointF>
+#include <QWidget>
+
+#include "lessons/writealong/TraceModel.h"
+
+class QVariantAnimation;
+
+class TraceView : public QWidget {
+    Q_OBJECT
+public:
+    // The colours of the surface; the paper, the lines, the ghost, the start dot and the pen
+    // are those of the write-along animations (tools/animations).
+    static inline const QColor Paper{255, 255, 255};
+    static inline const QColor Ghost{222, 226, 234};
+    static inline const QColor StartDot{28, 158, 72};
+    static inline const QColor Pen{232, 28, 28};
+    static inline const QColor Traced{46, 184, 76};
+    static inline const QColor Pulse{150, 160, 178};
+    static inline const QColor Star{255, 200, 32};
+    static constexpr double InkWidth = 7;
+    static constexpr double DotRadius = 6;
+    // How long a rejected line takes to fade (and the ghost to pulse), in milliseconds.
+    static constexpr int FadeMs = 700;
+
+    explicit TraceView(QWidget* parent);
+
+    // Starts tracing `strokes` from the first one, with no ink and no star.
+    void Start(QList<StrokePath> strokes);
+    // Adds the star to the finished letter.
+    void ShowStar();
+
+    const TraceModel& Model() const { return m_model; }
+    // The accepted lines, as drawn, in order.
+    const QList<QList<QPointF>>& TracedLines() const { return m_traced; }
+    bool StarShown() const { return m_star; }
+    // True while a rejected line fades out.
+    bool Fading() const;
+
+signals:
+    // The last stroke has been traced.
+    void Finished();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    TraceModel m_model;
+    QList<QList<QPointF>> m_traced;
+    QList<QPointF> m_rejected; // the line fading out
+    QVariantAnimation* m_fade;
+    bool m_star = false;
+};

@@ -1,0 +1,422 @@
+// "Your turn" in the write-along lesson, through the widgets: the buttons, the trace surface in
+// place of a view, the dot, the ink, accepted and rejected strokes, the end of a letter, leaving,
+// and a paths resource that is missing or broken. With PELLARO_SCREENSHOT_DIR set, a letter half
+// traced is saved there as tracing.png.
+
+#include <QDir>
+#include <QMovie>
+#include <QVariantAnimation>
+
+#include "content/ResourceStore.h"
+#include "controls/GifView.h"
+#include "controls/picbtn.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
+#include "language/modPELLAROLANG.h"
+#include "lessons/writealong/TraceView.h"
+#include "lessons/writealong/frmLESSWRIT.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
+#include "support/TestSupport.h"
+#include "TraceDriving.h"
+
+namespace {
+
+bool near(QColor a, QColor b, int tolerance)
+{
+    return qAbs(a.red() - b.red()) <= tolerance && qAbs(a.green() - b.green()) <= tolerance
+        && qAbs(a.blue() - b.blue()) <= tolerance;
+}
+
+// True when a pixel within `radius` of `at` has (about) the colour.
+bool colourAround(const QImage& image, QPointF at, const QColor& colour, int radius = 2)
+{
+    for (int dy = -radius; dy <= radius; ++dy)
+        for (int dx = -radius; dx <= radius; ++dx) {
+            const QPoint p = at.toPoint() + QPoint(dx, dy);
+            if (image.rect().contains(p) && near(image.pixelColor(p), colour, 24))
+                return true;
+        }
+    return false;
+}
+
+// The points of `line` at least `from` pixels from its start, every `step` points.
+QList<QPointF> pointsAlong(const QList<QPointF>& line, double from, int step = 4)
+{
+    QList<QPointF> out;
+    for (qsizetype i = 0; i < line.size(); i += step)
+        if (QLineF(line.first(), line.at(i)).length() >= from)
+            out << line.at(i);
+    return out;
+}
+
+bool everyPointHas(const QImage& image, const QList<QPointF>& points, const QColor& colour)
+{
+    for (QPointF p : points)
+        if (!colourAround(image, p, colour, 1))
+            return false;
+    return !points.isEmpty();
+}
+
+QList<QPointF> reversed(QList<QPointF> line)
+{
+    std::reverse(line.begin(), line.end());
+    return line;
+}
+
+} // namespace
+
+class TestTracing : public QObject {
+    Q_OBJECT
+private:
+    RecordingSoundOutput* m_sound = nullptr;
+    mdiPROGMAIN* m_frame = nullptr;
+
+    frmLESSWRIT* open()
+    {
+        m_frame->ShowChild(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_sound->played.clear();
+        return form;
+    }
+    static picbtn* yourTurn(frmLESSWRIT* form, bool capital)
+    {
+        return FindControl<picbtn>(form, capital ? "yourTurnCapital" : "yourTurnSmall");
+    }
+    static TraceView* surface(frmLESSWRIT* form, bool capital)
+    {
+        return capital ? form->CapitalTrace() : form->SmallTrace();
+    }
+    void chooseLetter(frmLESSWRIT* form, int index)
+    {
+        ClickOn(FindControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(index)));
+        m_sound->played.clear();
+    }
+
+private slots:
+    void init()
+    {
+        UseFreshConfig();
+        InitialiseSharedState();
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame();
+    }
+    void cleanup()
+    {
+        EndTestFrame(m_frame);
+        ResourceStore::ClearOverrides();
+    }
+
+    void yourTurnStandsBesideEachPlayButton_data()
+    {
+        QTest::addColumn<QString>("help");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("English") << "ENGLISH" << "Your turn";
+        QTest::newRow("Korean") << "KOREAN" << "직접 써 봐요";
+    }
+    void yourTurnStandsBesideEachPlayButton()
+    {
+        QFETCH(QString, help);
+        QFETCH(QString, caption);
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
+        frmLESSWRIT* form = open();
+        for (const auto& [play, capital] : {std::pair{"btnpPicbtn5", true}, std::pair{"btnpPicbtn6", false}}) {
+            picbtn* button = yourTurn(form, capital);
+            picbtn* playButton = FindControl<picbtn>(form, play);
+            QVERIFY(button && playButton);
+            QCOMPARE(button->CAPTION(), caption);
+            QVERIFY(button->ButtonEnabled());
+            // The play button's face, narrower: the same ends, the same middle.
+            const QImage face = AsImage(button->PictureNormal());
+            const QImage playFace = AsImage(playButton->PictureNormal());
+            QCOMPARE(face.height(), playFace.height());
+            const int cap = face.height() / 2;
+            QCOMPARE(face.copy(0, 0, cap, cap * 2), playFace.copy(0, 0, cap, cap * 2));
+            QCOMPARE(face.copy(face.width() - cap, 0, cap, cap * 2),
+                     playFace.copy(playFace.width() - cap, 0, cap, cap * 2));
+            QCOMPARE(face.pixelColor(face.width() / 2, cap), playFace.pixelColor(playFace.width() / 2, cap));
+            QCOMPARE(button->size(), face.size());
+            QCOMPARE(button->y(), playButton->y());
+            QVERIFY(button->x() > playButton->geometry().right());
+            // Both inside the view's frame.
+            QWidget* frame = FindControl<QWidget>(form, capital ? "shpShape2" : "shpShape4");
+            QVERIFY(frame->geometry().contains(playButton->geometry()));
+            QVERIFY(frame->geometry().contains(button->geometry()));
+            QVERIFY(!surface(form, capital)->isVisible());
+        }
+    }
+
+    // The surface takes the view's place; the first stroke's numbered dot shows at its start,
+    // and the ink follows the pointer while the button is held.
+    void theSurfaceShowsTheDotAndTheInk_data()
+    {
+        QTest::addColumn<bool>("capital");
+        QTest::newRow("capital view (its box takes no input)") << true;
+        QTest::newRow("small view") << false;
+    }
+    void theSurfaceShowsTheDotAndTheInk()
+    {
+        QFETCH(bool, capital);
+        frmLESSWRIT* form = open();
+        GifView* view = capital ? form->CapitalView() : form->SmallView();
+        TraceView* trace = surface(form, capital);
+        ClickOn(yourTurn(form, capital));
+        QVERIFY(trace->isVisible());
+        QVERIFY(!view->isVisible());
+        QCOMPARE(trace->size(), QSize(165, 170));
+        QCOMPARE(trace->mapTo(form, QPoint()), view->mapTo(form, view->contentsRect().topLeft()));
+        QVERIFY(m_sound->played.isEmpty());
+
+        const QList<StrokePath> strokes = StrokesOf(capital ? 'A' : 'a');
+        QCOMPARE(trace->Model().Strokes(), strokes);
+        QImage shown = trace->grab().toImage();
+        QVERIFY(colourAround(shown, strokes.first().first(), TraceView::StartDot, 5));
+        QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::Pen, 8));
+
+        const StrokePath& first = strokes.first();
+        const QList<QPointF> half = first.mid(0, first.size() / 2);
+        DrawLine(trace, half, true);
+        shown = trace->grab().toImage();
+        QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::Pen));
+        if (QLineF(first.first(), first.last()).length() > 20)
+            QVERIFY(!colourAround(shown, first.last(), TraceView::Pen, 3));
+        QTest::mouseRelease(trace->window()->windowHandle(), Qt::LeftButton, {}, InWindow(trace, half.last()));
+        QCOMPARE(trace->Model().NextStroke(), 0); // half a stroke is not the stroke
+        QVERIFY(m_sound->played.isEmpty());
+    }
+
+    // Every stroke traced along its path: each turns green and the next one's dot appears;
+    // after the last, the letter is spoken, then WIN, then the star shows.
+    void aWholeLetterEndsWithItsRecordingWinAndAStar_data()
+    {
+        QTest::addColumn<int>("letter");
+        QTest::addColumn<bool>("capital");
+        QTest::newRow("A") << 0 << true;
+        QTest::newRow("i, its dot last") << 8 << false;
+        QTest::newRow("E, four strokes") << 4 << true;
+    }
+    void aWholeLetterEndsWithItsRecordingWinAndAStar()
+    {
+        QFETCH(int, letter);
+        QFETCH(bool, capital);
+        frmLESSWRIT* form = open();
+        chooseLetter(form, letter);
+        const QString name = form->Model().CurrentLetter();
+        TraceView* trace = surface(form, capital);
+        ClickOn(yourTurn(form, capital));
+        const QList<StrokePath> strokes = StrokesOf(capital ? name.at(0) : name.toLower().at(0));
+        QVERIFY(strokes.size() >= 2);
+        for (int k = 0; k < strokes.size(); ++k) {
+            QCOMPARE(trace->Model().NextStroke(), k);
+            QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::StartDot, 5));
+            QVERIFY(m_sound->played.isEmpty());
+            DrawLine(trace, strokes.at(k));
+            QCOMPARE(trace->TracedLines().size(), k + 1);
+        }
+        QVERIFY(trace->Model().IsFinished());
+        QCOMPARE(m_sound->played, (QStringList{"LETTERS/" + name, "AUDIO/WIN"}));
+        QVERIFY(trace->StarShown());
+        const QImage shown = trace->grab().toImage();
+        for (const StrokePath& stroke : strokes)
+            QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::Traced, 1));
+        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::Star, 2));
+        // Finished: further lines change nothing and say nothing.
+        DrawLine(trace, strokes.first());
+        QCOMPARE(m_sound->played.size(), 2);
+    }
+
+    // A stroke drawn backwards, or the second stroke first, is not taken: it fades out, the
+    // ghost of the stroke to draw pulses, and nothing is heard.
+    void aRejectedStrokeFadesWithoutASound_data()
+    {
+        QTest::addColumn<bool>("backwards");
+        QTest::newRow("backwards") << true;
+        QTest::newRow("the next stroke first") << false;
+    }
+    void aRejectedStrokeFadesWithoutASound()
+    {
+        QFETCH(bool, backwards);
+        frmLESSWRIT* form = open();
+        chooseLetter(form, 4); // E
+        TraceView* trace = surface(form, true);
+        ClickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = StrokesOf('E');
+        const QList<QPointF> wrong = backwards ? reversed(strokes.at(0)) : strokes.at(1);
+        DrawLine(trace, wrong);
+        QCOMPARE(trace->Model().NextStroke(), 0);
+        QVERIFY(trace->TracedLines().isEmpty());
+        QVERIFY(trace->Fading());
+        QVERIFY(m_sound->played.isEmpty());
+        // Halfway through: the stroke to draw at the height of its pulse, the line half gone.
+        auto* fade = trace->findChild<QVariantAnimation*>();
+        QVERIFY(fade);
+        fade->pause();
+        fade->setCurrentTime(TraceView::FadeMs / 2);
+        const QImage halfway = trace->grab().toImage();
+        const QPointF middle = strokes.at(0).at(strokes.at(0).size() / 2);
+        const QPointF drawn = wrong.at(wrong.size() / 3);
+        if (!backwards)
+            QVERIFY(colourAround(halfway, middle, TraceView::Pulse, 1));
+        const QColor fading = halfway.pixelColor(drawn.toPoint());
+        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::Pen, 24));
+        fade->resume();
+        QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
+        const QImage shown = trace->grab().toImage();
+        QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::Pen));
+        QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::StartDot, 5));
+        QVERIFY(m_sound->played.isEmpty());
+        // The right stroke is still taken afterwards.
+        DrawLine(trace, strokes.at(0));
+        QCOMPARE(trace->Model().NextStroke(), 1);
+    }
+
+    void thePlayButtonLeavesAndYourTurnStartsAgain()
+    {
+        frmLESSWRIT* form = open();
+        TraceView* trace = surface(form, true);
+        ClickOn(yourTurn(form, true));
+        DrawLine(trace, StrokesOf('A').first());
+        QCOMPARE(trace->Model().NextStroke(), 1);
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
+        QVERIFY(!trace->isVisible());
+        QVERIFY(form->CapitalView()->isVisible());
+        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
+        QVERIFY(form->CapitalView()->Movie());
+        ClickOn(yourTurn(form, true));
+        QVERIFY(trace->isVisible());
+        QCOMPARE(trace->Model().NextStroke(), 0);
+        QVERIFY(trace->TracedLines().isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
+        QVERIFY(form->SmallView()->isVisible()); // the other view is left alone
+        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
+    }
+
+    // Another letter chosen or the lesson closed while the finished letter is being spoken:
+    // nothing of the old letter sounds afterwards, and no star.
+    void leavingWhileTheLetterIsSpokenIsSilent_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("heard");
+        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList{"LETTERS/A", "LETTERS/B"};
+        QTest::newRow("Your turn again") << "yourTurnCapital" << QStringList{"LETTERS/A"};
+        QTest::newRow("close") << "btnpEXIT" << QStringList{"LETTERS/A"};
+    }
+    void leavingWhileTheLetterIsSpokenIsSilent()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, heard);
+        frmLESSWRIT* form = open();
+        const QPointer<TraceView> trace = surface(form, true);
+        ClickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = StrokesOf('A');
+        for (int k = 0; k + 1 < strokes.size(); ++k)
+            DrawLine(trace, strokes.at(k));
+        QWidget* target = FindControl<QWidget>(form, control);
+        bool clicked = false;
+        m_sound->duringPlay = [&](const QString&) {
+            if (!std::exchange(clicked, true))
+                ClickControlLater(target);
+        };
+        DrawLine(trace, strokes.last());
+        m_sound->duringPlay = nullptr;
+        QCOMPARE(m_sound->played, heard);
+        QTest::qWait(50);
+        QCOMPARE(m_sound->played, heard);
+        QVERIFY(!trace || !trace->StarShown());
+    }
+
+    void choosingAnotherLetterMidTraceLeavesTracing()
+    {
+        frmLESSWRIT* form = open();
+        ClickOn(yourTurn(form, true));
+        ClickOn(yourTurn(form, false));
+        DrawLine(form->CapitalTrace(), StrokesOf('A').first());
+        const StrokePath& bowl = StrokesOf('a').first();
+        DrawLine(form->SmallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
+        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
+        QCOMPARE(m_sound->played, QStringList{"LETTERS/B"});
+        QVERIFY(!form->CapitalTrace()->isVisible());
+        QVERIFY(!form->SmallTrace()->isVisible());
+        QVERIFY(form->CapitalView()->isVisible());
+        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/b lcase chr.gif"));
+        ClickOn(yourTurn(form, true));
+        QCOMPARE(form->CapitalTrace()->Model().Strokes(), StrokesOf('B'));
+        QCOMPARE(form->CapitalTrace()->Model().NextStroke(), 0);
+    }
+
+    // Without usable paths "Your turn" is disabled and does nothing; the lesson is otherwise
+    // the same. A letter whose own entry is broken loses only its own button.
+    void missingOrBrokenPaths_data()
+    {
+        QTest::addColumn<QByteArray>("paths");
+        QTest::addColumn<bool>("missing");
+        QTest::addColumn<bool>("capitalA");
+        QTest::addColumn<bool>("smallA");
+        QTest::addColumn<bool>("capitalB");
+        QByteArray noise;
+        for (int i = 0; i < 5000; ++i)
+            noise.append(char((i * 7919) % 251));
+        QByteArray aBroken = ResourceStore::Read("STROKES", "LETTERS").value();
+        const qsizetype at = aBroken.indexOf("\"A\":[");
+        QVERIFY(at >= 0);
+        aBroken.insert(at + 5, "\"x\",");
+        QTest::newRow("missing") << QByteArray() << true << false << false << false;
+        QTest::newRow("random bytes") << noise << false << false << false << false;
+        QTest::newRow("empty") << QByteArray("") << false << false << false << false;
+        QTest::newRow("another version") << QByteArray(R"({"version":2,"width":165,"height":170,"letters":{}})")
+                                         << false << false << false << false;
+        QTest::newRow("only A's entry broken") << aBroken << false << false << true << true;
+    }
+    void missingOrBrokenPaths()
+    {
+        QFETCH(QByteArray, paths);
+        QFETCH(bool, missing);
+        QFETCH(bool, capitalA);
+        QFETCH(bool, smallA);
+        QFETCH(bool, capitalB);
+        if (missing)
+            ResourceStore::SetOverride("STROKES", "LETTERS", std::nullopt);
+        else
+            ResourceStore::SetOverride("STROKES", "LETTERS", paths);
+        m_frame->ShowChild(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        QVERIFY(form);
+        QCOMPARE(m_sound->played, QStringList{"LETTERS/A"});
+        QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalA);
+        QCOMPARE(yourTurn(form, false)->ButtonEnabled(), smallA);
+        ClickOn(yourTurn(form, true));
+        QVERIFY(!form->CapitalTrace()->isVisible());
+        QVERIFY(form->CapitalView()->isVisible());
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
+        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
+        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
+        QCOMPARE(m_sound->played, (QStringList{"LETTERS/A", "LETTERS/B"}));
+        QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalB);
+        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/B ucase chr.gif"));
+    }
+
+    // A letter half traced, for the README: the capital E with two of its four strokes done and
+    // the third one's dot and arrow showing, beside the small e's picture; then finished.
+    void screenshotOfALetterHalfTraced()
+    {
+        const QString dir = qEnvironmentVariable("PELLARO_SCREENSHOT_DIR");
+        if (dir.isEmpty())
+            QSKIP("PELLARO_SCREENSHOT_DIR is not set");
+        frmLESSWRIT* form = open();
+        chooseLetter(form, 4);
+        ClickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = StrokesOf('E');
+        DrawLine(form->CapitalTrace(), strokes.at(0));
+        DrawLine(form->CapitalTrace(), strokes.at(1));
+        QCOMPARE(form->CapitalTrace()->Model().NextStroke(), 2);
+        QDir().mkpath(dir);
+        QVERIFY(form->grab().save(dir + "/tracing.png"));
+        // And finished, with its star, for review.
+        DrawLine(form->CapitalTrace(), strokes.at(2));
+        DrawLine(form->CapitalTrace(), strokes.at(3));
+        QVERIFY(form->CapitalTrace()->grab().save(dir + "/tracing-finished.png"));
+    }
+};
+
+PELLARO_TEST_MAIN(TestTracing)
+#include "test_tracing.moc"

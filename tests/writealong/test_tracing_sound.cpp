@@ -1,0 +1,102 @@
+// What is heard when a letter is traced in the write-along lesson, through SDL's disk audio
+// driver (see tests/sound/DevicePipe.h): after the last stroke the letter's recording and then
+// WIN, whole and in that order; and nothing more of a letter left half traced.
+
+#include <QTemporaryDir>
+
+#include "TraceDriving.h"
+#include "content/ResourceStore.h"
+#include "content/SoundOutput.h"
+#include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
+#include "lessons/writealong/TraceView.h"
+#include "lessons/writealong/frmLESSWRIT.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
+#include "sound/DevicePipe.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+WavImage resourceWav(const QString& type, const QString& name)
+{
+    return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+}
+
+} // namespace
+
+class TestTracingSound : public QObject {
+    Q_OBJECT
+    QTemporaryDir m_dir;
+    std::unique_ptr<DevicePipe> m_pipe;
+    mdiPROGMAIN* m_frame = nullptr;
+
+    // The lesson opened (A is spoken) with the capital A's surface shown.
+    frmLESSWRIT* openTracingA()
+    {
+        m_frame->ShowChild(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        if (form)
+            ClickOn(FindControl<picbtn>(form, "yourTurnCapital"));
+        return form;
+    }
+
+private slots:
+    void initTestCase() { QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk")); }
+    void init()
+    {
+        const QString path = m_dir.filePath(QStringLiteral("device-%1").arg(QTest::currentTestFunction()));
+        m_pipe = std::make_unique<DevicePipe>(path);
+        qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
+        InitialiseSharedState();
+        SetSoundOutput(nullptr); // the sound device
+        m_frame = StartTestFrame();
+    }
+    void cleanup()
+    {
+        EndTestFrame(m_frame);
+        m_pipe.reset();
+    }
+
+    void theLastStrokeBringsTheLetterThenWin()
+    {
+        frmLESSWRIT* form = openTracingA();
+        QVERIFY(form);
+        const QList<StrokePath> strokes = StrokesOf('A');
+        for (const StrokePath& stroke : strokes)
+            DrawLine(form->CapitalTrace(), stroke);
+        QVERIFY(form->CapitalTrace()->StarShown());
+        const WavImage letter = resourceWav("LETTERS", "A");
+        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), {letter, letter, resourceWav("AUDIO", "WIN")}));
+    }
+
+    // Another letter chosen, or the lesson closed, with the letter half traced: what follows is
+    // the new letter or nothing at all.
+    void leavingMidTraceIsSilent_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QStringList>("after");
+        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList{"B"};
+        QTest::newRow("close") << "btnpEXIT" << QStringList{};
+    }
+    void leavingMidTraceIsSilent()
+    {
+        QFETCH(QString, control);
+        QFETCH(QStringList, after);
+        frmLESSWRIT* form = openTracingA();
+        QVERIFY(form);
+        const QList<StrokePath> strokes = StrokesOf('A');
+        DrawLine(form->CapitalTrace(), strokes.at(0));
+        DrawLine(form->CapitalTrace(), strokes.at(1));
+        ClickOn(FindControl<QWidget>(form, control));
+        QList<WavImage> heard{resourceWav("LETTERS", "A")};
+        for (const QString& letter : after)
+            heard << resourceWav("LETTERS", letter);
+        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), heard));
+        QTest::qWait(300);
+        QVERIFY(HoldsInOrder(m_pipe->heard(), heard));
+    }
+};
+
+PELLARO_TEST_MAIN(TestTracingSound)
+#include "test_tracing_sound.moc"
