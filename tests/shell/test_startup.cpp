@@ -111,7 +111,8 @@ private slots:
         QCOMPARE(InterfaceText(1), QString("Click a subject from below that you want to see"));
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
         QCOMPARE(InterfaceText(44), QString("Click to play animation"));
-        QCOMPARE(InterfaceText(45), QString("0")); // no such position, as with a whole list
+        QCOMPARE(InterfaceText(45), QString("Your turn"));
+        QCOMPARE(InterfaceText(46), QString("0")); // no such position, as with a whole list
         LoadLanguage("KOREAN");
         QCOMPARE(InterfaceText(TextId::Close), QString("Close"));
     }
