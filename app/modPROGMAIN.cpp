@@ -4,10 +4,13 @@
 #include <QCoreApplication>
 #include <QPluginLoader>
 
+#include "app/CommandLine.h"
+#include "app/SystemDefaults.h"
 #include "app/clsREGISTRY.h"
 #include "app/mdiPROGMAIN.h"
 #include "app/modLIBTEXT.h"
 #include "clsPRGTXT.h"
+#include "content/Sounds.h"
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"
 
@@ -40,6 +43,12 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     SharedTextInit();
     WordVariant = QStringLiteral("AMERICAN");
     HelpLanguage = QStringLiteral("ENGLISH");
+    // A school's defaults stand in for the built-in ones; the learner's stored choices still win.
+    const SystemDefaults defaults = ReadSystemDefaults();
+    if (!defaults.wordVariant.isEmpty())
+        WordVariant = defaults.wordVariant;
+    if (!defaults.helpLanguage.isEmpty())
+        HelpLanguage = defaults.helpLanguage;
     InterfaceTexts.clear();
     static clsREGISTRY* store = nullptr;
     delete store;
@@ -53,8 +62,10 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     LoadLanguage(HelpLanguage);
 }
 
-void Main()
+void Main(const RunOptions& commandLine)
 {
+    CurrentRunOptions() = CombinedRunOptions(commandLine, ReadSystemDefaults().options);
+    SetSoundsMuted(CurrentRunOptions().mute);
     InitialiseSharedState();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* frame = new mdiPROGMAIN();

@@ -3,6 +3,8 @@
 
 #include <QString>
 
+#include "app/RunOptions.h"
+
 class clsREGISTRY;
 class clsPRGTXT;
 class clsLIBTEXT;
@@ -31,5 +33,9 @@ QString DefaultTextCatalogueLibrary();
 // and the interface texts. `catalogueLibrary` is the library file to load the catalogue from.
 void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
 
-// The whole start-up: shared state, then the main frame under the hourglass pointer.
-void Main();
+// Start-up steps 1 to 8 read the system-wide defaults (Pellaro/defaults.json in the XDG system
+// configuration folders) before the learner's settings, which win over them.
+
+// The whole start-up: the run's options (`commandLine` added to the system-wide defaults), the
+// shared state, then the main frame under the hourglass pointer.
+void Main(const RunOptions& commandLine = {});

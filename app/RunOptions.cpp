@@ -1,0 +1,7 @@
+#include "app/RunOptions.h"
+
+RunOptions& CurrentRunOptions()
+{
+    static RunOptions options;
+    return options;
+}
