@@ -1,6 +1,7 @@
 #include "app/frmMAINMENU.h"
 
 #include "app/Dialogs.h"
+#include "app/RunOptions.h"
 #include "app/mdiPROGMAIN.h"
 #include "content/Pictures.h"
 #include "controls/FormKit.h"
@@ -74,6 +75,8 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     connect(m_about, &picbtn::Click, this, &frmMAINMENU::AboutClick);
     connect(m_language, &picbtn::Click, this, &frmMAINMENU::LanguageClick);
     connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::CloseProgramClick);
+    // In kiosk mode a child cannot leave the program.
+    m_closeProgram->setVisible(!CurrentRunOptions().kiosk);
 
     Load();
 }

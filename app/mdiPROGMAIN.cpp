@@ -12,6 +12,9 @@
 #include <ctime>
 #include <unistd.h>
 
+#include "app/FullScreenHost.h"
+#include "app/KeyboardControl.h"
+#include "app/RunOptions.h"
 #include "app/modLIBTEXT.h"
 #include "content/Sounds.h"
 
@@ -81,10 +84,13 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     g_frame = this;
+    new KeyboardControl(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
+    if (FullScreenHost::Instance())
+        FullScreenHost::Leave();
     if (g_frame == this)
         g_frame = nullptr;
 }
@@ -115,13 +121,21 @@ void mdiPROGMAIN::Load()
 {
     if (qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME"))
         qApp->installEventFilter(this);
+    if (CurrentRunOptions().FullScreenAtStart())
+        FullScreenHost::Enter(this);
+    else
+        ShowAsWindow();
+    ShowChild(FormId::MainMenu);
+}
+
+void mdiPROGMAIN::ShowAsWindow()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }
     show();
-    ShowChild(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::CloseChild()

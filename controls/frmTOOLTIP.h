@@ -32,6 +32,10 @@ public:
     static void DestroyTip();
     // Fits the window to its text and places it at the pointer; restarts the display time.
     static void PlaceTip();
+    // How much larger than designed the program is drawn (full screen): the text, the margin
+    // and the distance below the pointer follow it. 1 in the designed window.
+    static void SetScale(qreal scale);
+    static qreal Scale();
     // The window while it is loaded, or nullptr.
     static frmTOOLTIP* Instance();
 
@@ -48,6 +52,7 @@ private:
     void Place();
     void StartTick();
     void WatchTick();
+    void ApplyScale();
 
     QLabel* m_lblTIP;
     QTimer* m_tmrSTART;
@@ -57,4 +62,5 @@ private:
     static QPointer<frmTOOLTIP> s_window;
     static QPointer<QWidget> s_parent;
     static int s_margin;
+    static qreal s_scale;
 };
