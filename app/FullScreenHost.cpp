@@ -5,6 +5,9 @@
 #include <QDialog>
 #include <QGraphicsProxyWidget>
 #include <QGraphicsScene>
+#include <QLabel>
+#include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -254,8 +257,44 @@ void FullScreenHost::DialogHidden(QGraphicsProxyWidget* dialog)
     FocusTopPanel();
 }
 
+bool FullScreenHost::InHost(const QWidget* widget) const
+{
+    const QGraphicsProxyWidget* proxy = widget ? widget->window()->graphicsProxyWidget() : nullptr;
+    return proxy && proxy->scene() == scene();
+}
+
+// A label that stretches its picture (a photo in a dialog, on a card) would enlarge the copy it
+// made at its own size; drawn full screen it gets its picture again, made from the full
+// resolution at the size it is drawn. The label first paints itself as usual (border, background).
+bool FullScreenHost::PaintScaledPicture(QLabel* label, QEvent* event)
+{
+    static_cast<QObject*>(label)->event(event);
+    const QPixmap picture = label->pixmap();
+    const QRect area = label->contentsRect();
+    QPainter painter(label);
+    const qreal scale = painter.deviceTransform().m11();
+    const QSize drawn = (QSizeF(area.size()) * scale).toSize();
+    if (drawn.isEmpty())
+        return true;
+    const QString key = QStringLiteral("fullscreen/%1/%2x%3").arg(picture.cacheKey()).arg(drawn.width()).arg(drawn.height());
+    QPixmap sharp;
+    if (!QPixmapCache::find(key, &sharp)) {
+        sharp = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        QPixmapCache::insert(key, sharp);
+    }
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(QRectF(area), sharp, QRectF(sharp.rect()));
+    return true;
+}
+
 bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Paint) {
+        auto* label = qobject_cast<QLabel*>(watched);
+        if (label && label->hasScaledContents() && !label->pixmap().isNull() && InHost(label))
+            return PaintScaledPicture(label, event);
+        return false;
+    }
     if (watched == m_frame) {
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
             viewport()->update();

@@ -6,7 +6,8 @@
 // How: the frame is embedded in a QGraphicsProxyWidget on a QGraphicsView whose scale is that
 // factor. The proxy paints the frame's widgets through the view's transformed painter, so text is
 // laid out and drawn at the scaled size (sharp, not an enlarged bitmap) and pictures are drawn
-// with smooth pixmap transformation from the pictures themselves; the proxy maps pointer events
+// with smooth pixmap transformation from the pictures themselves (a photo that a label stretches
+// is drawn again from its full resolution at the drawn size); the proxy maps pointer events
 // back through the transform, so hit areas, hover and the hand pointer follow the scale; and
 // QWidget::mapToGlobal knows the transform, so the tooltip window and its pointer watch follow
 // it. Qt embeds the dialogs that the frame's forms open as child proxies of the frame, so they
@@ -20,6 +21,7 @@
 #include <QPointer>
 
 class QGraphicsProxyWidget;
+class QLabel;
 class mdiPROGMAIN;
 
 class FullScreenHost : public QGraphicsView {
@@ -63,6 +65,8 @@ private:
     // True when a modal dialog is up and the pointer event at `pos` is outside it.
     bool BlockedByDialog(const QPoint& pos) const;
     void FocusTopPanel();
+    bool InHost(const QWidget* widget) const;
+    bool PaintScaledPicture(QLabel* label, QEvent* event);
 
     QPointer<mdiPROGMAIN> m_frame;
     QGraphicsProxyWidget* m_proxy = nullptr;

@@ -12,7 +12,9 @@
 #include "app/RunOptions.h"
 #include "app/mdiPROGMAIN.h"
 #include "app/modPROGMAIN.h"
+#include "content/Pictures.h"
 #include "controls/frmTOOLTIP.h"
+#include "dialogs/frmMSGCRECT.h"
 #include "controls/picbtn.h"
 #include "support/TestSupport.h"
 
@@ -168,6 +170,45 @@ private slots:
         QCOMPARE(seen, QString("frmABOUTPELLARO"));
         QVERIFY(openDialogs().isEmpty());
         QCOMPARE(form()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn
+    // size, not from the copy the label made at its own size.
+    void photosFromTheirFullResolution()
+    {
+        FullScreenHost* host = enter();
+        auto* dialog = new frmMSGCRECT();
+        WordPictureLoad(dialog->imgPICTURE, QStringLiteral("Apple"));
+        double toSharp = -1;
+        double toBlurred = -1;
+        QTimer::singleShot(50, this, [&] {
+            QLabel* photo = dialog->imgPICTURE;
+            const QRect inner = photo->contentsRect();
+            const QPoint topLeft = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.topLeft()));
+            const QPoint bottomRight = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.bottomRight() + QPoint(1, 1)));
+            const QRect drawn(topLeft, bottomRight - QPoint(1, 1));
+            const QImage shown = host->viewport()->grab().toImage().copy(drawn.adjusted(2, 2, -2, -2));
+            const QImage full = PhotoOf("Apple");
+            const QImage sharp = full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .copy(QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
+            const QImage blurred = full.scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .copy(QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
+            const auto distance = [&shown](const QImage& other) {
+                double sum = 0;
+                const int w = qMin(shown.width(), other.width());
+                const int h = qMin(shown.height(), other.height());
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        sum += qAbs(qGray(shown.pixel(x, y)) - qGray(other.pixel(x, y)));
+                return sum / qMax(1, w * h);
+            };
+            toSharp = distance(sharp);
+            toBlurred = distance(blurred);
+            dialog->accept();
+        });
+        dialog->exec();
+        QVERIFY2(toSharp >= 0 && toSharp < toBlurred, qPrintable(QString("%1 vs %2").arg(toSharp).arg(toBlurred)));
     }
 
     // F11 switches back to the designed window and in again.
