@@ -12,6 +12,7 @@
 #include <thread>
 #include <unistd.h>
 
+#include "DevicePipe.h"
 #include "WavImage.h"
 #include "content/ResourceStore.h"
 #include "content/SoundOutput.h"
@@ -20,75 +21,6 @@
 
 namespace {
 
-// Reads the device's pipe, gathering every byte written to it and counting the openings of the
-// device. While held, it stops reading, as a device that no longer takes samples.
-class DevicePipe {
-public:
-    explicit DevicePipe(const QString& path) : m_path(path.toLocal8Bit())
-    {
-        mkfifo(m_path.constData(), 0600);
-        m_reader = std::thread([this] { readRecordings(); });
-    }
-    ~DevicePipe()
-    {
-        m_held = false;
-        m_stop = true;
-        // Wake the reader where it waits for the device to open.
-        while (!m_finished) {
-            const int fd = ::open(m_path.constData(), O_WRONLY | O_NONBLOCK);
-            if (fd >= 0)
-                ::close(fd);
-            std::this_thread::sleep_for(std::chrono::milliseconds(5));
-        }
-        m_reader.join();
-        ::unlink(m_path.constData());
-    }
-    QByteArray heard() const
-    {
-        QMutexLocker lock(&m_mutex);
-        return m_heard;
-    }
-    int opened() const { return m_opened; }
-    void hold(bool held) { m_held = held; }
-
-private:
-    void readRecordings()
-    {
-        readUntilStopped();
-        m_finished = true;
-    }
-    void readUntilStopped()
-    {
-        while (!m_stop) {
-            const int fd = ::open(m_path.constData(), O_RDONLY);
-            if (fd < 0)
-                return;
-            ++m_opened;
-            char buffer[8192];
-            for (;;) {
-                if (m_held) {
-                    std::this_thread::sleep_for(std::chrono::milliseconds(5));
-                    continue;
-                }
-                const ssize_t n = ::read(fd, buffer, sizeof buffer);
-                if (n <= 0)
-                    break;
-                QMutexLocker lock(&m_mutex);
-                m_heard.append(buffer, n);
-            }
-            ::close(fd);
-        }
-    }
-
-    QByteArray m_path;
-    std::thread m_reader;
-    mutable QMutex m_mutex;
-    QByteArray m_heard;
-    std::atomic<int> m_opened{0};
-    std::atomic<bool> m_held{false};
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_finished{false};
-};
 
 // True when `heard` is the sounds' samples, each whole, one after the other, with nothing but
 // silence around them (a device may start with a silent buffer and pads its last one).
