@@ -6,17 +6,18 @@
 namespace {
 
 const char* const kDescription =
-    "Pellaro teaches English words to young children: the alphabet, words with their photos and\n"
-    "voices, and games with them.\n"
+    "Pellaro teaches English words to young children: the alphabet, words with their\n"
+    "photos and voices, and games with them.\n"
     "\n"
-    "Keys: Tab and the arrow keys move between buttons, Enter or Space presses one, Escape\n"
-    "closes the window or answers the question. In the alphabet, write-along and\n"
-    "pictures-and-words lessons a letter key chooses that letter. F11 switches full screen on\n"
-    "and off, M switches the sound off and on (Ctrl+M where M chooses a letter), Ctrl+Alt+Q quits,\n"
-    "also in kiosk mode.\n"
+    "Keys: Tab and the arrow keys move between buttons, Enter or Space presses one,\n"
+    "Escape closes the window or gives the question's usual answer. In the alphabet,\n"
+    "write-along and pictures-and-words lessons a letter key chooses that letter.\n"
+    "F11 switches full screen on and off, M switches the sound off and on (Ctrl+M\n"
+    "where M chooses a letter), Ctrl+Alt+Q quits, also in kiosk mode.\n"
     "\n"
-    "System-wide defaults for every account: Pellaro/defaults.json in $XDG_CONFIG_DIRS\n"
-    "(/etc/xdg/Pellaro/defaults.json); the options given here add to them.";
+    "System-wide defaults for every account: Pellaro/defaults.json in\n"
+    "$XDG_CONFIG_DIRS (/etc/xdg/Pellaro/defaults.json); the options given here add\n"
+    "to them.";
 
 // Options that Qt's application object reads itself; accepted here and not listed.
 struct QtOption {
