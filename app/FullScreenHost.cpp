@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QGraphicsProxyWidget>
+#include <QGraphicsRectItem>
 #include <QGraphicsScene>
 #include <QLabel>
 #include <QPainter>
@@ -233,8 +234,15 @@ void FullScreenHost::DialogShown(QGraphicsProxyWidget* dialog)
 {
     m_dialogs.removeAll(dialog);
     m_dialogs << dialog;
-    // Inside the frame the dialog has no window-manager title bar: its own buttons close it.
+    // Inside the frame the dialog has no window-manager title bar: its own buttons close it. A
+    // shadow behind it sets it off from the form beneath.
     dialog->setWindowFlags(dialog->windowFlags() | Qt::FramelessWindowHint);
+    if (dialog->childItems().isEmpty()) {
+        auto* shadow = new QGraphicsRectItem(QRectF(QPointF(5, 5), dialog->size()), dialog);
+        shadow->setFlag(QGraphicsItem::ItemStacksBehindParent);
+        shadow->setPen(Qt::NoPen);
+        shadow->setBrush(QColor(0x1A, 0x2A, 0x5A, 90));
+    }
     dialog->setPanelModality(QGraphicsItem::SceneModal);
     CentreDialog(dialog);
     FocusTopPanel();
