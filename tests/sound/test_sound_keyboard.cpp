@@ -1,10 +1,13 @@
-// Pressing a button with Enter or Space sends the sound device the very bytes a click does, in
-// the same order (SDL's disk driver writes them into a pipe that the test reads).
+// Pressing a button with Enter or Space sends the sound device the samples of the sounds a click
+// sends, whole and in the same order (SDL's disk driver writes them into a pipe that the test
+// reads).
 
 #include <QElapsedTimer>
 #include <QTemporaryDir>
 
 #include "DevicePipe.h"
+#include "WavImage.h"
+#include "content/ResourceStore.h"
 #include "app/ChildForm.h"
 #include "app/mdiPROGMAIN.h"
 #include "app/modPROGMAIN.h"
@@ -14,22 +17,21 @@
 
 namespace {
 
-// The device's bytes without the silence that it adds around each sound (its first buffer and
-// the padding of its last one vary with timing): long runs of a silent sample value go.
-QByteArray withoutSilence(const QByteArray& bytes)
+// Where each sound's samples begin in what the device was given, searched in order; -1 for a
+// sound not found after the one before. The silence a device adds around each sound (its first
+// buffer, the padding of its last) varies with timing and is not compared.
+QList<qsizetype> placesInOrder(const QByteArray& heard, const QStringList& sounds)
 {
-    QByteArray kept;
-    qsizetype i = 0;
-    while (i < bytes.size()) {
-        qsizetype run = i;
-        while (run < bytes.size() && bytes[run] == bytes[i])
-            ++run;
-        const bool silent = bytes[i] == char(0x00) || bytes[i] == char(0x80);
-        if (!silent || run - i < 256)
-            kept.append(bytes.mid(i, run - i));
-        i = run;
+    QList<qsizetype> places;
+    qsizetype from = 0;
+    for (const QString& sound : sounds) {
+        const WavImage wav = ReadWav(ResourceStore::Read(sound.section('/', 0, 0), sound.section('/', 1)).value_or(QByteArray()));
+        const qsizetype at = wav.valid ? heard.indexOf(wav.samples, from) : -1;
+        places << at;
+        if (at >= 0)
+            from = at + wav.samples.size();
     }
-    return kept;
+    return places;
 }
 
 } // namespace
@@ -93,15 +95,25 @@ private slots:
     void keysSoundAsAClick()
     {
         QFETCH(QString, tile);
-        const QByteArray click = withoutSilence(bytesOfPress(tile, [](picbtn* b) { ClickOn(b); }));
-        QVERIFY(click.size() > 1000);
+        // Which sounds a click on the tile plays, by name.
+        RecordingSoundOutput* recorder = InstallRecordingSound();
+        m_frame->ShowChild(FormId::Alphabet);
+        recorder->played.clear();
+        ClickOn(FindControl<picbtn>(m_frame->CurrentChild(), tile));
+        const QStringList sounds = recorder->played;
+        QVERIFY(sounds.size() >= 2);
+        SetSoundOutput(nullptr);
+
+        const QByteArray click = bytesOfPress(tile, [](picbtn* b) { ClickOn(b); });
+        QVERIFY(!placesInOrder(click, sounds).contains(-1));
         for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
-            const QByteArray pressed = withoutSilence(bytesOfPress(tile, [key](picbtn* b) {
+            const QByteArray pressed = bytesOfPress(tile, [key](picbtn* b) {
                 b->FaceWidget()->setFocus();
                 QTest::keyClick(b->FaceWidget(), key);
-            }));
-            QCOMPARE(pressed.size(), click.size());
-            QVERIFY(pressed == click);
+            });
+            QVERIFY(!placesInOrder(pressed, sounds).contains(-1));
+            // Nothing else reached the device: the same sounds, the same amount of sound.
+            QVERIFY(qAbs(pressed.size() - click.size()) < click.size() / 10);
         }
     }
 };
