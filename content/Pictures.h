@@ -12,7 +12,7 @@
 #include <optional>
 
 // Shows the photo of `word` (resource type "CUSTOM", name in capitals) in the picture box from
-// its top-left corner; "0" does nothing.
+// its top-left corner, and makes the word the picture box's accessible name; "0" does nothing.
 void WordPictureLoad(QLabel* pictureBox, const QString& word);
 
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.

@@ -8,6 +8,7 @@
 namespace {
 
 int g_lettingEventsRun = 0;
+bool g_muted = false;
 
 void letEventsRun()
 {
@@ -16,9 +17,11 @@ void letEventsRun()
     --g_lettingEventsRun;
 }
 
+// Muted, the sound is skipped but the call lets events run at the same points, so that
+// everything after it happens as if it had played.
 void playResource(const QString& type, const QString& name)
 {
-    std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
+    std::optional<QByteArray> bytes = g_muted ? std::nullopt : ResourceStore::Read(type, name);
     letEventsRun();
     if (bytes)
         CurrentSoundOutput().play(type, name, *bytes);
@@ -26,6 +29,16 @@ void playResource(const QString& type, const QString& name)
 }
 
 } // namespace
+
+void SetSoundsMuted(bool muted)
+{
+    g_muted = muted;
+}
+
+bool SoundsMuted()
+{
+    return g_muted;
+}
 
 bool SoundLettingEventsRun()
 {

@@ -23,6 +23,10 @@ void EffectLoose();
 void EffectClick();
 void EffectButton();
 
+// Muted, every call above returns without a sound, at once, letting events run as it would have.
+void SetSoundsMuted(bool muted);
+bool SoundsMuted();
+
 // True while a sound call lets pending events run: the handler that made the call is still on
 // the stack, so its form must not be deleted yet.
 bool SoundLettingEventsRun();

@@ -11,6 +11,8 @@
 QPointer<frmTOOLTIP> frmTOOLTIP::s_window;
 QPointer<QWidget> frmTOOLTIP::s_parent;
 int frmTOOLTIP::s_margin = 3;
+qreal frmTOOLTIP::s_scale = 1;
+constexpr qreal TipPointSize = 8.25;
 
 frmTOOLTIP::frmTOOLTIP()
     : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
@@ -29,9 +31,7 @@ frmTOOLTIP::frmTOOLTIP()
     m_lblTIP->setAttribute(Qt::WA_TranslucentBackground);
     m_lblTIP->setMouseTracking(true);
     m_lblTIP->installEventFilter(this);
-    QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(8.25);
-    m_lblTIP->setFont(font);
+    ApplyScale();
 
     m_tmrSTART = new QTimer(this);
     m_tmrSTART->setObjectName(QStringLiteral("tmrSTART"));
@@ -88,6 +88,27 @@ QWidget* frmTOOLTIP::ParentWindow()
     return s_parent;
 }
 
+void frmTOOLTIP::SetScale(qreal scale)
+{
+    s_scale = scale > 0 ? scale : 1;
+    if (s_window)
+        s_window->ApplyScale();
+}
+
+qreal frmTOOLTIP::Scale()
+{
+    return s_scale;
+}
+
+void frmTOOLTIP::ApplyScale()
+{
+    QFont font(QStringLiteral("Tahoma"));
+    font.setPointSizeF(TipPointSize * s_scale);
+    m_lblTIP->setFont(font);
+    m_lblTIP->adjustSize();
+    SetMargin(s_margin);
+}
+
 void frmTOOLTIP::SetText(const QString& text)
 {
     frmTOOLTIP* w = Load();
@@ -106,7 +127,7 @@ void frmTOOLTIP::SetMargin(int margin)
 {
     s_margin = margin;
     if (s_window)
-        s_window->m_lblTIP->move(margin, margin);
+        s_window->m_lblTIP->move(qRound(margin * s_scale), qRound(margin * s_scale));
 }
 
 int frmTOOLTIP::Margin()
@@ -126,7 +147,8 @@ void frmTOOLTIP::Place()
 {
     const QPoint pointer = QCursor::pos();
     const QSize text = m_lblTIP->size();
-    QRect g(pointer.x(), pointer.y() + 19, text.width() + 2 * s_margin, text.height() + 2 * s_margin);
+    const int margin = qRound(s_margin * s_scale);
+    QRect g(pointer.x(), pointer.y() + qRound(19 * s_scale), text.width() + 2 * margin, text.height() + 2 * margin);
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
         screen = this->screen();
@@ -176,9 +198,11 @@ void frmTOOLTIP::WatchTick()
     QWidget* parent = s_parent;
     bool inside = false;
     if (parent && parent->isVisible()) {
+        // Both corners are mapped: drawn full screen, the parent is larger than its own size.
         const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
-        inside = pointer.x() >= topLeft.x() && pointer.x() <= topLeft.x() + parent->width()
-                 && pointer.y() >= topLeft.y() && pointer.y() <= topLeft.y() + parent->height();
+        const QPoint bottomRight = parent->mapToGlobal(QPoint(parent->width(), parent->height()));
+        inside = pointer.x() >= topLeft.x() && pointer.x() <= bottomRight.x() && pointer.y() >= topLeft.y()
+                 && pointer.y() <= bottomRight.y();
     }
     if (!inside)
         Unload();

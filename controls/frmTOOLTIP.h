@@ -33,6 +33,10 @@ public:
     // Fits the window to its text and places it at the pointer, moved in from the right and
     // bottom edges of the screen; restarts the display time.
     static void PlaceTip();
+    // How much larger than designed the program is drawn (full screen): the text, the margin
+    // and the distance below the pointer follow it. 1 in the designed window.
+    static void SetScale(qreal scale);
+    static qreal Scale();
     // The window while it is loaded, or nullptr.
     static frmTOOLTIP* Instance();
 
@@ -49,6 +53,7 @@ private:
     void Place();
     void StartTick();
     void WatchTick();
+    void ApplyScale();
 
     QLabel* m_lblTIP;
     QTimer* m_tmrSTART;
@@ -58,4 +63,5 @@ private:
     static QPointer<frmTOOLTIP> s_window;
     static QPointer<QWidget> s_parent;
     static int s_margin;
+    static qreal s_scale;
 };

@@ -1,6 +1,6 @@
 #include "controls/picbtn.h"
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -8,6 +8,7 @@
 
 #include "content/Pictures.h"
 #include "controls/FormKit.h"
+#include "controls/PicbtnAccessible.h"
 #include "controls/PicbtnModel.h"
 #include "controls/SavedProperties.h"
 #include "controls/frmTOOLTIP.h"
@@ -19,6 +20,10 @@ using Face = PicbtnModel::Face;
 constexpr int DefaultWidthPx = 144;  // 2160 twips
 constexpr int DefaultHeightPx = 42;  // 630 twips
 const QColor CaptionColor(0xC0, 0x00, 0x00);
+// The keyboard focus ring: a wide orange ring with a dark inner edge, seen on every face.
+const QColor FocusRingOuter(0xFF, 0x8C, 0x00);
+const QColor FocusRingInner(0x1A, 0x2A, 0x5A);
+bool g_focusRingsShown = false;
 constexpr qreal CaptionPointSize = 12;
 constexpr qreal MinCaptionPointSize = 8;
 
@@ -71,7 +76,10 @@ protected:
     void mousePressEvent(QMouseEvent* e) override;
     void mouseReleaseEvent(QMouseEvent* e) override;
     void mouseDoubleClickEvent(QMouseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void keyReleaseEvent(QKeyEvent* e) override;
+    void focusInEvent(QFocusEvent* e) override;
+    void focusOutEvent(QFocusEvent* e) override;
 
 private:
     picbtn* m_owner;
@@ -151,6 +159,18 @@ public:
         }
     }
 
+    // A whole left click on the face, as a press and a release of the left button over it run.
+    void ClickAt(const PicbtnModel::Pointer& p)
+    {
+        QPointer<picbtn> alive(q);
+        leftPressed = false;
+        if (!model.Press(p) || !alive)
+            return;
+        model.Release(p);
+        if (alive)
+            model.ClickStep();
+    }
+
     void SetPicture(Face slot, const QPixmap& picture)
     {
         pictures[int(slot)] = picture;
@@ -175,6 +195,14 @@ void FaceSurface::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     else
         painter.drawPixmap(0, 0, shown);
+    if (g_focusRingsShown && hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(FocusRingOuter, 4));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
+        painter.setPen(QPen(FocusRingInner, 1.5));
+        painter.drawRoundedRect(QRectF(rect()).adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
+    }
 }
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
@@ -197,6 +225,7 @@ void FaceSurface::leaveEvent(QEvent*)
 
 void FaceSurface::mousePressEvent(QMouseEvent* e)
 {
+    picbtn::SetFocusRingsShown(false);
     m_owner->d->leftPressed = e->button() == Qt::LeftButton;
     m_owner->d->model.Press(PointerOf(ButtonBits(e->button()), e));
 }
@@ -221,6 +250,37 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
     }
     m_owner->d->leftPressed = false;
     m_owner->d->model.DoubleClick();
+}
+
+// Enter and Space press the button as a left click does; other keys go to the form.
+void FaceSurface::keyPressEvent(QKeyEvent* e)
+{
+    switch (e->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        e->accept();
+        if (e->isAutoRepeat()) // a held key is one press, as a held mouse button is
+            return;
+        picbtn::SetFocusRingsShown(true);
+        m_owner->Press(ShiftBits(e->modifiers()));
+        return;
+    default:
+        QWidget::keyPressEvent(e);
+    }
+}
+
+void FaceSurface::focusInEvent(QFocusEvent* e)
+{
+    QWidget::focusInEvent(e);
+    update();
+    AnnouncePicbtnFocus(m_owner);
+}
+
+void FaceSurface::focusOutEvent(QFocusEvent* e)
+{
+    QWidget::focusOutEvent(e);
+    update();
 }
 
 void FaceSurface::keyReleaseEvent(QKeyEvent* e)
@@ -255,6 +315,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
 
     d->model.Create();
     d->model.FinishLoad();
+    InstallPicbtnAccessibility();
 }
 
 picbtn::~picbtn()
@@ -281,6 +342,37 @@ void picbtn::SetButtonEnabled(bool enabled)
 {
     d->face->setEnabled(enabled);
     d->model.SetEnabled(enabled);
+}
+
+void picbtn::Press(qint16 shift)
+{
+    if (!d->model.Enabled() || !isVisible())
+        return;
+    const int x = d->face->width() / 2;
+    const int y = d->face->height() / 2;
+    d->ClickAt({1, shift, float(x), float(y)});
+}
+
+QWidget* picbtn::FaceWidget() const
+{
+    return d->face;
+}
+
+void picbtn::SetFocusRingsShown(bool shown)
+{
+    if (g_focusRingsShown == shown)
+        return;
+    g_focusRingsShown = shown;
+    if (auto* face = dynamic_cast<FaceSurface*>(QApplication::focusWidget()))
+        face->update();
+    for (QWidget* window : QApplication::topLevelWidgets()) // focus inside a scaled host
+        if (QWidget* focus = window->focusWidget(); focus && dynamic_cast<FaceSurface*>(focus))
+            focus->update();
+}
+
+bool picbtn::FocusRingsShown()
+{
+    return g_focusRingsShown;
 }
 
 QString picbtn::CAPTION() const

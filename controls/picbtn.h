@@ -55,6 +55,18 @@ public:
     QString Tag() const { return m_tag; }
     void SetTag(const QString& tag) { m_tag = tag; }
 
+    // Presses the button as a completed left click on the middle of its face does: the same
+    // steps, faces, events (MouseDown, MouseUp, Click) and flags. The keyboard (Enter, Space) and
+    // the accessibility press action come here. Does nothing while disabled or hidden.
+    void Press(qint16 shift = 0);
+    // The face surface picImage1: it takes the keyboard focus for the button.
+    QWidget* FaceWidget() const;
+
+    // Whether the focused button draws its focus ring: on while the keyboard is in use, off
+    // from the next pointer press. A ring is never drawn for a mouse user.
+    static void SetFocusRingsShown(bool shown);
+    static bool FocusRingsShown();
+
     // The picture the face shows now (empty when the requested slot is empty).
     QPixmap ShownPicture() const;
     // The behaviour's state (flags, face bounds), for owners and tests that need to look.

@@ -26,9 +26,10 @@ frmMSGPLYAG::frmMSGPLYAG(QWidget* owner)
 
 frmMSGPLYAG::~frmMSGPLYAG() = default;
 
+// Escape (and a close request) is the learner saying no: the game ends, as with No.
 void frmMSGPLYAG::DefaultAnswer()
 {
-    Answer(true);
+    Answer(false);
 }
 
 void frmMSGPLYAG::Answer(bool playAgain)

@@ -1,7 +1,7 @@
 #pragma once
 // The play-again question: "Would you like to play again?" with Yes and No. Its answer is the
 // shared PlayAgain: true from creation, true after Yes, false after No; a close request or
-// Escape answers Yes. See FeedbackDialog.h for how to show it.
+// Escape answers No. See FeedbackDialog.h for how to show it.
 
 #include "dialogs/FeedbackDialog.h"
 

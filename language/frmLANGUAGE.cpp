@@ -96,7 +96,13 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     connect(m_englishHelp, &picbtn::Click, this, [this] { chooseHelpLanguage(true); });
     connect(m_korean, &picbtn::Click, this, [this] { chooseHelpLanguage(false); });
     connect(m_ok, &picbtn::Click, this, &frmLANGUAGE::confirm);
-    connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::cancel);
+    connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::reject);
+
+    if (QWidget* frame = owner ? owner->window() : nullptr) {
+        QRect place(QPoint(0, 0), size());
+        place.moveCenter(frame->geometry().center());
+        move(place.topLeft());
+    }
 }
 
 void frmLANGUAGE::chooseWordSet(bool british)
@@ -135,12 +141,12 @@ void frmLANGUAGE::confirm()
         }
 }
 
-void frmLANGUAGE::cancel()
+void frmLANGUAGE::reject()
 {
     HelpLanguage = m_savedHelpLanguage;
     LoadLanguage(m_savedHelpLanguage);
     WordVariant = m_savedWordVariant;
-    reject();
+    QDialog::reject();
     if (Navigator* navigator = CurrentNavigator())
         if (ChildForm* menu = navigator->currentForm())
             menu->show();

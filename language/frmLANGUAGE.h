@@ -1,6 +1,7 @@
 #pragma once
 // The language dialog: which English word set, and which language the help texts are in.
-// OK keeps both choices; Close puts back the values the dialog opened with.
+// OK keeps both choices; Close, Escape and the close box put back the values the dialog
+// opened with. The dialog opens centred on the frame.
 
 #include <QDialog>
 
@@ -16,11 +17,14 @@ public:
     QString SavedHelpLanguage() const { return m_savedHelpLanguage; }
     QString SavedWordVariant() const { return m_savedWordVariant; }
 
+    // Close, Escape and the close box: the values the dialog opened with come back, nothing
+    // is saved.
+    void reject() override;
+
 private:
     void chooseWordSet(bool british);
     void chooseHelpLanguage(bool english);
     void confirm();
-    void cancel();
 
     QString m_savedHelpLanguage;
     QString m_savedWordVariant;

@@ -7,8 +7,11 @@
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
+#include "shell/CommandLine.h"
+#include "shell/SystemDefaults.h"
 #include "shell/mdiPROGMAIN.h"
 #include "clsPRGTXT.h"
+#include "content/Sounds.h"
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"
 
@@ -36,6 +39,12 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     SharedTextInit();
     WordVariant = QStringLiteral("AMERICAN");
     HelpLanguage = QStringLiteral("ENGLISH");
+    // A school's defaults stand in for the built-in ones; the learner's stored choices still win.
+    const SystemDefaults defaults = ReadSystemDefaults();
+    if (!defaults.wordVariant.isEmpty())
+        WordVariant = defaults.wordVariant;
+    if (!defaults.helpLanguage.isEmpty())
+        HelpLanguage = defaults.helpLanguage;
     InterfaceTexts.clear();
     static clsREGISTRY* store = nullptr;
     delete store;
@@ -49,8 +58,10 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     LoadLanguage(HelpLanguage);
 }
 
-void Main()
+void Main(const RunOptions& commandLine)
 {
+    CurrentRunOptions() = CombinedRunOptions(commandLine, ReadSystemDefaults().options);
+    SetSoundsMuted(CurrentRunOptions().mute);
     InitialiseSharedState();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* frame = new mdiPROGMAIN();

@@ -3,12 +3,17 @@
 
 #include <QString>
 
+#include "shell/RunOptions.h"
+
 // The text catalogue library beside the executable.
 QString DefaultTextCatalogueLibrary();
 
 // Start-up steps 1 to 8: shared texts, defaults, the three shared objects, the two settings
 // and the interface texts. `catalogueLibrary` is the library file to load the catalogue from.
+// The system-wide defaults (Pellaro/defaults.json in the XDG system configuration folders) are
+// read before the learner's settings, which win over them.
 void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
 
-// The whole start-up: shared state, then the main frame under the hourglass pointer.
-void Main();
+// The whole start-up: the run's options (`commandLine` added to the system-wide defaults), the
+// shared state, then the main frame under the hourglass pointer.
+void Main(const RunOptions& commandLine = {});

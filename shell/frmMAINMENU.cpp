@@ -1,8 +1,9 @@
 #include "shell/frmMAINMENU.h"
 
-#include "shell/Dialogs.h"
-#include "shell/mdiPROGMAIN.h"
 #include "controls/Skins.h"
+#include "shell/Dialogs.h"
+#include "shell/RunOptions.h"
+#include "shell/mdiPROGMAIN.h"
 #include "controls/FormKit.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/picbtn.h"
@@ -78,6 +79,8 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     connect(m_about, &picbtn::Click, this, &frmMAINMENU::AboutClick);
     connect(m_language, &picbtn::Click, this, &frmMAINMENU::LanguageClick);
     connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::CloseProgramClick);
+    // In kiosk mode a child cannot leave the program.
+    m_closeProgram->setVisible(!CurrentRunOptions().kiosk);
 
     Load();
 }

@@ -12,6 +12,9 @@
 #include <unistd.h>
 
 #include "core/modLIBTEXT.h"
+#include "shell/FullScreenHost.h"
+#include "shell/KeyboardControl.h"
+#include "shell/RunOptions.h"
 #include "content/Sounds.h"
 #include "shell/FormCatalogue.h"
 
@@ -82,10 +85,13 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setFixedSize(ClientWidth, ClientHeight);
     g_frame = this;
     SetCurrentNavigator(this);
+    new KeyboardControl(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
+    if (FullScreenHost::Instance())
+        FullScreenHost::Leave();
     if (g_frame == this)
         g_frame = nullptr;
     if (CurrentNavigator() == this)
@@ -116,13 +122,21 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
+    if (CurrentRunOptions().FullScreenAtStart())
+        FullScreenHost::Enter(this);
+    else
+        ShowAsWindow();
+    ShowChild(FormId::MainMenu);
+}
+
+void mdiPROGMAIN::ShowAsWindow()
+{
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }
     show();
-    ShowChild(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::CloseChild()

@@ -22,8 +22,11 @@ public:
     // The frame of this run, or nullptr when none exists.
     static mdiPROGMAIN* Instance();
 
-    // The frame's load: places it centred on its screen, shows it and shows the main menu in it.
+    // The frame's load: places it centred on its screen (or full screen, when the run asks for
+    // it), shows it and shows the main menu in it.
     void Load();
+    // Shows the frame as the designed window, centred on its screen.
+    void ShowAsWindow();
 
     // Closes the child shown now (it is deleted once its handlers have returned) and shows a
     // freshly created form in its place, then lets it run its opening. While the frame is

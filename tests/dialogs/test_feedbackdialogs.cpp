@@ -252,15 +252,15 @@ private slots:
     }
 
     // The play-again answer: true from creation, Yes keeps it, No makes it false; a close
-    // request or Escape answers like Yes.
+    // request or Escape answers like No.
     void playAgain_data()
     {
         QTest::addColumn<QString>("action");
         QTest::addColumn<bool>("expected");
         QTest::newRow("yes") << "btnpYES" << true;
         QTest::newRow("no") << "btnpNO" << false;
-        QTest::newRow("close request") << "close" << true;
-        QTest::newRow("escape") << "escape" << true;
+        QTest::newRow("close request") << "close" << false;
+        QTest::newRow("escape") << "escape" << false;
     }
     void playAgain()
     {

@@ -115,20 +115,42 @@ private slots:
         QCOMPARE(InterfaceTexts.split('|').value(16), QString("OK"));
     }
 
-    void closeBoxKeepsTheRunTimeChoiceOnly()
+    // Escape and the close box act as Close: the values the dialog opened with come back and
+    // nothing is stored, so a changed word set is not kept for the run.
+    void closeBoxAndEscapeRestore_data()
     {
+        QTest::addColumn<bool>("escape");
+        QTest::newRow("close box") << false;
+        QTest::newRow("escape") << true;
+    }
+    void closeBoxAndEscapeRestore()
+    {
+        QFETCH(bool, escape);
         const QString textsBefore = InterfaceTexts;
         frmLANGUAGE dialog(m_frame);
         dialog.show();
         ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
         ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
-        dialog.close();
         QCOMPARE(WordVariant, QString("ENGLISH"));
-        QCOMPARE(HelpLanguage, QString("KOREAN"));
+        if (escape)
+            QTest::keyClick(&dialog, Qt::Key_Escape);
+        else
+            dialog.close();
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(dialog.result(), int(QDialog::Rejected));
+        QCOMPARE(WordVariant, QString("AMERICAN"));
+        QCOMPARE(HelpLanguage, QString("ENGLISH"));
         QCOMPARE(stored("LANGUAGE"), QString("<none>"));
         QCOMPARE(stored("HELP"), QString("<none>"));
         QCOMPARE(InterfaceTexts, textsBefore);
         QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("Learn the Alphabet"));
+    }
+
+    // The dialog opens centred on the frame, as the About box does.
+    void opensCentredOnTheFrame()
+    {
+        frmLANGUAGE dialog(m_frame);
+        QCOMPARE(dialog.geometry().center(), m_frame->geometry().center());
     }
 
     void clickingTheChosenFlagAgainChangesNothing()

@@ -209,8 +209,20 @@ void Driver::SendRandomEvent(QWidget* window)
         send(QEvent::MouseButtonRelease, Qt::LeftButton, to);
     } else if (kind < 90) {
         click(Qt::RightButton);
-    } else {
+    } else if (kind < 96) {
         send(QEvent::MouseMove, Qt::NoButton, at);
+    } else {
+        // A key a child might press: moving the focus, pressing the focused button, Escape or a
+        // letter (not F11 or the quit chord, which leave the session).
+        static const int keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,
+                                   Qt::Key_Down,   Qt::Key_Return,  Qt::Key_Space, Qt::Key_Escape};
+        const int pick = m_random.bounded(int(std::size(keys)) + 26);
+        const int key = pick < int(std::size(keys)) ? keys[pick] : Qt::Key_A + pick - int(std::size(keys));
+        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
+        if (handle)
+            qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text);
+        if (handle)
+            qt_handleKeyEvent(handle, QEvent::KeyRelease, key, Qt::NoModifier, text);
     }
 }
 

@@ -2,7 +2,8 @@
 // Drives the program's windows with seeded random input, as a child clicking anywhere would:
 // clicks, double clicks, presses released elsewhere and pointer moves on the picture buttons,
 // cards, letters and labels of whichever window takes input now (the modal dialog on top, or
-// the form shown in the frame), and now and then anywhere in that window.
+// the form shown in the frame), and now and then anywhere in that window; and now and then a
+// key (Tab, arrows, Enter, Space, Escape, a letter).
 //
 // Input is delivered through the window, as the pointer's would be, so Qt finds the control
 // under the pointer and holds the implicit grab while a button is down. A click that opens a

@@ -88,7 +88,9 @@ def main():
                               "unlink", "unlinkat", "rmdir", "truncate", "chmod", "fchmodat", "chown",
                               "fchownat", "utimensat", "mknod", "mknodat"):
                     writes += 1
-                    if any(not allowed(p) for p in paths):
+                    # An anonymous file (O_TMPFILE, opened in an allowed folder and checked there)
+                    # is linked into place through its /proc/self/fd name.
+                    if any(not allowed(p) and not p.startswith("/proc/self/fd/") for p in paths):
                         problems.append(line.strip())
                 elif name in ("mkdir", "mkdirat"):
                     writes += 1

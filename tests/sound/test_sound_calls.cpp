@@ -50,7 +50,11 @@ class TestSoundCalls : public QObject {
 
 private slots:
     void init() { m_recorder = InstallRecordingSound(); }
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup()
+    {
+        ResourceStore::ClearOverrides();
+        SetSoundsMuted(false);
+    }
 
     void playsTheNamedResource_data()
     {
@@ -168,6 +172,33 @@ private slots:
         handler();
         QVERIFY(handlerSawClosed);
         QCOMPARE(m_recorder->played, (QStringList{"WORDS/ICECREAM", "AUDIO/CLICK"}));
+    }
+
+    // Muted, nothing reaches the output, and events run at the same points as when the sounds
+    // play: what follows the sounds happens in the same order.
+    void mutedSoundsKeepTheSequence()
+    {
+        const auto run = [this] {
+            QStringList happened;
+            QTimer::singleShot(0, this, [&] { happened << "event"; });
+            LetterSoundPlay("A");
+            happened << "after letter";
+            QTimer::singleShot(0, this, [&] { happened << "second event"; });
+            WordSoundPlay("Airplane");
+            EffectWin();
+            happened << "after word";
+            return happened;
+        };
+        const QStringList heard = run();
+        QCOMPARE(m_recorder->played, (QStringList{"LETTERS/A", "WORDS/AIRPLANE", "AUDIO/WIN"}));
+        m_recorder->played.clear();
+        SetSoundsMuted(true);
+        QVERIFY(SoundsMuted());
+        QCOMPARE(run(), heard);
+        QVERIFY(m_recorder->played.isEmpty());
+        SetSoundsMuted(false);
+        EffectClick();
+        QCOMPARE(m_recorder->played, QStringList{"AUDIO/CLICK"});
     }
 };
 

@@ -1,0 +1,19 @@
+#pragma once
+// The picture button in the accessibility tree: a named button with a press action and its
+// disabled and focused states. The name is the caption; a button without one is named by its
+// tooltip (activity, subject and flag buttons), else by its tag (the letter of a letter tile).
+// The face that takes the keyboard focus answers as the same button, so a screen reader that
+// follows the focus announces the button.
+
+#include <QString>
+
+class picbtn;
+
+// Registers the interfaces with Qt's accessibility (once; later calls do nothing).
+void InstallPicbtnAccessibility();
+
+// Tells assistive technology that `button` now has the focus.
+void AnnouncePicbtnFocus(picbtn* button);
+
+// The name a screen reader gives `button`.
+QString PicbtnAccessibleName(const picbtn* button);

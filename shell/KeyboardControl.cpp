@@ -1,0 +1,225 @@
+#include "shell/KeyboardControl.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QKeyEvent>
+#include <QTimer>
+#include <algorithm>
+
+#include "core/ChildForm.h"
+#include "shell/FullScreenHost.h"
+#include "shell/RunOptions.h"
+#include "shell/mdiPROGMAIN.h"
+#include "content/Sounds.h"
+#include "controls/picbtn.h"
+
+namespace {
+
+QRect placeIn(QWidget* window, const picbtn* button)
+{
+    return QRect(button->mapTo(window, QPoint(0, 0)), button->size());
+}
+
+picbtn* focusedButton(QWidget* window, const QList<picbtn*>& buttons)
+{
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    for (picbtn* button : buttons)
+        if (button->FaceWidget() == focus)
+            return button;
+    return nullptr;
+}
+
+// The nearest button whose centre lies in the direction of `key` from `from`; distance across
+// the direction counts double, so a neighbour in the same row or column comes first.
+picbtn* neighbour(QWidget* window, const QList<picbtn*>& buttons, const picbtn* from, int key)
+{
+    const QPoint c = placeIn(window, from).center();
+    picbtn* best = nullptr;
+    int bestScore = 0;
+    for (picbtn* button : buttons) {
+        if (button == from)
+            continue;
+        const QPoint d = placeIn(window, button).center() - c;
+        int along = 0;
+        int across = 0;
+        switch (key) {
+        case Qt::Key_Right: along = d.x(); across = d.y(); break;
+        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
+        case Qt::Key_Down: along = d.y(); across = d.x(); break;
+        case Qt::Key_Up: along = -d.y(); across = d.x(); break;
+        default: return nullptr;
+        }
+        if (along <= 0)
+            continue;
+        const int score = along + 2 * std::abs(across);
+        if (!best || score < bestScore) {
+            best = button;
+            bestScore = score;
+        }
+    }
+    return best;
+}
+
+void focusButton(picbtn* button)
+{
+    if (!button)
+        return;
+    picbtn::SetFocusRingsShown(true);
+    button->FaceWidget()->setFocus(Qt::TabFocusReason);
+}
+
+bool anyDialogOpen()
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    return std::any_of(windows.begin(), windows.end(),
+                       [](QWidget* w) { return qobject_cast<QDialog*>(w) && w->isVisible(); });
+}
+
+} // namespace
+
+KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(frame)
+{
+    qApp->installEventFilter(this);
+}
+
+QWidget* KeyboardControl::Context() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    // A dialog inside the full-screen host is not a window of its own, so not "modal" to Qt.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window) && window->isVisible())
+            return window;
+    return m_frame ? m_frame->CurrentChild() : nullptr;
+}
+
+QList<picbtn*> KeyboardControl::ButtonsInReadingOrder(QWidget* window)
+{
+    QList<picbtn*> buttons;
+    if (!window)
+        return buttons;
+    for (picbtn* button : window->findChildren<picbtn*>())
+        if (button->isVisible() && button->ButtonEnabled() && button->window() == window->window())
+            buttons << button;
+    std::sort(buttons.begin(), buttons.end(), [window](picbtn* a, picbtn* b) {
+        const QRect ra = placeIn(window, a);
+        const QRect rb = placeIn(window, b);
+        // Buttons whose heights overlap stand in one row and read left to right.
+        const bool sameRow = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
+        if (sameRow && ra.left() != rb.left())
+            return ra.left() < rb.left();
+        return ra.center().y() != rb.center().y() ? ra.center().y() < rb.center().y() : ra.left() < rb.left();
+    });
+    return buttons;
+}
+
+bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+        return KeyPress(static_cast<QKeyEvent*>(event));
+    case QEvent::MouseButtonPress:
+        picbtn::SetFocusRingsShown(false);
+        break;
+    case QEvent::Show:
+        // A keyboard user finds the focus on the first button of every window that opens.
+        if (picbtn::FocusRingsShown()) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && (qobject_cast<QDialog*>(widget) || (qobject_cast<ChildForm*>(widget) && widget->parentWidget() == m_frame)))
+                FocusFirstLater(widget);
+        }
+        break;
+    default:
+        break;
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+bool KeyboardControl::KeyPress(QKeyEvent* key)
+{
+    if (!m_frame)
+        return false;
+    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const int k = key->key();
+    if (k == Qt::Key_Q && mods == (Qt::ControlModifier | Qt::AltModifier)) {
+        m_frame->close(); // the adult's way out, in kiosk mode too
+        return true;
+    }
+    if (k == Qt::Key_F11 && mods == Qt::NoModifier) {
+        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !anyDialogOpen())
+            FullScreenHost::Toggle(m_frame);
+        return true;
+    }
+    if (k == Qt::Key_M && mods == Qt::ControlModifier) {
+        if (!key->isAutoRepeat())
+            SetSoundsMuted(!SoundsMuted());
+        return true;
+    }
+    if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up
+        || k == Qt::Key_Down)
+        return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && MoveFocus(k, mods);
+
+    QWidget* context = Context();
+    auto* form = qobject_cast<ChildForm*>(context);
+    if (k == Qt::Key_Escape && mods == Qt::NoModifier && form) {
+        if (!key->isAutoRepeat() && !PressNamed(form, QStringLiteral("btnpEXIT")))
+            PressNamed(form, QStringLiteral("btnpCLOSEPROGRAM"));
+        return true;
+    }
+    if (k >= Qt::Key_A && k <= Qt::Key_Z && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
+        const QString tile = QStringLiteral("btnpLETTERS(%1)").arg(k - Qt::Key_A);
+        if (form && form->findChild<picbtn*>(tile)) {
+            if (!key->isAutoRepeat())
+                PressNamed(form, tile);
+            return true;
+        }
+        if (k == Qt::Key_M && mods == Qt::NoModifier) {
+            if (!key->isAutoRepeat())
+                SetSoundsMuted(!SoundsMuted());
+            return true;
+        }
+    }
+    return false;
+}
+
+bool KeyboardControl::MoveFocus(int key, Qt::KeyboardModifiers)
+{
+    QWidget* window = Context();
+    const QList<picbtn*> buttons = ButtonsInReadingOrder(window);
+    if (buttons.isEmpty())
+        return false;
+    picbtn* current = focusedButton(window, buttons);
+    picbtn* next = nullptr;
+    if (!current)
+        next = key == Qt::Key_Backtab ? buttons.last() : buttons.first();
+    else if (key == Qt::Key_Tab)
+        next = buttons.value((buttons.indexOf(current) + 1) % buttons.size());
+    else if (key == Qt::Key_Backtab)
+        next = buttons.value((buttons.indexOf(current) + buttons.size() - 1) % buttons.size());
+    else
+        next = neighbour(window, buttons, current, key);
+    focusButton(next ? next : current);
+    return true;
+}
+
+bool KeyboardControl::PressNamed(QWidget* form, const QString& name)
+{
+    picbtn* button = form->findChild<picbtn*>(name);
+    if (!button || !button->isVisible() || !button->ButtonEnabled())
+        return false;
+    picbtn::SetFocusRingsShown(true);
+    button->Press();
+    return true;
+}
+
+void KeyboardControl::FocusFirstLater(QWidget* window)
+{
+    QPointer<QWidget> target(window);
+    QTimer::singleShot(0, this, [target] {
+        if (!target || !target->isVisible())
+            return;
+        const QList<picbtn*> buttons = ButtonsInReadingOrder(target);
+        if (!buttons.isEmpty() && !focusedButton(target, buttons))
+            focusButton(buttons.first());
+    });
+}

@@ -1,0 +1,47 @@
+#pragma once
+// The keyboard for the whole program, in one place. Per window (the open dialog, else the form
+// in the frame):
+//   Tab, Shift+Tab      the next or previous picture button in reading order (rows top to
+//                       bottom, each row left to right), round the window;
+//   arrow keys          the nearest picture button in that direction (letter grid, menus);
+//   Escape              a form: its Close/EXIT button (the main menu: its Exit button), pressed
+//                       as a click; a dialog answers its default answer itself;
+//   A to Z              in a form with letter tiles (btnpLETTERS), that tile, pressed as a click.
+// Everywhere: F11 switches full screen (not in kiosk mode, not while a dialog is open), M
+// switches the sound off and on (Ctrl+M also where M chooses a letter), Ctrl+Alt+Q quits, in
+// kiosk mode too. Enter and Space are the picture button's own (picbtn::Press).
+//
+// Buttons are pressed through picbtn::Press, the path a mouse click takes, so the keyboard gives
+// the same state changes, sounds and re-entrancy as the pointer.
+
+#include <QObject>
+#include <QPointer>
+
+class QKeyEvent;
+class QWidget;
+class mdiPROGMAIN;
+class picbtn;
+
+class KeyboardControl : public QObject {
+    Q_OBJECT
+public:
+    // Watches the keys of the whole application for `frame`'s windows; ends with the frame.
+    explicit KeyboardControl(mdiPROGMAIN* frame);
+
+    // The window the keys act on: the dialog that is open, else the frame's form.
+    QWidget* Context() const;
+
+    // The enabled, visible picture buttons of `window` in reading order.
+    static QList<picbtn*> ButtonsInReadingOrder(QWidget* window);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool KeyPress(QKeyEvent* key);
+    bool MoveFocus(int key, Qt::KeyboardModifiers modifiers);
+    bool PressNamed(QWidget* form, const QString& name);
+    void FocusFirstLater(QWidget* window);
+
+    QPointer<mdiPROGMAIN> m_frame;
+};

@@ -1,0 +1,7 @@
+#include "shell/RunOptions.h"
+
+RunOptions& CurrentRunOptions()
+{
+    static RunOptions options;
+    return options;
+}

@@ -1,0 +1,15 @@
+#pragma once
+// How this run was started: from the command line and the system-wide defaults. With none of
+// them set, the program runs as a fixed window with sound.
+
+struct RunOptions {
+    bool fullScreen = false; // the whole window scaled to the screen; F11 switches
+    bool kiosk = false;      // full screen that a child cannot leave
+    bool mute = false;       // no sound until M switches it on
+
+    // Kiosk implies full screen.
+    bool FullScreenAtStart() const { return fullScreen || kiosk; }
+};
+
+// The options of this run (all off until start-up sets them).
+RunOptions& CurrentRunOptions();

@@ -1,0 +1,40 @@
+#pragma once
+// Defaults that a school sets for every account: Pellaro/defaults.json in the system
+// configuration folders (XDG_CONFIG_DIRS, /etc/xdg when unset), read-only for the program.
+//
+//     { "LANGUAGE": "ENGLISH", "HELP": "KOREAN", "fullscreen": true, "kiosk": false, "mute": false }
+//
+// "LANGUAGE" (word set, "ENGLISH" or "AMERICAN") and "HELP" (interface language, "ENGLISH" or
+// "KOREAN") stand in for the built-in defaults; the learner's own settings still win. The three
+// switches add to the command line's. A key that is absent or holds anything else is ignored; a
+// file that is missing, not a regular file, too large or not a JSON object is ignored as a whole.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+#include "shell/RunOptions.h"
+
+struct SystemDefaults {
+    QString wordVariant;  // empty: not set
+    QString helpLanguage; // empty: not set
+    RunOptions options;
+};
+
+// A defaults file larger than this is not read.
+constexpr qint64 MaxSystemDefaultsBytes = 64 * 1024;
+
+// The defaults in one file's bytes.
+SystemDefaults ParseSystemDefaults(const QByteArray& json);
+
+// The folders searched, most important first: XDG_CONFIG_DIRS, or /etc/xdg.
+QStringList SystemConfigFolders();
+
+// The first usable Pellaro/defaults.json of the system configuration folders; all unset when
+// there is none.
+SystemDefaults ReadSystemDefaults();
+
+// The bytes of a regular file of at most `maxBytes`; nothing for a missing, unreadable,
+// non-regular or larger file. Never waits on a device or a pipe.
+std::optional<QByteArray> ReadSmallRegularFile(const QString& path, qint64 maxBytes);

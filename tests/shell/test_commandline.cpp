@@ -1,0 +1,245 @@
+// The command line and the system-wide defaults: what each option sets, what --help, --version
+// and a mistyped option print and return (from the real program, with no display), and which of
+// the defaults file, the learner's settings and the command line wins.
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <sys/stat.h>
+
+#include "shell/CommandLine.h"
+#include "shell/SystemDefaults.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QString out;
+    QString err;
+};
+
+// The real program, with no display and no platform chosen: only the command line can answer.
+Run runProgram(const QStringList& arguments)
+{
+    QProcess process;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.remove(QStringLiteral("DISPLAY"));
+    env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+    env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+    process.setProcessEnvironment(env);
+    process.start(QStringLiteral(PELLARO_EXE), arguments);
+    Run run;
+    if (!process.waitForFinished(20000)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    run.exitCode = process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;
+    run.out = QString::fromLocal8Bit(process.readAllStandardOutput());
+    run.err = QString::fromLocal8Bit(process.readAllStandardError());
+    return run;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+} // namespace
+
+class TestCommandLine : public QObject {
+    Q_OBJECT
+    QTemporaryDir* m_system = nullptr;
+
+    QString defaultsFile() const { return m_system->path() + "/Pellaro/defaults.json"; }
+    void setDefaults(const QByteArray& json) { writeFile(defaultsFile(), json); }
+
+private slots:
+    void init()
+    {
+        UseFreshConfig();
+        m_system = new QTemporaryDir;
+        QDir(m_system->path()).mkpath("Pellaro");
+        qputenv("XDG_CONFIG_DIRS", m_system->path().toUtf8());
+    }
+    void cleanup()
+    {
+        delete m_system;
+        qunsetenv("XDG_CONFIG_DIRS");
+    }
+
+    void options_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("action");
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<bool>("kiosk");
+        QTest::addColumn<bool>("mute");
+        const int run = int(CommandLine::Action::Run);
+        const int error = int(CommandLine::Action::Error);
+        QTest::newRow("nothing") << QStringList{} << run << false << false << false;
+        QTest::newRow("fullscreen") << QStringList{"--fullscreen"} << run << true << false << false;
+        QTest::newRow("kiosk") << QStringList{"--kiosk"} << run << false << true << false;
+        QTest::newRow("mute") << QStringList{"--mute"} << run << false << false << true;
+        QTest::newRow("all three") << QStringList{"--mute", "--kiosk", "--fullscreen"} << run << true << true << true;
+        QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "-reverse"} << run << false << false << false;
+        QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Action::Help) << false << false << false;
+        QTest::newRow("short help") << QStringList{"-h"} << int(CommandLine::Action::Help) << false << false << false;
+        QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Action::Version) << false << false << false;
+        QTest::newRow("unknown option") << QStringList{"--fulscreen"} << error << false << false << false;
+        QTest::newRow("value for a switch") << QStringList{"--mute=yes"} << error << false << false << false;
+        QTest::newRow("stray argument") << QStringList{"lesson"} << error << false << false << false;
+    }
+    void options()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, action);
+        QFETCH(bool, fullScreen);
+        QFETCH(bool, kiosk);
+        QFETCH(bool, mute);
+        const CommandLine line = ParseCommandLine(QStringList{"pellaro"} + arguments);
+        QCOMPARE(int(line.action), action);
+        QCOMPARE(line.options.fullScreen, fullScreen);
+        QCOMPARE(line.options.kiosk, kiosk);
+        QCOMPARE(line.options.mute, mute);
+        QCOMPARE(line.exitCode, action == int(CommandLine::Action::Error) ? 2 : 0);
+    }
+
+    void theHelpNamesEveryOptionAndTheQuitChord()
+    {
+        const QString help = ParseCommandLine({"pellaro", "--help"}).output;
+        for (const char* text : {"--fullscreen", "--kiosk", "--mute", "--help", "--version", "Ctrl+Alt+Q", "F11",
+                                 "defaults.json", "Usage:"})
+            QVERIFY2(help.contains(QLatin1String(text)), text);
+        QVERIFY(!help.contains("-platform"));
+    }
+
+    // The real program answers without a display and without opening a window.
+    void realProgramExitCodes_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("stdoutHas");
+        QTest::addColumn<QString>("stderrHas");
+        QTest::newRow("help") << QStringList{"--help"} << 0 << "--kiosk" << "";
+        QTest::newRow("version") << QStringList{"--version"} << 0 << "Pellaro 2.5.1" << "";
+        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'";
+        QTest::newRow("unknown beside a known one") << QStringList{"--kiosk", "--bogus"} << 2 << "" << "Usage:";
+    }
+    void realProgramExitCodes()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, exitCode);
+        QFETCH(QString, stdoutHas);
+        QFETCH(QString, stderrHas);
+        const Run run = runProgram(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QVERIFY2(run.out.contains(stdoutHas), qPrintable(run.out));
+        QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
+        if (exitCode == 0)
+            QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+
+    void combinedOptionsAdd()
+    {
+        RunOptions line;
+        RunOptions system;
+        system.mute = true;
+        line.kiosk = true;
+        const RunOptions both = CombinedRunOptions(line, system);
+        QVERIFY(both.mute && both.kiosk && both.fullScreen);
+        QVERIFY(!CombinedRunOptions({}, {}).FullScreenAtStart());
+    }
+
+    // Built-in default < the school's defaults file < the learner's own settings.
+    void defaultsPrecedence_data()
+    {
+        QTest::addColumn<QByteArray>("defaults");
+        QTest::addColumn<QString>("storedLanguage"); // empty: nothing stored
+        QTest::addColumn<QString>("words");
+        QTest::addColumn<QString>("help");
+        QTest::newRow("no file") << QByteArray() << "" << "AMERICAN" << "ENGLISH";
+        QTest::newRow("file sets both") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})") << ""
+                                        << "ENGLISH" << "KOREAN";
+        QTest::newRow("learner's choice wins") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})")
+                                               << "AMERICAN" << "AMERICAN" << "KOREAN";
+        QTest::newRow("unknown values ignored") << QByteArray(R"({"LANGUAGE":"KLINGON","HELP":7})") << ""
+                                                << "AMERICAN" << "ENGLISH";
+        QTest::newRow("broken file") << QByteArray(R"({"LANGUAGE":"ENGLISH",)") << "" << "AMERICAN" << "ENGLISH";
+        QTest::newRow("not an object") << QByteArray(R"(["ENGLISH"])") << "" << "AMERICAN" << "ENGLISH";
+        QTest::newRow("too large") << QByteArray(R"({"LANGUAGE":"ENGLISH","pad":")")
+                                          + QByteArray(MaxSystemDefaultsBytes, 'x') + QByteArray(R"("})")
+                                   << "" << "AMERICAN" << "ENGLISH";
+    }
+    void defaultsPrecedence()
+    {
+        QFETCH(QByteArray, defaults);
+        QFETCH(QString, storedLanguage);
+        QFETCH(QString, words);
+        QFETCH(QString, help);
+        if (!defaults.isNull())
+            setDefaults(defaults);
+        if (!storedLanguage.isEmpty()) {
+            clsREGISTRY store;
+            QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", storedLanguage));
+        }
+        InitialiseSharedState();
+        QCOMPARE(WordVariant, words);
+        QCOMPARE(HelpLanguage, help);
+        QVERIFY(!QFile::exists(defaultsFile()) || QFileInfo(defaultsFile()).size() == defaults.size()); // never written
+    }
+
+    void switchesFromTheFile()
+    {
+        setDefaults(R"({"fullscreen":true,"kiosk":false,"mute":true})");
+        const RunOptions options = ReadSystemDefaults().options;
+        QVERIFY(options.fullScreen);
+        QVERIFY(!options.kiosk);
+        QVERIFY(options.mute);
+        setDefaults(R"({"fullscreen":"yes","mute":1})"); // only true and false count
+        QVERIFY(!ReadSystemDefaults().options.fullScreen);
+        QVERIFY(!ReadSystemDefaults().options.mute);
+    }
+
+    // The first folder with a usable file decides; a broken one is passed over.
+    void folderOrder()
+    {
+        QTemporaryDir first;
+        QDir(first.path()).mkpath("Pellaro");
+        writeFile(first.path() + "/Pellaro/defaults.json", "not json");
+        setDefaults(R"({"HELP":"KOREAN"})");
+        qputenv("XDG_CONFIG_DIRS", (first.path() + ":relative/dir:" + m_system->path()).toUtf8());
+        QCOMPARE(ReadSystemDefaults().helpLanguage, QString("KOREAN"));
+        writeFile(first.path() + "/Pellaro/defaults.json", R"({"HELP":"ENGLISH"})");
+        QCOMPARE(ReadSystemDefaults().helpLanguage, QString("ENGLISH"));
+    }
+
+    // A folder or a FIFO in the file's place is not read, and the FIFO (no writer) never blocks.
+    void nonRegularFilesAreIgnored()
+    {
+        QVERIFY(QDir(m_system->path()).mkpath("Pellaro/defaults.json"));
+        QVERIFY(!ReadSmallRegularFile(defaultsFile(), MaxSystemDefaultsBytes));
+        QCOMPARE(ReadSystemDefaults().helpLanguage, QString());
+        QVERIFY(QDir(m_system->path()).rmdir("Pellaro/defaults.json"));
+        QCOMPARE(::mkfifo(QFile::encodeName(defaultsFile()).constData(), 0600), 0);
+        QVERIFY(!ReadSmallRegularFile(defaultsFile(), MaxSystemDefaultsBytes));
+        InitialiseSharedState();
+        QCOMPARE(WordVariant, QString("AMERICAN"));
+    }
+
+    void smallFileReadWhole()
+    {
+        setDefaults("0123456789");
+        QCOMPARE(ReadSmallRegularFile(defaultsFile(), 10).value_or("<none>"), QByteArray("0123456789"));
+        QVERIFY(!ReadSmallRegularFile(defaultsFile(), 9));
+    }
+};
+
+PELLARO_TEST_MAIN(TestCommandLine)
+#include "test_commandline.moc"

@@ -1,0 +1,267 @@
+// Full screen and kiosk: the scale for common screens, the frame hosted scaled and centred with
+// the pointer and the keyboard reaching the right buttons, dialogs centred on the scaled frame
+// and modal, the surround in the background's colour, F11 back to the window, and a kiosk that
+// a child cannot leave.
+
+#include <QDialog>
+#include <QGraphicsProxyWidget>
+#include <QTimer>
+
+#include "core/ChildForm.h"
+#include "shell/FullScreenHost.h"
+#include "shell/RunOptions.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "content/Pictures.h"
+#include "controls/frmTOOLTIP.h"
+#include "dialogs/frmMSGCRECT.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+const QSize kScreen(1920, 1080);
+
+// A left click on the middle of `control` as the pointer gives it on the full-screen view.
+void clickThroughHost(QWidget* control)
+{
+    FullScreenHost* host = FullScreenHost::Instance();
+    QVERIFY(host);
+    const QPoint global = control->mapToGlobal(control->rect().center());
+    QTest::mouseClick(host->viewport(), Qt::LeftButton, {}, host->viewport()->mapFromGlobal(global));
+}
+
+QList<QDialog*> openDialogs()
+{
+    QList<QDialog*> dialogs;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* d = qobject_cast<QDialog*>(w); d && d->isVisible())
+            dialogs << d;
+    return dialogs;
+}
+
+} // namespace
+
+class TestFullScreen : public QObject {
+    Q_OBJECT
+    mdiPROGMAIN* m_frame = nullptr;
+    RecordingSoundOutput* m_sound = nullptr;
+    int m_programEnds = 0;
+
+    FullScreenHost* enter()
+    {
+        FullScreenHost::Toggle(m_frame);
+        FullScreenHost* host = FullScreenHost::Instance();
+        if (host) {
+            host->setGeometry(QRect(QPoint(0, 0), kScreen)); // as large as the platform lets it be
+            QCoreApplication::processEvents();
+        }
+        return host;
+    }
+    ChildForm* form() const { return m_frame->CurrentChild(); }
+    picbtn* button(const QString& name) const { return FindControl<picbtn>(form(), name); }
+
+private slots:
+    void initTestCase() { InitialiseSharedState(); }
+    void init()
+    {
+        CurrentRunOptions() = RunOptions();
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame(true);
+        m_programEnds = 0;
+        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+    }
+    void cleanup()
+    {
+        EndTestFrame(m_frame);
+        CurrentRunOptions() = RunOptions();
+        QVERIFY(!FullScreenHost::Instance());
+    }
+
+    void scaleForCommonScreens_data()
+    {
+        QTest::addColumn<QSize>("screen");
+        QTest::addColumn<double>("scale");
+        QTest::newRow("1366x768") << QSize(1366, 768) << 768 / 560.0;
+        QTest::newRow("1920x1080") << QSize(1920, 1080) << 1080 / 560.0;
+        QTest::newRow("2560x1440") << QSize(2560, 1440) << 1440 / 560.0;
+        QTest::newRow("3840x2160") << QSize(3840, 2160) << 2160 / 560.0;
+        QTest::newRow("1280x1024") << QSize(1280, 1024) << 1024 / 560.0;
+        QTest::newRow("1024x1024, width decides") << QSize(1024, 1024) << 1024 / 670.0;
+        QTest::newRow("1024x768") << QSize(1024, 768) << 768 / 560.0;
+        QTest::newRow("800x600") << QSize(800, 600) << 600 / 560.0;
+        QTest::newRow("the design itself") << QSize(670, 560) << 1.0;
+        QTest::newRow("portrait 1080x1920") << QSize(1080, 1920) << 1080 / 670.0;
+        QTest::newRow("smaller than the design") << QSize(640, 480) << 480 / 560.0;
+        QTest::newRow("no screen") << QSize(0, 0) << 1.0;
+    }
+    void scaleForCommonScreens()
+    {
+        QFETCH(QSize, screen);
+        QFETCH(double, scale);
+        QCOMPARE(FullScreenHost::ScaleFor(screen, QSize(670, 560)), scale);
+        if (!screen.isEmpty())
+            QVERIFY(670 * scale <= screen.width() + 1e-9 && 560 * scale <= screen.height() + 1e-9);
+    }
+
+    // The frame is drawn scaled and centred; pointer and keys reach its buttons there.
+    void theFrameIsHostedScaled()
+    {
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        const QSize area = host->viewport()->size();
+        const qreal scale = FullScreenHost::ScaleFor(area, QSize(670, 560));
+        QVERIFY(scale > 1);
+        QCOMPARE(host->Scale(), scale);
+        QVERIFY(m_frame->graphicsProxyWidget());
+        QCOMPARE(host->FrameOrigin(), QPointF(std::floor((area.width() - 670 * scale) / 2),
+                                              std::floor((area.height() - 560 * scale) / 2)));
+        QCOMPARE(frmTOOLTIP::Scale(), scale);
+        picbtn* about = button("btnpABOUT");
+        const int drawnWidth = about->mapToGlobal(QPoint(about->width(), 0)).x() - about->mapToGlobal(QPoint(0, 0)).x();
+        QVERIFY(qAbs(drawnWidth - about->width() * scale) <= 1);
+
+        key(Qt::Key_Tab);
+        QCOMPARE(form()->focusWidget(), button("btnpALPHABET")->FaceWidget());
+        clickThroughHost(button("btnpALPHABET"));
+        QCOMPARE(form()->objectName(), QString("frmLESSALPH"));
+        QCOMPARE(m_sound->played.mid(0, 2), (QStringList{"LETTERS/A", "WORDS/AIRPLANE"}));
+        clickThroughHost(button("btnpLETTERS(1)"));
+        QCOMPARE(m_sound->played.value(2), QString("LETTERS/B"));
+    }
+
+    // The surround is the colour of the form's background; the frame's own pixels are untouched.
+    void surroundInTheBackgroundsColour()
+    {
+        FullScreenHost* host = enter();
+        const QColor surround = host->SurroundColour();
+        QVERIFY2(surround.red() > 230 && surround.green() > 220 && surround.blue() > 190, qPrintable(surround.name()));
+        const QImage shown = host->viewport()->grab().toImage();
+        const QRectF frame(host->FrameOrigin(), QSizeF(670, 560) * host->Scale());
+        QPoint outside(shown.width() - 2, shown.height() - 2);
+        QVERIFY(!frame.contains(outside));
+        QCOMPARE(shown.pixelColor(outside), surround);
+    }
+
+    // A dialog opens inside the scaled frame, centred on it, and takes all input until it closes.
+    void dialogsAreCentredAndModal()
+    {
+        FullScreenHost* host = enter();
+        QString seen;
+        QTimer::singleShot(50, this, [&] {
+            const QList<QDialog*> dialogs = openDialogs();
+            if (dialogs.size() != 1)
+                return;
+            QDialog* about = dialogs.first();
+            QGraphicsProxyWidget* proxy = about->graphicsProxyWidget();
+            seen = about->objectName();
+            if (!proxy)
+                return;
+            const QPointF centre = proxy->pos() + QPointF(proxy->size().width(), proxy->size().height()) / 2;
+            if ((centre - QPointF(335, 280)).manhattanLength() > 1)
+                seen += QStringLiteral(" off centre");
+            // A click on the menu behind the dialog goes nowhere.
+            clickThroughHost(button("btnpLANGUAGE"));
+            if (openDialogs().size() != 1)
+                seen += QStringLiteral(" not modal");
+            QTest::keyClick(host->viewport(), Qt::Key_Escape);
+        });
+        clickThroughHost(button("btnpABOUT"));
+        QCOMPARE(seen, QString("frmABOUTPELLARO"));
+        QVERIFY(openDialogs().isEmpty());
+        QCOMPARE(form()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn
+    // size, not from the copy the label made at its own size.
+    void photosFromTheirFullResolution()
+    {
+        FullScreenHost* host = enter();
+        auto* dialog = new frmMSGCRECT();
+        QLabel* const dialogPhoto = FindControl<QLabel>(dialog, "imgPICTURE");
+        WordPictureLoad(dialogPhoto, QStringLiteral("Apple"));
+        double toSharp = -1;
+        double toBlurred = -1;
+        QTimer::singleShot(50, this, [&] {
+            QLabel* photo = dialogPhoto;
+            const QRect inner = photo->contentsRect();
+            const QPoint topLeft = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.topLeft()));
+            const QPoint bottomRight = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.bottomRight() + QPoint(1, 1)));
+            const QRect drawn(topLeft, bottomRight - QPoint(1, 1));
+            const QImage shown = host->viewport()->grab().toImage().copy(drawn.adjusted(2, 2, -2, -2));
+            const QImage full = PhotoOf("Apple");
+            const QImage sharp = full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                     .copy(QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
+            const QImage blurred = full.scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                                       .copy(QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
+            const auto distance = [&shown](const QImage& other) {
+                double sum = 0;
+                const int w = qMin(shown.width(), other.width());
+                const int h = qMin(shown.height(), other.height());
+                for (int y = 0; y < h; ++y)
+                    for (int x = 0; x < w; ++x)
+                        sum += qAbs(qGray(shown.pixel(x, y)) - qGray(other.pixel(x, y)));
+                return sum / qMax(1, w * h);
+            };
+            toSharp = distance(sharp);
+            toBlurred = distance(blurred);
+            dialog->accept();
+        });
+        dialog->exec();
+        QVERIFY2(toSharp >= 0 && toSharp < toBlurred, qPrintable(QString("%1 vs %2").arg(toSharp).arg(toBlurred)));
+    }
+
+    // F11 switches back to the designed window and in again.
+    void f11Switches()
+    {
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        QTest::keyClick(host->viewport(), Qt::Key_F11);
+        QVERIFY(!FullScreenHost::Instance());
+        QVERIFY(!m_frame->graphicsProxyWidget());
+        QVERIFY(m_frame->isWindow() && m_frame->isVisible());
+        QCOMPARE(m_frame->size(), QSize(670, 560));
+        QCOMPARE(frmTOOLTIP::Scale(), 1.0);
+        QTest::keyClick(form(), Qt::Key_F11);
+        QVERIFY(FullScreenHost::Instance());
+    }
+
+    // Kiosk: full screen from the start, no Exit button, the close request and F11 ignored,
+    // Escape on the menu does nothing; Ctrl+Alt+Q still quits.
+    void kiosk()
+    {
+        EndTestFrame(m_frame);
+        CurrentRunOptions().kiosk = true;
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame(true);
+        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        FullScreenHost* host = FullScreenHost::Instance();
+        QVERIFY(host);
+        QVERIFY(!button("btnpCLOSEPROGRAM")->isVisibleTo(form()));
+        QVERIFY(button("btnpABOUT")->isVisibleTo(form()));
+        QVERIFY(!host->close());
+        QTest::keyClick(host->viewport(), Qt::Key_F11);
+        QTest::keyClick(host->viewport(), Qt::Key_Escape);
+        QCOMPARE(FullScreenHost::Instance(), host);
+        QVERIFY(host->isVisible());
+        QCOMPARE(m_programEnds, 0);
+        QTest::keyClick(host->viewport(), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_programEnds, 1);
+    }
+
+    // Without kiosk the window manager's close request ends the program, as the frame's does.
+    void closeRequestEndsTheProgram()
+    {
+        FullScreenHost* host = enter();
+        host->close();
+        QCOMPARE(m_programEnds, 1);
+    }
+
+private:
+    void key(int k) { QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key(k)); }
+};
+
+PELLARO_TEST_MAIN(TestFullScreen)
+#include "test_fullscreen.moc"

@@ -1,0 +1,351 @@
+// The keyboard and the accessibility tree: Enter, Space and letter keys do what a click does
+// (same sounds in the same order, same state afterwards), Escape in every window, Tab in
+// reading order, arrows between neighbours, M and Ctrl+M for the sound, the focus ring only for
+// keyboard users, and every picture button a named button with a press action.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QDialog>
+#include <QTimer>
+
+#include "core/ChildForm.h"
+#include "shell/KeyboardControl.h"
+#include "shell/RunOptions.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "core/Random.h"
+#include "content/Sounds.h"
+#include "controls/FormKit.h"
+#include "controls/GifView.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+Q_DECLARE_METATYPE(FormId)
+
+namespace {
+
+// What a learner sees of a form: every label's text and every button's enabled state.
+QStringList snapshot(QWidget* form)
+{
+    QStringList seen;
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (!label->objectName().isEmpty() && label->objectName() != QLatin1String("lblWORDS"))
+            seen << label->objectName() + '=' + label->text();
+    for (picbtn* button : form->findChildren<picbtn*>())
+        seen << button->objectName() + (button->ButtonEnabled() ? "+" : "-");
+    for (GifView* view : form->findChildren<GifView*>())
+        seen << view->objectName() + '=' + view->LocationPath();
+    return seen;
+}
+
+void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
+{
+    QTest::keyClick(target, Qt::Key(k), mods);
+}
+
+QString focusedName(QWidget* window)
+{
+    QWidget* focus = window ? window->focusWidget() : nullptr;
+    return focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString();
+}
+
+} // namespace
+
+class TestKeyboard : public QObject {
+    Q_OBJECT
+    mdiPROGMAIN* m_frame = nullptr;
+    RecordingSoundOutput* m_sound = nullptr;
+    int m_programEnds = 0;
+
+    ChildForm* open(FormId id)
+    {
+        Random::Seed(7);
+        m_frame->ShowChild(id);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        m_sound->played.clear();
+        return m_frame->CurrentChild();
+    }
+    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->CurrentChild(), name); }
+
+private slots:
+    void initTestCase() { InitialiseSharedState(); }
+    void init()
+    {
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame();
+        m_programEnds = 0;
+        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        m_frame->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(m_frame));
+        CurrentRunOptions() = RunOptions();
+        SetSoundsMuted(false);
+        picbtn::SetFocusRingsShown(false);
+    }
+    void cleanup()
+    {
+        EndTestFrame(m_frame);
+        CurrentRunOptions() = RunOptions();
+        SetSoundsMuted(false);
+    }
+
+    // Enter, Space and the letter key give the sounds of a click, in its order, and leave the
+    // form as the click does.
+    void keyboardPressesLikeAClick_data()
+    {
+        QTest::addColumn<FormId>("form");
+        QTest::addColumn<QString>("tile");
+        QTest::addColumn<int>("letterKey");
+        QTest::newRow("alphabet B") << FormId::Alphabet << "btnpLETTERS(1)" << int(Qt::Key_B);
+        QTest::newRow("alphabet Z") << FormId::Alphabet << "btnpLETTERS(25)" << int(Qt::Key_Z);
+        QTest::newRow("write-along C") << FormId::WriteAlong << "btnpLETTERS(2)" << int(Qt::Key_C);
+        QTest::newRow("pictures and words E") << FormId::PicturesAndWords << "btnpLETTERS(4)" << int(Qt::Key_E);
+        QTest::newRow("pictures and words Q") << FormId::PicturesAndWords << "btnpLETTERS(16)" << int(Qt::Key_Q);
+    }
+    void keyboardPressesLikeAClick()
+    {
+        QFETCH(FormId, form);
+        QFETCH(QString, tile);
+        QFETCH(int, letterKey);
+        const QStringList opened = snapshot(open(form));
+        ClickOn(button(tile));
+        const QStringList clickSounds = m_sound->played;
+        const QStringList clickState = snapshot(m_frame->CurrentChild());
+        QVERIFY(clickState != opened);
+        for (int k : {int(Qt::Key_Return), int(Qt::Key_Space), letterKey}) {
+            open(form);
+            picbtn* target = button(tile);
+            target->FaceWidget()->setFocus();
+            key(k == letterKey ? m_frame->CurrentChild() : target->FaceWidget(), k);
+            QCOMPARE(m_sound->played, clickSounds);
+            QCOMPARE(snapshot(m_frame->CurrentChild()), clickState);
+        }
+    }
+
+    // A held key is one press; a disabled tile is not pressed by its letter.
+    void autoRepeatAndDisabledTiles()
+    {
+        ChildForm* form = open(FormId::PicturesAndWords);
+        picbtn* e = button("btnpLETTERS(4)");
+        key(form, Qt::Key_E);
+        QVERIFY(!e->ButtonEnabled());
+        const QStringList state = snapshot(form);
+        m_sound->played.clear();
+        key(form, Qt::Key_E);
+        QCOMPARE(snapshot(form), state);
+        QVERIFY(m_sound->played.isEmpty());
+        picbtn* f = button("btnpLETTERS(5)");
+        f->FaceWidget()->setFocus();
+        QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
+        QCoreApplication::sendEvent(f->FaceWidget(), &repeat);
+        QVERIFY(f->ButtonEnabled());
+    }
+
+    // Escape presses the form's Close/EXIT button: every activity goes back to the main menu,
+    // the quiz to the words menu, the main menu ends the program (not in kiosk mode).
+    void escapeInEveryForm_data()
+    {
+        QTest::addColumn<FormId>("form");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("alphabet") << FormId::Alphabet << "frmMAINMENU";
+        QTest::newRow("words menu") << FormId::WordsMenu << "frmMAINMENU";
+        QTest::newRow("words quiz") << FormId::WordsQuiz << "frmLESSWRDM";
+        QTest::newRow("pictures and words") << FormId::PicturesAndWords << "frmMAINMENU";
+        QTest::newRow("pairs") << FormId::Pairs << "frmMAINMENU";
+        QTest::newRow("write-along") << FormId::WriteAlong << "frmMAINMENU";
+    }
+    void escapeInEveryForm()
+    {
+        QFETCH(FormId, form);
+        QFETCH(QString, after);
+        SubjectKey = "ANIMALS";
+        ChildForm* shown = open(form);
+        key(shown, Qt::Key_Escape);
+        QCOMPARE(m_frame->CurrentChild()->objectName(), after);
+        QCOMPARE(m_programEnds, 0);
+    }
+    void escapeOnTheMainMenu()
+    {
+        key(open(FormId::MainMenu), Qt::Key_Escape);
+        QCOMPARE(m_programEnds, 1);
+    }
+
+    // Escape in the dialogs the main menu opens: the About box closes, the Languages dialog
+    // puts back what it opened with.
+    void escapeInTheMenusDialogs()
+    {
+        open(FormId::MainMenu);
+        QString seen;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            seen = dialog ? dialog->objectName() : "none";
+            if (dialog)
+                key(dialog, Qt::Key_Escape);
+        });
+        ClickOn(button("btnpABOUT"));
+        QCOMPARE(seen, QString("frmABOUTPELLARO"));
+        QVERIFY(!QApplication::activeModalWidget());
+
+        const QString words = WordVariant;
+        QTimer::singleShot(0, this, [&] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            seen = dialog ? dialog->objectName() : "none";
+            if (!dialog)
+                return;
+            ClickOn(FindControl<picbtn>(dialog, words == "ENGLISH" ? "btnpAMERICAN" : "btnpENGLISH"));
+            key(dialog, Qt::Key_Escape);
+        });
+        ClickOn(button("btnpLANGUAGE"));
+        QCOMPARE(seen, QString("frmLANGUAGE"));
+        QCOMPARE(WordVariant, words);
+    }
+
+    void tabFollowsReadingOrder()
+    {
+        ChildForm* menu = open(FormId::MainMenu);
+        const QStringList order{"btnpALPHABET", "btnpPAIRS",  "btnpWORDS",    "btnpPICANDWORDS",
+                                "btnpWRITEALONG", "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM"};
+        QStringList seen;
+        for (int i = 0; i < order.size() + 1; ++i) {
+            key(menu, Qt::Key_Tab);
+            seen << focusedName(menu);
+        }
+        QCOMPARE(seen, order + QStringList{order.first()}); // round the window
+        key(menu, Qt::Key_Backtab);
+        QCOMPARE(focusedName(menu), order.last());
+        QVERIFY(picbtn::FocusRingsShown());
+    }
+
+    void arrowsMoveToNeighbours_data()
+    {
+        QTest::addColumn<FormId>("form");
+        QTest::addColumn<QString>("from");
+        QTest::addColumn<int>("arrow");
+        QTest::addColumn<QString>("to");
+        QTest::newRow("grid right") << FormId::Alphabet << "btnpLETTERS(0)" << int(Qt::Key_Right) << "btnpLETTERS(1)";
+        QTest::newRow("grid down") << FormId::Alphabet << "btnpLETTERS(3)" << int(Qt::Key_Down) << "btnpLETTERS(16)";
+        QTest::newRow("grid up") << FormId::Alphabet << "btnpLETTERS(16)" << int(Qt::Key_Up) << "btnpLETTERS(3)";
+        QTest::newRow("grid left") << FormId::WriteAlong << "btnpLETTERS(14)" << int(Qt::Key_Left) << "btnpLETTERS(13)";
+        QTest::newRow("menu right") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Right) << "btnpPAIRS";
+        QTest::newRow("menu down") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Down) << "btnpPICANDWORDS";
+        QTest::newRow("menu bottom row") << FormId::MainMenu << "btnpABOUT" << int(Qt::Key_Right) << "btnpLANGUAGE";
+        QTest::newRow("subjects, animals right") << FormId::WordsMenu << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
+        QTest::newRow("subjects, pets right") << FormId::WordsMenu << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
+    }
+    void arrowsMoveToNeighbours()
+    {
+        QFETCH(FormId, form);
+        QFETCH(QString, from);
+        QFETCH(int, arrow);
+        QFETCH(QString, to);
+        ChildForm* shown = open(form);
+        button(from)->FaceWidget()->setFocus();
+        key(shown, arrow);
+        QCOMPARE(focusedName(shown), to);
+    }
+
+    // M switches the sound where M is no letter; Ctrl+M everywhere.
+    void muteKeys()
+    {
+        ChildForm* menu = open(FormId::MainMenu);
+        key(menu, Qt::Key_M);
+        QVERIFY(SoundsMuted());
+        key(menu, Qt::Key_M);
+        QVERIFY(!SoundsMuted());
+        ChildForm* alphabet = open(FormId::Alphabet);
+        key(alphabet, Qt::Key_M);
+        QVERIFY(!SoundsMuted());
+        QCOMPARE(m_sound->played.value(0), QString("LETTERS/M"));
+        key(alphabet, Qt::Key_M, Qt::ControlModifier);
+        QVERIFY(SoundsMuted());
+        m_sound->played.clear();
+        key(alphabet, Qt::Key_D);
+        QVERIFY(m_sound->played.isEmpty());
+        QCOMPARE(LabelText(alphabet, "lblTITLE1(0)"), QString("D"));
+    }
+
+    // Ctrl+Alt+Q ends the program, in kiosk mode too.
+    void quitChord()
+    {
+        CurrentRunOptions().kiosk = true;
+        key(open(FormId::Alphabet), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        QCOMPARE(m_programEnds, 1);
+    }
+
+    // The ring is drawn around the focused face for a keyboard user only.
+    void focusRingOnlyForTheKeyboard()
+    {
+        ChildForm* menu = open(FormId::MainMenu);
+        picbtn* about = button("btnpABOUT");
+        const QImage plain = about->grab().toImage();
+        about->FaceWidget()->setFocus();
+        QCOMPARE(about->grab().toImage(), plain); // focus from a click or the program: no ring
+        key(menu, Qt::Key_Right);
+        key(menu, Qt::Key_Left);
+        QCOMPARE(focusedName(menu), QString("btnpABOUT"));
+        QVERIFY(about->grab().toImage() != plain);
+        QTest::mousePress(menu, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(about->grab().toImage(), plain);
+    }
+
+    // Every picture button of the main menu and of the letter forms: a named button with a
+    // press action that does what a click does.
+    void accessibilityTree()
+    {
+        ChildForm* menu = open(FormId::MainMenu);
+        const QList<std::pair<QString, QString>> named{
+            {"btnpALPHABET", "Learn the Alphabet"}, {"btnpWORDS", "Learn Great Words"},
+            {"btnpPAIRS", "Find a Matching Pair"},  {"btnpPICANDWORDS", "Pictures And Words"},
+            {"btnpWRITEALONG", "Help To Write Letters"}, {"btnpABOUT", "About"},
+            {"btnpLANGUAGE", "Language"},           {"btnpCLOSEPROGRAM", "Exit the Program"}};
+        QAccessibleInterface* form = QAccessible::queryAccessibleInterface(menu);
+        QVERIFY(form);
+        int buttonsInTree = 0;
+        for (int i = 0; i < form->childCount(); ++i)
+            if (form->child(i) && form->child(i)->role() == QAccessible::Button)
+                ++buttonsInTree;
+        QCOMPARE(buttonsInTree, named.size());
+        for (const auto& [name, text] : named) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(button(name));
+            QVERIFY(iface);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), text);
+            QVERIFY(iface->actionInterface());
+            QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+            QCOMPARE(iface->childCount(), 0);
+            // The face, which takes the focus, answers as the same button.
+            QCOMPARE(QAccessible::queryAccessibleInterface(button(name)->FaceWidget())->text(QAccessible::Name), text);
+        }
+        picbtn* about = button("btnpABOUT");
+        about->FaceWidget()->setFocus();
+        QVERIFY(QAccessible::queryAccessibleInterface(about)->state().focused);
+
+        QAccessible::queryAccessibleInterface(button("btnpALPHABET"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        ChildForm* alphabet = m_frame->CurrentChild();
+        QCOMPARE(alphabet->objectName(), QString("frmLESSALPH"));
+        QCOMPARE(QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
+        QCOMPARE(FindControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));
+        m_sound->played.clear();
+        QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))
+            ->actionInterface()
+            ->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(m_sound->played.value(0), QString("LETTERS/C"));
+
+        // A disabled button says so and cannot be pressed.
+        ChildForm* game = open(FormId::PicturesAndWords);
+        picbtn* tile = button("btnpLETTERS(0)");
+        tile->SetButtonEnabled(false);
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tile);
+        QVERIFY(iface->state().disabled);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+        const QStringList before = snapshot(game);
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(snapshot(game), before);
+    }
+};
+
+PELLARO_TEST_MAIN(TestKeyboard)
+#include "test_keyboard.moc"
