@@ -1,4 +1,9 @@
-// One interface text lookup, including the read of the stored HELP setting.
+// One interface text lookup, including the read of the stored HELP setting; also with a settings
+// file of 875 KB (many other programs' values kept beside ours).
+
+#include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 
 #include "app/clsREGISTRY.h"
 #include "app/modPROGMAIN.h"
@@ -16,6 +21,29 @@ private slots:
     }
     void lookup()
     {
+        QString text;
+        QBENCHMARK { text = InterfaceText(TextId::PicturesAndWords); }
+        QCOMPARE(text, QString("단어 완성하기"));
+    }
+    void lookupInLargeSettingsFile()
+    {
+        QFile file(SettingsStore->settingsFile());
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
+        file.close();
+        QJsonObject hive = root.value("hives").toObject().value(HKEY_CURRENT_USER).toObject();
+        const QJsonObject value{{"type", "REG_SZ"}, {"data", QString(40, QLatin1Char('x'))}};
+        for (int i = 0; i < 95; ++i) {
+            QJsonObject key;
+            for (int j = 0; j < 100; ++j)
+                key.insert(QStringLiteral("VALUE%1").arg(j), value);
+            hive.insert(QStringLiteral("SOFTWARE\\Other\\%1").arg(i), key);
+        }
+        root.insert("hives", QJsonObject{{HKEY_CURRENT_USER, hive}});
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(QJsonDocument(root).toJson());
+        file.close();
+        qInfo("settings file: %lld kB", static_cast<long long>(file.size() / 1024));
         QString text;
         QBENCHMARK { text = InterfaceText(TextId::PicturesAndWords); }
         QCOMPARE(text, QString("단어 완성하기"));
