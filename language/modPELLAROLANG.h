@@ -51,8 +51,9 @@ enum class TextId : qint32 {
     PlayAnimationTip,
 };
 
-// The text at `position` in the language of the stored HELP setting (read on every call);
-// "0" for a position that does not exist.
+// The text at `position` in the language of the stored HELP setting (read on every call; a
+// settings file that cannot be read keeps the last language, and after a failed save the
+// run-time HelpLanguage is used); "0" for a position that does not exist.
 QString InterfaceText(qint32 position);
 inline QString InterfaceText(TextId id) { return InterfaceText(static_cast<qint32>(id)); }
 
