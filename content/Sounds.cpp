@@ -3,17 +3,15 @@
 #include <QCoreApplication>
 
 #include "content/ResourceStore.h"
+#include "content/SoundNesting.h"
 #include "content/SoundOutput.h"
 
 namespace {
 
-int g_lettingEventsRun = 0;
-
 void letEventsRun()
 {
-    ++g_lettingEventsRun;
+    const SoundEventRun run;
     QCoreApplication::processEvents();
-    --g_lettingEventsRun;
 }
 
 void playResource(const QString& type, const QString& name)
@@ -29,7 +27,7 @@ void playResource(const QString& type, const QString& name)
 
 bool SoundLettingEventsRun()
 {
-    return g_lettingEventsRun > 0;
+    return SoundNestingDepth() > 0;
 }
 
 void EffectPlay(const QString& name)
