@@ -11,8 +11,10 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
+#include <utility>
 
 #include "app/modLIBTEXT.h"
+#include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 
 namespace {
@@ -22,8 +24,11 @@ mdiPROGMAIN* g_frame = nullptr;
 void EndProcessNow(int exitCode)
 {
     // Settings are written atomically when they are saved, so nothing is pending here. Ending
-    // the process directly leaves no nested loop (modal dialog, playing sound) to run on.
-    std::fflush(nullptr);
+    // the process directly leaves no nested loop (modal dialog, playing sound) to run on. Only
+    // the program's own output is flushed: a stalled sound device may hold the lock of another
+    // stream for good.
+    std::fflush(stdout);
+    std::fflush(stderr);
     ::_exit(exitCode);
 }
 
@@ -204,6 +209,10 @@ void mdiPROGMAIN::paintEvent(QPaintEvent* event)
     // The workspace colour, seen only while no child fills the frame. It is painted rather than
     // set as the frame's background role, which the child forms would inherit.
     QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
+    // Once the first frame is up, the sound library is loaded in the background.
+    static bool soundLibraryRequested = false;
+    if (!std::exchange(soundLibraryRequested, true))
+        QTimer::singleShot(0, this, &PreloadSoundLibrary);
 }
 
 bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
