@@ -148,19 +148,6 @@ private:
     SdlSoundOutput m_device;
 };
 
-// A click queued as the window system queues it: handled whenever events next run.
-void QueueClick(QWidget* control)
-{
-    QWidget* top = control->window();
-    const QPointF at = control->mapTo(top, control->rect().center());
-    const QPointF global = control->mapToGlobal(control->rect().center());
-    for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
-        QCoreApplication::postEvent(top->windowHandle(),
-                                    new QMouseEvent(type, at, at, global, Qt::LeftButton,
-                                                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                    Qt::NoModifier));
-}
-
 // Makes `path` a FIFO, a link to a device, or a folder.
 void MakeSpecial(const QString& path, const QString& kind)
 {
@@ -431,7 +418,7 @@ private slots:
         QObject::connect(&hammer, &QTimer::timeout, [&] {
             // Clicks given while a sound blocked the program are queued all at once.
             while (letter && queued < Clicks && queued * ClickEveryMs <= clicking.elapsed()) {
-                QueueClick(letter);
+                Monkey::QueueClicks(letter, 1);
                 ++queued;
             }
             if (queued == Clicks && !sinceLastClick.isValid())
