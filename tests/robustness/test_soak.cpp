@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <algorithm>
 #include <malloc.h>
 
@@ -167,6 +168,14 @@ private slots:
         mdiPROGMAIN::SetProgramEnd([](int) {});
         const QList<FormId> forms{FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
                                   FormId::WriteAlong, FormId::WordsMenu};
+        // A dialog that a queued click opened runs its loop inside the burst; random input closes
+        // it, as the random sessions close theirs.
+        QTimer dialogCloser;
+        QObject::connect(&dialogCloser, &QTimer::timeout, [&driver] {
+            if (QApplication::activeModalWidget())
+                driver.Step();
+        });
+        dialogCloser.start(5);
         mdiPROGMAIN* frame = nullptr;
         int clicks = 0;
         for (int burst = 0; burst < Bursts; ++burst) {
