@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <ctime>
 #include <unistd.h>
-#include <utility>
 
 #include "app/modLIBTEXT.h"
 #include "content/SdlLibrary.h"
@@ -118,8 +117,8 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
-    if (qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME"))
-        qApp->installEventFilter(this);
+    // Watches for the first frame (see eventFilter).
+    qApp->installEventFilter(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
         place.moveCenter(screen->availableGeometry().center());
@@ -209,20 +208,21 @@ void mdiPROGMAIN::paintEvent(QPaintEvent* event)
     // The workspace colour, seen only while no child fills the frame. It is painted rather than
     // set as the frame's background role, which the child forms would inherit.
     QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
-    // Once the first frame is up, the sound library is loaded in the background.
-    static bool soundLibraryRequested = false;
-    if (!std::exchange(soundLibraryRequested, true))
-        QTimer::singleShot(0, this, &PreloadSoundLibrary);
 }
 
 bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
 {
-    // For the start-up benchmark: once the first frame of this window has been painted and
-    // handed to the screen, report the monotonic clock and end.
+    // Once the first frame of this window has been painted and handed to the screen, the sound
+    // library is loaded in the background. For the start-up benchmark, the monotonic clock is
+    // reported then instead, and the program ends.
     auto* widget = qobject_cast<QWidget*>(watched);
     if (event->type() == QEvent::Paint && widget && widget->window() == this) {
         qApp->removeEventFilter(this);
         QTimer::singleShot(0, this, [] {
+            if (!qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME")) {
+                PreloadSoundLibrary();
+                return;
+            }
             timespec now{};
             clock_gettime(CLOCK_MONOTONIC, &now);
             std::printf("first-frame %lld\n", static_cast<long long>(now.tv_sec) * 1000000000LL + now.tv_nsec);
