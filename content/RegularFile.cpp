@@ -1,5 +1,7 @@
 #include "content/RegularFile.h"
 
+#include <QFile>
+
 #include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>

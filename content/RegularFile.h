@@ -4,7 +4,6 @@
 // blocking on the open, and never more than the cap plus one byte.
 
 #include <QByteArray>
-#include <QFile>
 #include <QString>
 #include <sys/types.h>
 
