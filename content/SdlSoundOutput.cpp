@@ -1,18 +1,53 @@
 #include "content/SdlSoundOutput.h"
 
-#include <SDL.h>
-
 #include <QElapsedTimer>
-#include <atomic>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
+
+#include "content/SdlLibrary.h"
 
 namespace {
 
 // How long a device may go on past the sound's own length before it is given up on.
 constexpr qint64 StalledDeviceMarginMs = 500;
+// How long a sound may take to start (the library loaded, the audio system started, the device
+// opened) before it counts as silent: an open that blocks must not hold the interface.
+constexpr qint64 StartWaitMs = 3000;
+// How long closing the device may take once its sound has been heard.
+constexpr qint64 CloseWaitMs = 1000;
 
-// Set while a device that stopped taking samples is being closed on a thread of its own.
-std::atomic<bool> abandonedDeviceClosing{false};
+// Where the one sound in hand is. The audio thread takes a Starting sound, reports Playing once
+// the device is open, Abandoned when the device stopped taking samples, and Idle once it has
+// closed the device again (or found the sound unplayable).
+enum class Stage { Idle, Starting, Playing, Abandoned };
+
+struct AudioThread {
+    std::mutex mutex;
+    std::condition_variable changed;
+    Stage stage = Stage::Idle;
+    QByteArray wav;      // the sound handed over, while Starting
+    qint64 playMs = 0;   // how long it plays, once Playing
+    bool givenUp = false; // the caller stopped waiting before the device was open
+    bool audioTried = false;
+    bool audioReady = false;
+};
+
+// Never destroyed: its thread may be stuck in a device to the end of the program.
+AudioThread& audio()
+{
+    static auto* state = new AudioThread;
+    return *state;
+}
+
+void setStage(AudioThread& a, Stage stage, qint64 playMs = 0)
+{
+    std::lock_guard lock(a.mutex);
+    a.stage = stage;
+    a.playMs = playMs;
+    a.changed.notify_all();
+}
 
 // Device buffers of about 12 ms: the first samples of a sound are taken at most one buffer after
 // the device starts, and the last ones are heard soon after they are taken.
@@ -24,78 +59,69 @@ Uint16 bufferFramesFor(int frequency)
     return frames;
 }
 
-void closeAbandonedDevice(SDL_AudioDeviceID device)
+void sleepMs(qint64 ms)
 {
-    abandonedDeviceClosing = true;
-    std::thread([device] {
-        SDL_CloseAudioDevice(device);
-        abandonedDeviceClosing = false;
-    }).detach();
+    if (ms > 0)
+        std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
-// Queues the samples on an open device and blocks until they have been heard. Returns false when
-// the device stopped taking samples before the end.
-bool playToEnd(SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length)
+bool audioReady(AudioThread& a, const SdlApi& sdl)
+{
+    if (!a.audioTried) {
+        a.audioTried = true;
+        // SDL must not take over SIGINT and SIGTERM: the program ends on them as it always does.
+        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        // A WAV image whose data is cut short is not played at all, rather than in part.
+        sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        // The name desktop sound mixers show for the program.
+        sdl.SetHint(SDL_HINT_APP_NAME, "Pellaro");
+        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pellaro");
+        a.audioReady = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
+    }
+    return a.audioReady;
+}
+
+// Queues the samples on an open device and waits until they have been heard, sleeping for as
+// long as what is still queued takes to play. Returns false when the device stopped taking
+// samples before the end.
+bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples,
+               Uint32 length)
 {
     const qint64 bytesPerSecond = qint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
     const qint64 soundMs = qint64(length) * 1000 / bytesPerSecond;
     const qint64 bufferMs = (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
+    const qint64 giveUpMs = soundMs + bufferMs + StalledDeviceMarginMs;
 
     QElapsedTimer clock;
     clock.start();
-    if (SDL_QueueAudio(device, samples, length) != 0)
+    if (sdl.QueueAudio(device, samples, length) != 0)
         return true; // nothing queued, nothing to wait for
-    SDL_PauseAudioDevice(device, 0);
+    sdl.PauseAudioDevice(device, 0);
 
     // The queue is empty once the device has taken the last samples into its buffer.
-    while (SDL_GetQueuedAudioSize(device) > 0) {
-        if (clock.elapsed() > soundMs + bufferMs + StalledDeviceMarginMs)
+    while (const Uint32 queued = sdl.GetQueuedAudioSize(device)) {
+        if (clock.elapsed() > giveUpMs)
             return false;
-        SDL_Delay(1);
+        sleepMs(qBound<qint64>(1, qint64(queued) * 1000 / bytesPerSecond, giveUpMs + 1 - clock.elapsed()));
     }
     // The sound cannot end before its own length has passed, nor before the buffer holding its
     // last samples has played out.
-    const qint64 endMs = qMax(clock.elapsed(), soundMs) + bufferMs;
-    const qint64 leftMs = endMs - clock.elapsed();
-    if (leftMs > 0)
-        SDL_Delay(Uint32(leftMs));
+    sleepMs(qMax(clock.elapsed(), soundMs) + bufferMs - clock.elapsed());
     return true;
 }
 
-} // namespace
-
-SdlSoundOutput::~SdlSoundOutput()
+void playOnDevice(AudioThread& a, const QByteArray& wav)
 {
-    // A device still being given up on holds SDL's audio; leave it to the end of the program.
-    if (m_audioReady && !abandonedDeviceClosing)
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
-}
-
-bool SdlSoundOutput::audioReady()
-{
-    if (!m_audioTried) {
-        m_audioTried = true;
-        // SDL must not take over SIGINT and SIGTERM: the program ends on them as it always does.
-        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
-        // A WAV image whose data is cut short is not played at all, rather than in part.
-        SDL_SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
-        m_audioReady = SDL_InitSubSystem(SDL_INIT_AUDIO) == 0;
-    }
-    return m_audioReady;
-}
-
-void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
-{
-    if (wav.isEmpty() || !audioReady() || abandonedDeviceClosing)
+    const SdlApi* sdl = SoundLibrary();
+    if (!sdl || !audioReady(a, *sdl))
         return;
-
-    SDL_RWops* source = SDL_RWFromConstMem(wav.constData(), int(wav.size()));
+    SDL_RWops* source = sdl->RWFromConstMem(wav.constData(), int(wav.size()));
     if (!source)
         return;
     SDL_AudioSpec spec{};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!SDL_LoadWAV_RW(source, 1, &spec, &samples, &length))
+    if (!sdl->LoadWAV_RW(source, 1, &spec, &samples, &length))
         return;
 
     const int frameBytes = spec.channels * int(SDL_AUDIO_BITSIZE(spec.format) / 8);
@@ -103,13 +129,63 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
         spec.samples = bufferFramesFor(spec.freq);
         // Opened with the sound's own format and no changes allowed: SDL converts where the
         // hardware needs another. A device that cannot be opened means silence.
-        const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        if (device != 0) {
-            if (playToEnd(device, spec, samples, length))
-                SDL_CloseAudioDevice(device);
-            else
-                closeAbandonedDevice(device);
+        const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        std::unique_lock lock(a.mutex);
+        const bool givenUp = a.givenUp;
+        lock.unlock();
+        if (device != 0 && givenUp) {
+            sdl->CloseAudioDevice(device); // too late: the caller went on without this sound
+        } else if (device != 0) {
+            const qint64 playMs = qint64(length) * 1000 / (qint64(spec.freq) * frameBytes)
+                + (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
+            setStage(a, Stage::Playing, playMs);
+            if (!playToEnd(*sdl, device, spec, samples, length))
+                setStage(a, Stage::Abandoned); // the caller goes on while the device is closed
+            sdl->CloseAudioDevice(device);
         }
     }
-    SDL_FreeWAV(samples);
+    sdl->FreeWAV(samples);
+}
+
+void runAudioThread(AudioThread& a)
+{
+    std::unique_lock lock(a.mutex);
+    for (;;) {
+        a.changed.wait(lock, [&] { return a.stage == Stage::Starting; });
+        const QByteArray wav = std::move(a.wav);
+        a.wav = QByteArray();
+        lock.unlock();
+        playOnDevice(a, wav);
+        lock.lock();
+        a.stage = Stage::Idle;
+        a.changed.notify_all();
+    }
+}
+
+} // namespace
+
+void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
+{
+    if (wav.isEmpty())
+        return;
+    AudioThread& a = audio();
+    static std::once_flag started;
+    std::call_once(started, [&a] { std::thread(runAudioThread, std::ref(a)).detach(); });
+
+    std::unique_lock lock(a.mutex);
+    // A device still being given up on, or an open that never returned: silence.
+    if (a.stage != Stage::Idle)
+        return;
+    a.wav = wav;
+    a.givenUp = false;
+    a.stage = Stage::Starting;
+    a.changed.notify_all();
+    using std::chrono::milliseconds;
+    if (!a.changed.wait_for(lock, milliseconds(StartWaitMs), [&] { return a.stage != Stage::Starting; })) {
+        a.givenUp = true;
+        return;
+    }
+    if (a.stage == Stage::Playing)
+        a.changed.wait_for(lock, milliseconds(a.playMs + StalledDeviceMarginMs + CloseWaitMs),
+                           [&] { return a.stage == Stage::Idle || a.stage == Stage::Abandoned; });
 }

@@ -3,18 +3,17 @@
 #include <QCoreApplication>
 
 #include "content/ResourceStore.h"
+#include "content/SoundNesting.h"
 #include "content/SoundOutput.h"
 
 namespace {
 
-int g_lettingEventsRun = 0;
 bool g_muted = false;
 
 void letEventsRun()
 {
-    ++g_lettingEventsRun;
+    const SoundEventRun run;
     QCoreApplication::processEvents();
-    --g_lettingEventsRun;
 }
 
 // Muted, the sound is skipped but the call lets events run at the same points, so that
@@ -42,7 +41,7 @@ bool SoundsMuted()
 
 bool SoundLettingEventsRun()
 {
-    return g_lettingEventsRun > 0;
+    return SoundNestingDepth() > 0;
 }
 
 void EffectPlay(const QString& name)

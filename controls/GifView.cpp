@@ -1,6 +1,16 @@
 #include "controls/GifView.h"
 
+#include <QBuffer>
 #include <QMovie>
+
+#include "core/RegularFile.h"
+
+namespace {
+
+// Far more than any animation of the program; a larger file is not one of them.
+constexpr qint64 MaxGifBytes = 4 << 20;
+
+} // namespace
 
 GifView::GifView(QWidget* parent, const QString& objectName, const QRect& geometry) : QLabel(parent)
 {
@@ -18,7 +28,15 @@ void GifView::Navigate2(const QString& path)
         m_movie = nullptr;
     }
     clear();
-    auto* movie = new QMovie(path, "gif", this);
+    // Read here, as a regular file of bounded size: a FIFO or device named like a GIF must not
+    // block the interface thread when the movie reads it.
+    RegularFileRead file = ReadRegularFile(path, MaxGifBytes);
+    if (file.result != RegularFileRead::Result::Read)
+        return;
+    auto* buffer = new QBuffer(this);
+    buffer->setData(std::move(file.bytes));
+    auto* movie = new QMovie(buffer, "gif", this);
+    buffer->setParent(movie);
     if (!movie->isValid()) {
         delete movie;
         return;

@@ -5,6 +5,10 @@
 
 void DesktopLinkOpener::open(const QString& target, const QString&)
 {
+    if (target == m_lastTarget && m_sinceLast.isValid() && m_sinceLast.elapsed() < RepeatIgnoredMs)
+        return;
+    m_lastTarget = target;
+    m_sinceLast.start();
     const QUrl url = QUrl::fromUserInput(target);
     if (url.isValid())
         QDesktopServices::openUrl(url);

@@ -1,6 +1,7 @@
 #pragma once
 // Hands a link to the desktop's opener. Tests install their own opener to see what was handed.
 
+#include <QElapsedTimer>
 #include <QString>
 
 class LinkOpener {
@@ -11,8 +12,15 @@ public:
 };
 
 // Opens through QDesktopServices; never through a shell. An address without a scheme
-// ("www.example.org/page/") is opened as a web address.
+// ("www.example.org/page/") is opened as a web address. The same link handed again within a
+// second (a child clicking on and on) is not opened again.
 class DesktopLinkOpener : public LinkOpener {
 public:
     void open(const QString& target, const QString& operation) override;
+
+    static constexpr qint64 RepeatIgnoredMs = 1000;
+
+private:
+    QString m_lastTarget;
+    QElapsedTimer m_sinceLast;
 };

@@ -1,12 +1,17 @@
 #include "core/clsREGISTRY.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/modLIBTEXT.h"
 
@@ -21,37 +26,53 @@ const QString kData = QStringLiteral("data");
 const QString kString = QStringLiteral("REG_SZ");
 const QString kExpandString = QStringLiteral("REG_EXPAND_SZ");
 
-enum class FileState { Missing, Readable, Unreadable, Broken };
+const QString kBrokenSuffix = QStringLiteral(".broken");
 
-struct SettingsDocument {
-    FileState state = FileState::Missing;
-    QJsonObject root;
-};
-
-SettingsDocument readSettings(const QString& path)
+// QSaveFile's temporary beside the settings file: its name and six letters or digits (".broken",
+// the broken file kept aside, has six letters too). One left behind by a save that was cut off
+// is removed by a later save.
+bool isOurTemporary(const QString& name, const QString& settingsName)
 {
-    SettingsDocument doc;
+    static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
+    const QString rest = name.mid(settingsName.size());
+    return name.startsWith(settingsName) && rest != kBrokenSuffix && suffix.match(rest).hasMatch();
+}
+
+void removeStaleTemporaries(const QString& settingsFile)
+{
+    constexpr qint64 StaleAfterSeconds = 60;
+    const QFileInfo settings(settingsFile);
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
+    const QFileInfoList candidates = settings.dir().entryInfoList(
+        {settings.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+    for (const QFileInfo& candidate : candidates)
+        if (isOurTemporary(candidate.fileName(), settings.fileName()) && candidate.lastModified() < staleBefore)
+            QFile::remove(candidate.filePath());
+}
+
+// A link that points nowhere is replaced by the file, never followed out of the folder.
+bool removeDanglingLink(const QString& path)
+{
     const QFileInfo info(path);
-    if (!info.exists())
-        return doc;
-    QFile file(path);
-    if (info.isDir() || !file.open(QIODevice::ReadOnly)) {
-        doc.state = FileState::Unreadable;
-        return doc;
+    if (!info.isSymLink() || info.exists())
+        return true;
+    return QFile::remove(path);
+}
+
+// Writes `bytes` as the new file at `path`. The old file is replaced only once the new one's
+// bytes have all reached the disk; a write that fails there (a full disk) leaves it untouched.
+bool replaceFile(const QString& path, const QByteArray& bytes)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return false;
+    struct stat written{};
+    if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0
+        || ::fstat(file.handle(), &written) != 0 || written.st_size != bytes.size()) {
+        file.cancelWriting();
+        return false;
     }
-    if (file.size() > kMaxSettingsFileBytes) {
-        doc.state = FileState::Broken;
-        return doc;
-    }
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
-    if (error.error != QJsonParseError::NoError || !json.isObject()) {
-        doc.state = FileState::Broken;
-        return doc;
-    }
-    doc.state = FileState::Readable;
-    doc.root = json.object();
-    return doc;
+    return file.commit();
 }
 
 // Key paths and value names are matched without regard to letter case.
@@ -79,8 +100,15 @@ void setChild(QJsonObject& object, const QString& name, const QJsonValue& value)
 
 QString clsREGISTRY::DefaultSettingsFile()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
-        + QStringLiteral("/Pellaro/settings.json");
+    const QString suffix = QStringLiteral("/Pellaro/settings.json");
+    if (!qEnvironmentVariableIsEmpty("HOME") || QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
+        return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + suffix;
+    // Without either, Qt would put it under the root folder.
+    const passwd* user = ::getpwuid(::getuid());
+    const QString home = user && user->pw_dir ? QFile::decodeName(user->pw_dir) : QString();
+    if (!QDir::isAbsolutePath(home) || QDir(home).isRoot())
+        return QString();
+    return home + QStringLiteral("/.config") + suffix;
 }
 
 clsREGISTRY::clsREGISTRY(QString settingsFile)
@@ -88,10 +116,58 @@ clsREGISTRY::clsREGISTRY(QString settingsFile)
 {
 }
 
+clsREGISTRY::Document clsREGISTRY::read() const
+{
+    Document doc;
+    const FileLook look = LookAtFile(m_settingsFile);
+    if (look.exists && !look.regular) {
+        doc.state = FileState::Unreadable;
+        return doc;
+    }
+    if (look.exists && m_cachedStamp == look.stamp) {
+        doc.state = FileState::Readable;
+        doc.root = m_cachedRoot;
+        return doc;
+    }
+    m_cachedStamp.reset();
+    const RegularFileRead file = ReadRegularFile(m_settingsFile, kMaxSettingsFileBytes);
+    switch (file.result) {
+    case RegularFileRead::Result::Missing:
+        return doc;
+    case RegularFileRead::Result::Unreadable:
+        doc.state = FileState::Unreadable;
+        return doc;
+    case RegularFileRead::Result::TooLarge:
+        doc.state = FileState::Broken;
+        return doc;
+    case RegularFileRead::Result::Read:
+        break;
+    }
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(file.bytes, &error);
+    if (error.error != QJsonParseError::NoError || !json.isObject()) {
+        doc.state = FileState::Broken;
+        return doc;
+    }
+    doc.state = FileState::Readable;
+    doc.root = json.object();
+    m_cachedStamp = file.stamp;
+    m_cachedRoot = doc.root;
+    return doc;
+}
+
 QString clsREGISTRY::StringLoad(const QString& hive, const QString& keyPath, const QString& valueName,
                                 const QString& defaultValue) const
 {
-    const SettingsDocument doc = readSettings(m_settingsFile);
+    return StringLoadChecked(hive, keyPath, valueName, defaultValue).value_or(defaultValue);
+}
+
+std::optional<QString> clsREGISTRY::StringLoadChecked(const QString& hive, const QString& keyPath,
+                                                      const QString& valueName, const QString& defaultValue) const
+{
+    const Document doc = read();
+    if (doc.state == FileState::Unreadable || doc.state == FileState::Broken)
+        return std::nullopt;
     if (doc.state != FileState::Readable)
         return defaultValue;
     const QJsonObject hiveObject = child(doc.root.value(kHives).toObject(), hive);
@@ -114,12 +190,22 @@ QString clsREGISTRY::StringLoad(const QString& hive, const QString& keyPath, con
 bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName,
                              const QString& text)
 {
-    SettingsDocument doc = readSettings(m_settingsFile);
+    const bool saved = save(hive, keyPath, valueName, text);
+    m_saveFailed = m_saveFailed || !saved;
+    return saved;
+}
+
+bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)
+{
+    if (m_settingsFile.isEmpty())
+        return false; // no home folder to keep settings in
+    Document doc = read();
     if (doc.state == FileState::Unreadable)
         return false; // never overwrite values we could not read
-    if (doc.state == FileState::Broken) {
+    const QString aside = m_settingsFile + kBrokenSuffix;
+    const bool brokenFile = doc.state == FileState::Broken;
+    if (brokenFile) {
         // Keep the unreadable file beside the new one rather than losing it.
-        const QString aside = m_settingsFile + QStringLiteral(".broken");
         QFile::remove(aside);
         if (!QFile::rename(m_settingsFile, aside))
             return false;
@@ -133,15 +219,15 @@ bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const 
     setChild(hives, hive, hiveObject);
     doc.root.insert(kHives, hives);
 
-    if (!QDir().mkpath(QFileInfo(m_settingsFile).absolutePath()))
-        return false;
-    QSaveFile file(m_settingsFile);
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
     const QByteArray bytes = QJsonDocument(doc.root).toJson(QJsonDocument::Indented);
-    if (file.write(bytes) != bytes.size())
-        return false;
-    return file.commit();
+    bool written = QDir().mkpath(QFileInfo(m_settingsFile).absolutePath());
+    if (written) {
+        removeStaleTemporaries(m_settingsFile);
+        written = removeDanglingLink(m_settingsFile) && replaceFile(m_settingsFile, bytes);
+    }
+    if (!written && brokenFile && !QFileInfo::exists(m_settingsFile))
+        QFile::rename(aside, m_settingsFile); // back where it was
+    return written;
 }
 
 void clsREGISTRY::InternetLinkRun(const QString&, const QString& linkType, const QString& address)

@@ -2,14 +2,19 @@
 // The settings store: per-user string values kept by hive, key path and value name, with the
 // value's type, in one JSON file under the user's configuration folder. Also opens links.
 
+#include <QJsonObject>
 #include <QString>
 #include <memory>
+#include <optional>
 
 #include "core/LinkOpener.h"
+#include "core/RegularFile.h"
 
 class clsREGISTRY {
 public:
-    // Settings file used when none is given: <XDG config>/Pellaro/settings.json.
+    // Settings file used when none is given: <XDG config>/Pellaro/settings.json. Without HOME
+    // and XDG_CONFIG_HOME the home folder comes from the user database; empty (nothing is
+    // saved) when there is none.
     static QString DefaultSettingsFile();
 
     explicit clsREGISTRY(QString settingsFile = DefaultSettingsFile());
@@ -19,11 +24,21 @@ public:
     // than 254 characters.
     QString StringLoad(const QString& hive, const QString& keyPath, const QString& valueName,
                        const QString& defaultValue) const;
+    // As StringLoad, but nullopt when the settings file is there and could not be read (not a
+    // regular file, no permission, an I/O error, too large or not a settings document).
+    std::optional<QString> StringLoadChecked(const QString& hive, const QString& keyPath,
+                                             const QString& valueName, const QString& defaultValue) const;
 
     // Writes a plain string value, keeping every other value of the file. The file is replaced
-    // atomically. True when the value was written.
+    // atomically, and only once every byte of the new one is on the disk: a failed save leaves
+    // the old file as it was. A file that could not be read is never replaced. True when the
+    // value was written.
     bool StringSave(const QString& hive, const QString& keyPath, const QString& valueName,
                     const QString& text);
+
+    // True once a save has failed in this run: the stored settings no longer follow the
+    // learner's choices, so the run-time choices stand for them until the program ends.
+    bool SaveFailed() const { return m_saveFailed; }
 
     void InternetLinkRun(const QString& windowHandle, const QString& linkType, const QString& address);
 
@@ -34,6 +49,18 @@ public:
     static constexpr int MaxValueLength = 254;
 
 private:
+    enum class FileState { Missing, Readable, Unreadable, Broken };
+    struct Document {
+        FileState state = FileState::Missing;
+        QJsonObject root;
+    };
+    // The settings file, parsed; read again only when its stamp has changed.
+    Document read() const;
+    bool save(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text);
+
     QString m_settingsFile;
+    mutable std::optional<FileStamp> m_cachedStamp;
+    mutable QJsonObject m_cachedRoot;
+    bool m_saveFailed = false;
     std::unique_ptr<LinkOpener> m_linkOpener;
 };

@@ -44,13 +44,27 @@ void LoadLanguage(const QString& language)
         InterfaceTexts = TextCatalogue->LanguageKorean();
 }
 
+namespace {
+
+// The language the texts follow: the stored HELP setting. A settings file that cannot be read
+// gives no language, so the last list stays in use; once a save has failed, the stored setting
+// no longer says what the learner chose, and the run-time choice stands for it.
+QString LanguageToShow()
+{
+    if (!SettingsStore)
+        return QString();
+    if (SettingsStore->SaveFailed())
+        return HelpLanguage;
+    return SettingsStore
+        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), QStringLiteral("ENGLISH"))
+        .value_or(QString());
+}
+
+} // namespace
+
 QString InterfaceText(qint32 position)
 {
-    const QString stored = SettingsStore
-        ? SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"),
-                                    QStringLiteral("ENGLISH"))
-        : QString();
-    LoadLanguage(stored);
+    LoadLanguage(LanguageToShow());
     if (!IsWholeList(InterfaceTexts))
         return DesignedText(position);
     static const clsLIBTEXT fallbackHelper;

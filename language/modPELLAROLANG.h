@@ -52,9 +52,11 @@ enum class TextId : qint32 {
     YourTurn,
 };
 
-// The text at `position` in the language of the stored HELP setting (read on every call);
-// "0" for a position that does not exist. While no whole list of the catalogue is at hand
-// (library missing or broken, no language ever fetched) it is the designed English text.
+// The text at `position` in the language of the stored HELP setting (read on every call; a
+// settings file that cannot be read keeps the last language, and after a failed save the
+// run-time HelpLanguage is used); "0" for a position that does not exist. While no whole list
+// of the catalogue is at hand (library missing or broken, no language ever fetched) it is the
+// designed English text.
 QString InterfaceText(qint32 position);
 inline QString InterfaceText(TextId id) { return InterfaceText(static_cast<qint32>(id)); }
 

@@ -15,6 +15,7 @@
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
 #include "shell/RunOptions.h"
+#include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 #include "shell/FormCatalogue.h"
 
@@ -25,8 +26,11 @@ mdiPROGMAIN* g_frame = nullptr;
 void EndProcessNow(int exitCode)
 {
     // Settings are written atomically when they are saved, so nothing is pending here. Ending
-    // the process directly leaves no nested loop (modal dialog, playing sound) to run on.
-    std::fflush(nullptr);
+    // the process directly leaves no nested loop (modal dialog, playing sound) to run on. Only
+    // the program's own output is flushed: a stalled sound device may hold the lock of another
+    // stream for good.
+    std::fflush(stdout);
+    std::fflush(stderr);
     ::_exit(exitCode);
 }
 
@@ -122,6 +126,8 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
+    // Watches for the first frame (see eventFilter).
+    qApp->installEventFilter(this);
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else
@@ -219,4 +225,16 @@ void mdiPROGMAIN::paintEvent(QPaintEvent* event)
     // The workspace colour, seen only while no child fills the frame. It is painted rather than
     // set as the frame's background role, which the child forms would inherit.
     QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
+}
+
+bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
+{
+    // Once the first frame of this window has been painted and handed to the screen, the sound
+    // library is loaded in the background.
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (event->type() == QEvent::Paint && widget && widget->window() == this) {
+        qApp->removeEventFilter(this);
+        QTimer::singleShot(0, this, [] { PreloadSoundLibrary(); });
+    }
+    return QWidget::eventFilter(watched, event);
 }

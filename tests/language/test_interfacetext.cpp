@@ -1,6 +1,11 @@
 // Interface texts: the catalogue of both languages, cutting a piece out of a list, and the
 // lookup that follows the stored HELP setting rather than the run-time choice.
 
+#include <QDir>
+#include <QFile>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"
@@ -116,6 +121,49 @@ private slots:
         QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
         LoadLanguage("ENGLISH");
         QCOMPARE(InterfaceTexts.split('|').value(16), QString("OK"));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+    }
+
+    // A settings file that cannot be read any more keeps the language last in use.
+    void readErrorKeepsTheLastLanguage_data()
+    {
+        QTest::addColumn<QString>("damage");
+        for (const char* damage : {"not JSON", "FIFO", "folder", "link to /dev/zero"})
+            QTest::newRow(damage) << QString(damage);
+    }
+    void readErrorKeepsTheLastLanguage()
+    {
+        QFETCH(QString, damage);
+        storeHelp("KOREAN");
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        const QString path = SettingsStore->settingsFile();
+        QVERIFY(QFile::remove(path));
+        const QByteArray name = QFile::encodeName(path);
+        if (damage == "not JSON") {
+            QFile file(path);
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write("{\"hives\": {");
+        } else if (damage == "FIFO") {
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        } else if (damage == "folder") {
+            QVERIFY(QDir().mkpath(path));
+        } else {
+            QCOMPARE(::symlink("/dev/zero", name.constData()), 0);
+        }
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        QCOMPARE(InterfaceText(TextId::Close), QString("닫기"));
+    }
+
+    // Once a save has failed, the stored setting no longer says what the learner chose: the
+    // run-time choice is used for the texts too, for the rest of the run.
+    void failedSaveMakesTheRunTimeChoiceApply()
+    {
+        qputenv("XDG_CONFIG_HOME", "/proc/pellaro-cannot-write");
+        InitialiseSharedState();
+        HelpLanguage = "KOREAN";
+        QVERIFY(!SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", HelpLanguage));
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        HelpLanguage = "ENGLISH";
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
     }
 };

@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QTest>
 #include <QWindow>
 #include <QTimer>
@@ -93,6 +94,19 @@ void ClickOn(QWidget* control)
 {
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
+}
+
+void QueueClicks(QWidget* control, int count)
+{
+    QWidget* top = control->window();
+    const QPointF at = control->mapTo(top, control->rect().center());
+    const QPointF global = control->mapToGlobal(control->rect().center());
+    for (int i = 0; i < count; ++i)
+        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+            QCoreApplication::postEvent(top->windowHandle(),
+                                        new QMouseEvent(type, at, at, global, Qt::LeftButton,
+                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                                                        Qt::NoModifier));
 }
 
 qint64 ResidentKb()

@@ -40,6 +40,11 @@ QList<QWidget*> Targets(QWidget* window);
 // A left click in the middle of a control, through its window.
 void ClickOn(QWidget* control);
 
+// Queues `count` left clicks in the middle of a control, as the window system queues the clicks
+// of a child who goes on clicking while the program is busy: they are handled whenever events
+// next run, one after another.
+void QueueClicks(QWidget* control, int count);
+
 // The resident memory of this process now, and its peak, in kB (from /proc/self/status).
 qint64 ResidentKb();
 qint64 PeakResidentKb();

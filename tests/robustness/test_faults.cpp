@@ -3,7 +3,10 @@
 // the text catalogue library missing or not a library; with a broken settings file; and with no
 // sound device at all. Every window still opens, every activity still plays, a picture that
 // cannot be read leaves the element showing what it showed, and a sound that cannot be played
-// is silence, at once.
+// is silence, at once. And the faults found by hand: a full disk while the language dialog
+// saves, a letter hammered during its sounds, a sound device that stalls or whose open blocks,
+// settings and animation paths that are not regular files, and a settings file that becomes
+// unreadable while the program runs.
 
 #include <QApplication>
 #include <QDialog>
@@ -14,8 +17,13 @@
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
+#include <QProcess>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <QTimer>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "Monkey.h"
 #include "shell/Dialogs.h"
@@ -26,7 +34,10 @@
 #include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/SdlSoundOutput.h"
+#include "content/SoundNesting.h"
+#include "controls/GifView.h"
 #include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -116,6 +127,51 @@ QList<QPointer<QWidget>> ElementsShowingPictures(QWidget* form)
         if (w->isVisible() && ShowsPicture(w))
             shown << w;
     return shown;
+}
+
+// The sound device, watched: how deep the sound calls nest, and when the last sound ended. Past
+// a depth no bounded program reaches it goes silent, so that a run that fails ends soon.
+class NestingProbe : public SoundOutput {
+public:
+    void play(const QString& type, const QString& name, const QByteArray& wav) override
+    {
+        deepest = qMax(deepest, SoundNestingDepth());
+        if (SoundNestingDepth() <= SilentPastDepth)
+            m_device.play(type, name, wav);
+        lastEnd.start();
+    }
+    static constexpr int SilentPastDepth = 12;
+    int deepest = 0;
+    QElapsedTimer lastEnd;
+
+private:
+    SdlSoundOutput m_device;
+};
+
+// Makes `path` a FIFO, a link to a device, or a folder.
+void MakeSpecial(const QString& path, const QString& kind)
+{
+    QFile::remove(path);
+    const QByteArray name = QFile::encodeName(path);
+    if (kind == QLatin1String("FIFO"))
+        QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(QDir().mkpath(path));
+    else
+        QCOMPARE(::symlink(kind.toLatin1().constData(), name.constData()), 0);
+}
+
+void WriteSettings(const QString& language, const QString& help)
+{
+    clsREGISTRY store;
+    QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), language));
+    QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help));
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 QString FormName(FormId id)
@@ -307,6 +363,183 @@ private slots:
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
         QVERIFY2(startMs < 5000, qPrintable(QString::number(startMs))); // loose: a hang, not speed
+    }
+
+    // The language dialog confirmed on a full disk: both saves fail, the settings file is left
+    // exactly as it was (not emptied, not moved aside), and the choice holds for this run.
+    void fullDiskWhileTheLanguageDialogSaves()
+    {
+        if (!FullDisk::Available())
+            QSKIP("the full-disk shim is not preloaded (run through ctest, which sets LD_PRELOAD)");
+        WriteSettings(QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"));
+        const QString path = clsREGISTRY::DefaultSettingsFile();
+        const QByteArray before = FileBytes(path);
+        mdiPROGMAIN* frame = Monkey::StartSession();
+        {
+            FullDisk full(QFileInfo(path).absolutePath());
+            QTimer::singleShot(0, frame, [] {
+                QWidget* dialog = QApplication::activeModalWidget();
+                QVERIFY(dialog);
+                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpAMERICAN")));
+                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpKOREAN")));
+                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpOK")));
+            });
+            RunLanguageDialog(frame);
+        }
+        QCOMPARE(FileBytes(path), before);
+        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".broken")));
+        QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
+        QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        Monkey::EndSession(frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+    }
+
+    // A child hammering one letter of the alphabet lesson while it speaks: 500 clicks, queued
+    // as the window system queues them. The sound calls nest no deeper than a few levels, and
+    // the program stops talking soon after the last click.
+    void hammeringALetterDuringSounds()
+    {
+        if (qgetenv("SDL_AUDIODRIVER") != "dummy")
+            QSKIP("plays through the dummy sound device");
+        constexpr int Clicks = 500;
+        constexpr int ClickEveryMs = 25;
+        auto* probe = new NestingProbe;
+        SetSoundOutput(std::unique_ptr<SoundOutput>(probe));
+        mdiPROGMAIN* frame = Monkey::StartSession();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        ShowChildForm(FormId::Alphabet);
+        QPointer<picbtn> letter = frame->CurrentChild()->findChild<picbtn*>(QStringLiteral("btnpLETTERS(3)"));
+        QVERIFY(letter);
+        int queued = 0;
+        QElapsedTimer clicking;
+        QElapsedTimer sinceLastClick;
+        QTimer hammer;
+        QObject::connect(&hammer, &QTimer::timeout, [&] {
+            // Clicks given while a sound blocked the program are queued all at once.
+            while (letter && queued < Clicks && queued * ClickEveryMs <= clicking.elapsed()) {
+                Monkey::QueueClicks(letter, 1);
+                ++queued;
+            }
+            if (queued == Clicks && !sinceLastClick.isValid())
+                sinceLastClick.start();
+        });
+        clicking.start();
+        hammer.start(ClickEveryMs);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceLastClick.isValid() && SoundNestingDepth() == 0, 600000);
+        QCoreApplication::sendPostedEvents(); // whatever was still queued
+        QTRY_VERIFY_WITH_TIMEOUT(SoundNestingDepth() == 0, 600000);
+        hammer.stop();
+        const qint64 talkingAfterMs = probe->lastEnd.isValid()
+            ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed())
+            : 0;
+        qInfo("%d clicks: deepest nesting %d, speech for %lld ms after the last click", queued, probe->deepest,
+              static_cast<long long>(talkingAfterMs));
+        Monkey::EndSession(frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
+        QVERIFY2(talkingAfterMs <= 5000, qPrintable(QString::number(talkingAfterMs)));
+    }
+
+    // SDL's disk driver writing into a FIFO: read by nobody (the open blocks), or opened but no
+    // longer read (the device stops taking samples). The sound returns within a bounded time,
+    // and closing the program ends it.
+    void stalledSoundDevice_data()
+    {
+        QTest::addColumn<bool>("readerOpen");
+        QTest::newRow("the open blocks") << false;
+        QTest::newRow("the device stops taking samples") << true;
+    }
+    void stalledSoundDevice()
+    {
+        QFETCH(bool, readerOpen);
+        QTemporaryDir dir;
+        const QString device = dir.filePath(QStringLiteral("device"));
+        QCOMPARE(::mkfifo(QFile::encodeName(device).constData(), 0600), 0);
+        const int reader = readerOpen ? ::open(QFile::encodeName(device).constData(), O_RDONLY | O_NONBLOCK) : -1;
+        QProcess probe;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("disk"));
+        env.insert(QStringLiteral("SDL_DISKAUDIOFILE"), device);
+        env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
+        probe.setProcessEnvironment(env);
+        probe.start(QStringLiteral(STALLED_DEVICE_PROBE), {});
+        const bool ended = probe.waitForFinished(30000);
+        if (!ended)
+            probe.kill();
+        probe.waitForFinished();
+        if (reader >= 0)
+            ::close(reader);
+        const QString output = QString::fromLocal8Bit(probe.readAllStandardOutput());
+        QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it wrote: ") + output));
+        QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(probe.exitCode(), 0);
+        QVERIFY2(output.startsWith(QStringLiteral("played ")), qPrintable(output));
+        qInfo("%s", qPrintable(output.trimmed()));
+        QVERIFY2(output.mid(7).trimmed().toLongLong() < 10000, qPrintable(output));
+    }
+
+    // A settings path that is a FIFO or a device: the program starts at once with the defaults
+    // and every window opens; the same when the path becomes one while the program runs. An
+    // animation that is a FIFO leaves its view empty instead of freezing the lesson.
+    void notRegularFiles_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("midRun");
+        for (const char* kind : {"FIFO", "/dev/zero", "/dev/urandom"}) {
+            QTest::addRow("%s at start-up", kind) << QString(kind) << false;
+            QTest::addRow("%s while running", kind) << QString(kind) << true;
+        }
+    }
+    void notRegularFiles()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, midRun);
+        const QString path = clsREGISTRY::DefaultSettingsFile();
+        QDir().mkpath(QFileInfo(path).absolutePath());
+        if (!midRun)
+            MakeSpecial(path, kind);
+        QElapsedTimer clock;
+        clock.start();
+        mdiPROGMAIN* frame = Monkey::StartSession();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        if (midRun)
+            MakeSpecial(path, kind);
+        for (FormId id : Forms) {
+            ShowChildForm(id);
+            QVERIFY(frame->CurrentChild());
+            QCOMPARE(frame->CurrentChild()->objectName(), m_formNames.at(Forms.indexOf(id)));
+        }
+        QTemporaryDir dir;
+        const QString gif = dir.filePath(QStringLiteral("A - Ucase.gif"));
+        MakeSpecial(gif, kind);
+        GifView view(nullptr, QStringLiteral("view"), QRect(0, 0, 100, 100));
+        view.Navigate2(gif);
+        QVERIFY(!view.Movie());
+        Monkey::EndSession(frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed()))); // loose: a hang, not speed
+        QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile()); // still what it was
+        QFile::remove(path);
+    }
+
+    // The settings file turns unreadable while the program runs: every window keeps the
+    // language in use.
+    void settingsUnreadableMidRunKeepsTheLanguage()
+    {
+        WriteSettings(QStringLiteral("ENGLISH"), QStringLiteral("KOREAN"));
+        mdiPROGMAIN* frame = Monkey::StartSession();
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        const QString path = clsREGISTRY::DefaultSettingsFile();
+        MakeSpecial(path, QStringLiteral("folder"));
+        for (FormId id : Forms) {
+            ShowChildForm(id);
+            QVERIFY(frame->CurrentChild());
+        }
+        QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
+        Monkey::EndSession(frame);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        QDir(path).removeRecursively();
     }
 
     // Run with SDL_AUDIODRIVER naming no driver, or a device that cannot be opened: every

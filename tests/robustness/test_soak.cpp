@@ -1,14 +1,18 @@
 // A long random session: the program's windows driven by seeded random input (Monkey) for
 // 20,000 events, in sessions that each end with the frame's close box, wherever the learner is
 // then. No crash, no hang (every modal dialog is clicked until it closes), every window visited,
-// and memory that does not grow from the first quarter of the run to the last.
+// and memory that does not grow from the first quarter of the run to the last. Then a hammer
+// phase: long bursts of clicks on one button at a time, queued as the window system queues the
+// clicks of a child who goes on clicking while the program speaks; the sound calls nest no
+// deeper than a few levels however long the burst.
 //
 // Environment: PELLARO_SOAK_EVENTS sets another number of events; PELLARO_SOAK_REAL_SOUND=1
 // plays through the sound device instead of the instant recorder (for the privacy check,
-// which also gives the settings folder as PELLARO_SOAK_CONFIG).
+// which also gives the settings folder as PELLARO_SOAK_CONFIG; the hammer phase is skipped then).
 
 #include <QApplication>
 #include <QDialog>
+#include <QTimer>
 #include <algorithm>
 #include <malloc.h>
 
@@ -18,6 +22,8 @@
 #include "core/Random.h"
 #include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
+#include "content/SoundNesting.h"
+#include "controls/picbtn.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -143,6 +149,62 @@ private slots:
         if (!UnderAddressSanitizer && events >= DefaultEvents)
             QVERIFY2(heapLast - heapFirst <= GrowthAllowedKb,
                      qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
+    }
+
+    void hammerBursts()
+    {
+        if (qEnvironmentVariable("PELLARO_SOAK_REAL_SOUND") == QLatin1String("1"))
+            QSKIP("the privacy check runs the random sessions only");
+        constexpr int Bursts = 60;
+        constexpr int ClicksPerBurst = 400;
+        // Nesting of event runs allowed: one handler inside another's sounds, and the same again
+        // inside a modal dialog that a click opened.
+        constexpr int DeepestAllowed = 6;
+        int deepest = 0;
+        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
+            recorder->duringPlay = [&deepest](const QString&) { deepest = qMax(deepest, SoundNestingDepth()); };
+        Monkey::Driver driver(777);
+        Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
+        mdiPROGMAIN::SetProgramEnd([](int) {});
+        const QList<FormId> forms{FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
+                                  FormId::WriteAlong, FormId::WordsMenu};
+        // A dialog that a queued click opened runs its loop inside the burst; random input closes
+        // it, as the random sessions close theirs.
+        QTimer dialogCloser;
+        QObject::connect(&dialogCloser, &QTimer::timeout, [&driver] {
+            if (QApplication::activeModalWidget())
+                driver.Step();
+        });
+        dialogCloser.start(5);
+        mdiPROGMAIN* frame = nullptr;
+        int clicks = 0;
+        for (int burst = 0; burst < Bursts; ++burst) {
+            if (!frame || frame->IsClosing()) {
+                Monkey::EndSession(frame);
+                frame = Monkey::StartSession();
+            }
+            if (burst % 10 == 0)
+                ShowChildForm(forms.at((burst / 10) % forms.size()));
+            // One button of the window taking input, clicked on and on; the driver's events
+            // then close whatever dialog the clicks opened.
+            QList<QWidget*> buttons;
+            if (QWidget* window = Monkey::InputWindow())
+                for (QWidget* target : Monkey::Targets(window))
+                    if (qobject_cast<picbtn*>(target))
+                        buttons << target;
+            if (!buttons.isEmpty()) {
+                Monkey::QueueClicks(buttons.at(driver.Random().bounded(int(buttons.size()))), ClicksPerBurst);
+                clicks += ClicksPerBurst;
+            }
+            driver.Run(5, [frame] { return frame->IsClosing(); });
+        }
+        Monkey::EndSession(frame);
+        QTest::qWait(30);
+        mdiPROGMAIN::SetProgramEnd(nullptr);
+        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
+            recorder->duringPlay = nullptr;
+        qInfo("hammer: %d clicks in %d bursts, deepest nesting of sound event runs %d", clicks, Bursts, deepest);
+        QVERIFY2(deepest <= DeepestAllowed, qPrintable(QString::number(deepest)));
     }
 };
 

@@ -1,12 +1,19 @@
 // The settings store: what it answers for every kind of stored value and broken file, that
-// saving keeps the other values and never leaves a torn file, and what the link opener receives.
+// saving keeps the other values and never leaves a torn file (nor an empty one on a full disk),
+// that paths which are not regular files are never read or replaced, and what the link opener
+// receives.
 
+#include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <pwd.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
@@ -39,6 +46,15 @@ QByteArray readFile(const QString& path)
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
+
+// Counts what a desktop link opener is handed, instead of starting a browser.
+class UrlCounter : public QObject {
+    Q_OBJECT
+public:
+    int opened = 0;
+public slots:
+    void open(const QUrl&) { ++opened; }
+};
 
 class RecordingOpener : public LinkOpener {
 public:
@@ -173,7 +189,167 @@ private slots:
     void saveIntoUnwritableFolderFails()
     {
         clsREGISTRY store(QStringLiteral("/proc/pellaro-cannot-write/settings.json"));
+        QVERIFY(!store.SaveFailed());
         QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        QVERIFY(store.SaveFailed());
+    }
+
+    // The language dialog saves twice; on a full disk neither save may touch the file, nor
+    // leave a temporary behind.
+    void fullDiskLeavesTheFileAsItWas_data()
+    {
+        QTest::addColumn<bool>("onlyAtFsync");
+        QTest::newRow("writes fail") << false;
+        QTest::newRow("only the flush to the disk fails") << true;
+    }
+    void fullDiskLeavesTheFileAsItWas()
+    {
+        QFETCH(bool, onlyAtFsync);
+        if (!FullDisk::Available())
+            QSKIP("the full-disk shim is not preloaded (run through ctest, which sets LD_PRELOAD)");
+        clsREGISTRY store(path());
+        QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "LANGUAGE", "ENGLISH"));
+        QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        const QByteArray before = readFile(path());
+        {
+            FullDisk full(m_dir.path(), onlyAtFsync);
+            QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "LANGUAGE", "AMERICAN"));
+            QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
+        }
+        QVERIFY(store.SaveFailed());
+        QCOMPARE(readFile(path()), before);
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "LANGUAGE", "?"), QString("ENGLISH"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
+    }
+
+    // Not a regular file: never read (no wait on a FIFO, no endless read of a device), never
+    // replaced, and reported as a read error; also when it appears after a good read.
+    void notARegularFile_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<bool>("readFirst");
+        for (const char* kind : {"FIFO", "link to /dev/zero", "link to /dev/urandom", "folder"}) {
+            QTest::addRow("%s", kind) << QString(kind) << false;
+            QTest::addRow("%s after a good read", kind) << QString(kind) << true;
+        }
+    }
+    void notARegularFile()
+    {
+        QFETCH(QString, kind);
+        QFETCH(bool, readFirst);
+        clsREGISTRY store(path());
+        if (readFirst) {
+            writeFile(path(), fileWithValue("REG_SZ", "KOREAN"));
+            QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("KOREAN"));
+            QFile::remove(path());
+        }
+        const QByteArray name = QFile::encodeName(path());
+        if (kind == "FIFO")
+            QCOMPARE(::mkfifo(name.constData(), 0600), 0);
+        else if (kind == "folder")
+            QVERIFY(QDir().mkpath(path()));
+        else
+            QCOMPARE(::symlink(kind.mid(8).toLatin1().constData(), name.constData()), 0);
+        struct stat before{};
+        QCOMPARE(::lstat(name.constData(), &before), 0);
+
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
+        QVERIFY(!store.StringLoadChecked(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
+        QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        struct stat after{};
+        QCOMPARE(::lstat(name.constData(), &after), 0);
+        QCOMPARE(after.st_mode, before.st_mode);
+        QCOMPARE(after.st_ino, before.st_ino);
+        if (kind == "folder")
+            QDir(path()).removeRecursively();
+        else
+            QFile::remove(path());
+    }
+
+    // Each lookup answers from the file as it is now, even when it changed in place within the
+    // same size, or was replaced.
+    void lookupsFollowEveryChangeOfTheFile()
+    {
+        clsREGISTRY store(path());
+        writeFile(path(), fileWithValue("REG_SZ", "KOREAN"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
+        writeFile(path(), fileWithValue("REG_SZ", "ABCDEF")); // same size, same file
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("ABCDEF"));
+        const QString other = m_dir.filePath("other.json");
+        writeFile(other, fileWithValue("REG_SZ", "GHIJKL"));
+        QFile::remove(path());
+        QVERIFY(QFile::rename(other, path()));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("GHIJKL"));
+        QFile::remove(path());
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("?"));
+    }
+
+    // A save cut off between writing its temporary and renaming it leaves the temporary; the
+    // next save removes ours once they are a minute old, and nothing else.
+    void staleTemporariesAreRemovedAtTheNextSave()
+    {
+        QDir().mkpath(m_dir.path());
+        const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
+        const QStringList oldFiles{"settings.json.Ab12Cd", "settings.json.broken", "settings.json.Ab12C",
+                                   "settings.json.Ab12Cd7", "other.json.Ab12Cd"};
+        for (const QString& name : oldFiles + QStringList{"settings.json.Xy34Zw"}) {
+            writeFile(m_dir.filePath(name), "left behind");
+            if (oldFiles.contains(name)) {
+                QFile f(m_dir.filePath(name));
+                QVERIFY(f.open(QIODevice::ReadWrite));
+                QVERIFY(f.setFileTime(old, QFileDevice::FileModificationTime));
+            }
+        }
+        clsREGISTRY store(path());
+        QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
+        left.sort();
+        QCOMPARE(left, (QStringList{"other.json.Ab12Cd", "settings.json", "settings.json.Ab12C",
+                                    "settings.json.Ab12Cd7", "settings.json.Xy34Zw", "settings.json.broken"}));
+        for (const QString& name : left)
+            QFile::remove(m_dir.filePath(name));
+    }
+
+    // A link that points nowhere is replaced by the settings file; its target, outside the
+    // settings folder, is never created.
+    void danglingLinkIsReplacedNotFollowed()
+    {
+        QTemporaryDir outside;
+        const QString target = outside.filePath("elsewhere.json");
+        QDir().mkpath(m_dir.path());
+        QCOMPARE(::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path()).constData()), 0);
+        clsREGISTRY store(path());
+        QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        QVERIFY(!QFileInfo(path()).isSymLink());
+        QVERIFY(QFileInfo(path()).isFile());
+        QVERIFY(!QFileInfo::exists(target));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
+    }
+
+    // Without HOME and XDG_CONFIG_HOME the settings go under the home folder of the user
+    // database, never under the root folder; with no home folder at all nothing is saved.
+    void noHomeFolderInTheEnvironment()
+    {
+        const QByteArray home = qgetenv("HOME");
+        const QByteArray config = qgetenv("XDG_CONFIG_HOME");
+        qunsetenv("HOME");
+        qunsetenv("XDG_CONFIG_HOME");
+        const QString file = clsREGISTRY::DefaultSettingsFile();
+        qputenv("HOME", home);
+        qputenv("XDG_CONFIG_HOME", config);
+        const passwd* user = ::getpwuid(::getuid());
+        const QString userHome = user ? QFile::decodeName(user->pw_dir) : QString();
+        if (userHome.isEmpty() || userHome == "/")
+            QCOMPARE(file, QString());
+        else
+            QCOMPARE(file, userHome + "/.config/Pellaro/settings.json");
+
+        clsREGISTRY nowhere{QString()};
+        QCOMPARE(nowhere.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
+        QVERIFY(!nowhere.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+        QVERIFY(nowhere.SaveFailed());
     }
 
     void defaultFileIsUnderTheUsersConfigFolder()
@@ -204,6 +380,23 @@ private slots:
         store.setLinkOpener(std::make_unique<RecordingOpener>(&log));
         store.InternetLinkRun("0", linkType, address);
         QCOMPARE(log, expected);
+    }
+
+    // A child clicking on and on opens the page once a second at most.
+    void desktopOpenerIgnoresRepeatsWithinASecond()
+    {
+        UrlCounter counter;
+        QDesktopServices::setUrlHandler("http", &counter, "open");
+        DesktopLinkOpener opener;
+        for (int i = 0; i < 50; ++i)
+            opener.open("www.quorvel.example/pellaro/", "OPEN");
+        QCOMPARE(counter.opened, 1);
+        opener.open("www.quorvel.example/other/", "OPEN");
+        QCOMPARE(counter.opened, 2);
+        QTest::qWait(DesktopLinkOpener::RepeatIgnoredMs + 100);
+        opener.open("www.quorvel.example/other/", "OPEN");
+        QCOMPARE(counter.opened, 3);
+        QDesktopServices::unsetUrlHandler("http");
     }
 };
 

@@ -4,6 +4,9 @@
 #include <QLabel>
 #include <QPointer>
 #include <QWindow>
+#include <QFile>
+#include <QFileInfo>
+#include <dlfcn.h>
 
 #include "shell/Fonts.h"
 #include "shell/mdiPROGMAIN.h"
@@ -104,4 +107,21 @@ int RunPellaroTest(QObject* test, int argc, char** argv)
     UseFreshConfig();
     RegisterBundledFonts();
     return QTest::qExec(test, argc, argv);
+}
+
+FullDisk::FullDisk(const QString& folder, bool onlyAtFsync)
+{
+    qputenv("PELLARO_FULL_DISK_DIR", QFile::encodeName(QFileInfo(folder).canonicalFilePath()));
+    qputenv("PELLARO_FULL_DISK_AT", onlyAtFsync ? "fsync" : "write");
+}
+
+FullDisk::~FullDisk()
+{
+    qunsetenv("PELLARO_FULL_DISK_DIR");
+    qunsetenv("PELLARO_FULL_DISK_AT");
+}
+
+bool FullDisk::Available()
+{
+    return ::dlsym(RTLD_DEFAULT, "PellaroFullDiskShimLoaded") != nullptr;
 }

@@ -55,6 +55,18 @@ T* FindControl(QWidget* parent, const QString& name)
     return found;
 }
 
+// While it lives, the disk of `folder` looks full to this process: write() and fsync() of files
+// there fail with ENOSPC (with `onlyAtFsync`, only fsync()). Needs the full-disk shim preloaded
+// (pellaro_preload_full_disk in tests/CMakeLists.txt); Available() says whether it is.
+class FullDisk {
+public:
+    explicit FullDisk(const QString& folder, bool onlyAtFsync = false);
+    ~FullDisk();
+    FullDisk(const FullDisk&) = delete;
+    FullDisk& operator=(const FullDisk&) = delete;
+    static bool Available();
+};
+
 class mdiPROGMAIN;
 
 // A shown main frame for tests of the forms; ending the program is only recorded, so the test

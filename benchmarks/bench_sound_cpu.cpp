@@ -1,0 +1,59 @@
+// The processor time a clicking session takes while the program speaks: ten letters of the
+// alphabet lesson clicked one after another, each spoken with its word through the sound device
+// (SDL_AUDIODRIVER=dummy by default, which plays in real time). Reports the process's user and
+// system time as a share of the wall-clock time.
+
+#include <QElapsedTimer>
+#include <sys/resource.h>
+
+#include "shell/FormCatalogue.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "content/SoundOutput.h"
+#include "controls/picbtn.h"
+#include "support/TestSupport.h"
+
+namespace {
+
+double CpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
+}
+
+} // namespace
+
+class BenchSoundCpu : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
+            qputenv("SDL_AUDIODRIVER", "dummy");
+        InitialiseSharedState();
+    }
+    void clickingLetters()
+    {
+        mdiPROGMAIN* frame = StartTestFrame();
+        SetSoundOutput(nullptr); // the sound device
+        ShowChildForm(FormId::Alphabet);
+        QWidget* form = frame->CurrentChild();
+        QVERIFY(form);
+        QTest::qWait(2000); // the lesson's own first letter, and the sound library loaded
+        const double cpuBefore = CpuSeconds();
+        QElapsedTimer wall;
+        wall.start();
+        for (int i = 0; i < 10; ++i)
+            ClickOn(FindControl<picbtn>(form, QStringLiteral("btnpLETTERS(%1)").arg(i)));
+        const double cpu = CpuSeconds() - cpuBefore;
+        const double seconds = wall.elapsed() / 1000.0;
+        qInfo("10 letters clicked: %.2f s of wall-clock time, %.3f s of processor time (%.1f%%)", seconds, cpu,
+              100.0 * cpu / seconds);
+        EndTestFrame(frame);
+    }
+};
+
+PELLARO_TEST_MAIN(BenchSoundCpu)
+#include "bench_sound_cpu.moc"

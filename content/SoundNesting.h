@@ -1,0 +1,25 @@
+#pragma once
+// How deep handlers nest inside the event runs of sounds, and the bound on it. Every sound lets
+// pending events run, so a click given while a handler's sound plays is handled inside that
+// handler. A level or two of that is how the program works (a letter chosen while another letter
+// is spoken; NEXT clicked again while the page it turned to speaks); but a child hammering a
+// button would otherwise nest one handler in the next without end, each with its sounds still to
+// come. So once two handlers nest inside sounds, new clicks and key presses for the program's
+// windows are dropped while the innermost lets events run. A modal dialog opened meanwhile runs
+// a loop of its own and takes input as usual.
+
+// Marks one event run of a sound for as long as it lives.
+class SoundEventRun {
+public:
+    SoundEventRun();
+    ~SoundEventRun();
+    SoundEventRun(const SoundEventRun&) = delete;
+    SoundEventRun& operator=(const SoundEventRun&) = delete;
+};
+
+// How many event runs of sounds are on the stack now (0 when none).
+int SoundNestingDepth();
+
+// How many event runs of sounds may be on the stack, within one event loop, while user input is
+// still handled: one handler nested in another's sounds, and one more in that one's.
+constexpr int MaxSoundEventRunsTakingInput = 2;

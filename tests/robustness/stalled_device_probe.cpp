@@ -1,0 +1,38 @@
+// Helper of test_faults: plays a two-second sound through the sound device (SDL's disk driver,
+// writing into the FIFO the test names in SDL_DISKAUDIOFILE) and then closes the frame with the
+// program's own ending. Prints "played <ms>" once the sound call has returned. The process must
+// end there, with exit code 0, however stuck the device is.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTimer>
+#include <cstdio>
+
+#include "../sound/WavImage.h"
+#include "shell/mdiPROGMAIN.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "content/ResourceStore.h"
+#include "content/SoundOutput.h"
+#include "content/Sounds.h"
+
+int main(int argc, char** argv)
+{
+    QApplication app(argc, argv);
+    InitialiseSharedState();
+    auto* frame = new mdiPROGMAIN();
+    frame->Load();
+    SetSoundOutput(nullptr); // the sound device
+    // More than a FIFO holds, so a device nobody reads stops taking samples.
+    ResourceStore::SetOverride(QStringLiteral("AUDIO"), QStringLiteral("WIN"), MakeWav(44100, 1, 16, 2 * 44100));
+    QTimer::singleShot(0, frame, [frame] {
+        QElapsedTimer clock;
+        clock.start();
+        EffectWin();
+        std::printf("played %lld\n", static_cast<long long>(clock.elapsed()));
+        std::fflush(stdout);
+        frame->close();
+    });
+    app.exec();
+    return 3;
+}
