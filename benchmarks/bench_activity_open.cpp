@@ -18,7 +18,7 @@
 #include <sys/wait.h>
 
 #include "shell/FormCatalogue.h"
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/mdiPROGMAIN.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"

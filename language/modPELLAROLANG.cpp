@@ -3,6 +3,7 @@
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "clsPRGTXT.h"
+#include "language/Fonts.h"
 #include "language/clsLIBTEXT.h"
 
 void LoadLanguage(const QString& language)
@@ -11,8 +12,10 @@ void LoadLanguage(const QString& language)
         return;
     if (language == QLatin1String("ENGLISH"))
         InterfaceTexts = TextCatalogue->LanguageEnglish();
-    else if (language == QLatin1String("KOREAN"))
+    else if (language == QLatin1String("KOREAN")) {
+        RegisterHangulFont();
         InterfaceTexts = TextCatalogue->LanguageKorean();
+    }
 }
 
 QString InterfaceText(qint32 position)

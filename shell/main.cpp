@@ -1,6 +1,6 @@
 #include <QApplication>
 
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/Startup.h"
 
 int main(int argc, char* argv[])

@@ -13,7 +13,9 @@
 #include <unistd.h>
 
 #include "core/modLIBTEXT.h"
+#include "content/ResourceStore.h"
 #include "content/Sounds.h"
+#include "controls/FirstFrame.h"
 #include "shell/FormCatalogue.h"
 
 namespace {
@@ -50,7 +52,11 @@ QIcon ProgramIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/res/ICON/pellaro-%1.png").arg(size), QSize(size, size));
+        if (const auto bytes = ResourceStore::Read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
+            QPixmap picture;
+            if (picture.loadFromData(*bytes))
+                icon.addPixmap(picture);
+        }
     return icon;
 }
 
@@ -76,7 +82,6 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiPROGMAIN"));
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
-    setWindowIcon(ProgramIcon());
     // Title, system menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -124,6 +129,9 @@ void mdiPROGMAIN::Load()
         place.moveCenter(screen->availableGeometry().center());
         move(place.topLeft());
     }
+    // The icon, in all its sizes, is decoded once the first frame is on screen.
+    WatchForFirstFrame(this);
+    AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
     show();
     ShowChild(FormId::MainMenu);
 }

@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QWindow>
 
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
