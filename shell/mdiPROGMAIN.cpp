@@ -122,6 +122,8 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
+    // The menu's first frame is shown before anything it does not show is made.
+    WatchForFirstFrame(this);
     if (qEnvironmentVariableIsSet("PELLARO_REPORT_FIRST_FRAME"))
         qApp->installEventFilter(this);
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
@@ -130,7 +132,6 @@ void mdiPROGMAIN::Load()
         move(place.topLeft());
     }
     // The icon, in all its sizes, is decoded once the first frame is on screen.
-    WatchForFirstFrame(this);
     AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
     show();
     ShowChild(FormId::MainMenu);
