@@ -1,8 +1,11 @@
 // How soon an activity shows: from the click on its main-menu button to the activity's first
 // frame painted (sounds excluded: a recorder stands in for the sound device), against the
 // yardstick of the same run: a plain Qt widget of the frame's size showing one full-size
-// picture, from show() to its first frame. Also the peak memory of a session that has visited
-// every activity, against a minimal Qt program plus the pictures on screen.
+// picture, from show() to its first frame. Each activity is timed warm (the median of repeated
+// opens) and cold (the first open in a fresh process, right after the menu is shown).
+// Also the resident memory on the main menu and the peak of a session that has visited every
+// activity, against the minimal Qt program bench_memory_minimal (a binary of its own, with no
+// fonts or content of Pellaro) run in the same call.
 //
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_activity_open [rounds]
 
@@ -13,12 +16,13 @@
 #include <QProcess>
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
 #include "shell/FormCatalogue.h"
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/mdiPROGMAIN.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"
@@ -92,6 +96,17 @@ qint64 PictureBytes(QWidget* window)
     return bytes;
 }
 
+// The program as it starts: silent sound, shared state, the frame shown with the main menu.
+std::unique_ptr<mdiPROGMAIN> StartFrame()
+{
+    InstallRecordingSound();
+    InitialiseSharedState();
+    auto frame = std::make_unique<mdiPROGMAIN>();
+    mdiPROGMAIN::SetProgramEnd([](int) {});
+    frame->Load();
+    return frame;
+}
+
 const QList<FormId> Activities{FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
                                FormId::WriteAlong};
 
@@ -99,11 +114,8 @@ const QList<FormId> Activities{FormId::Alphabet, FormId::WordsMenu, FormId::Pair
 // the most picture bytes on screen at once.
 int SessionMemory()
 {
-    InstallRecordingSound();
-    InitialiseSharedState();
-    mdiPROGMAIN frame;
-    mdiPROGMAIN::SetProgramEnd([](int) {});
-    frame.Load();
+    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    mdiPROGMAIN& frame = *started;
     qint64 pictures = PictureBytes(&frame);
     for (FormId id : {FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs,
                       FormId::PicturesAndWords, FormId::WriteAlong, FormId::MainMenu}) {
@@ -117,26 +129,45 @@ int SessionMemory()
     return 0;
 }
 
-// In a process of its own: the minimal Qt program, one window with one picture, painted once.
-int MinimalMemory()
+// In a process of its own: the main menu shown, painted and settled, then its resident memory.
+int MenuMemory()
 {
-    QLabel window;
-    QPixmap picture(670, 560);
-    picture.fill(Qt::darkCyan);
-    window.setPixmap(picture);
-    window.show();
-    QCoreApplication::processEvents();
-    window.grab();
-    std::printf("minimal-peak-kb %lld\n", StatusKb("VmHWM:"));
+    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    mdiPROGMAIN& frame = *started;
+    QTest::qWaitForWindowExposed(&frame);
+    QTest::qWait(200); // what start-up leaves for after the first frame is done
+    std::printf("menu-rss-kb %lld menu-peak-kb %lld\n", StatusKb("VmRSS:"), StatusKb("VmHWM:"));
     return 0;
 }
 
-QByteArray RunSelf(const char* mode)
+// In a process of its own: the first open of activity `index`, with nothing of it made before:
+// the menu is shown and settled, then the activity opened as its button does.
+int ColdOpen(int index)
+{
+    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    mdiPROGMAIN& frame = *started;
+    QTest::qWaitForWindowExposed(&frame);
+    QTest::qWait(200); // what start-up leaves for after the first frame is done
+    ChildForm* menu = frame.CurrentChild();
+    FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
+    QElapsedTimer clock;
+    clock.start();
+    frame.ShowChild(Activities.value(index));
+    std::printf("cold-ms %.2f\n", frame.CurrentChild() ? UntilPainted(watch, clock) : -1.0);
+    return 0;
+}
+
+QByteArray Run(const QString& program, const QStringList& arguments)
 {
     QProcess p;
-    p.start(QCoreApplication::applicationFilePath(), {QString::fromLatin1(mode)});
+    p.start(program, arguments);
     p.waitForFinished(60000);
     return p.readAllStandardOutput();
+}
+
+QByteArray RunSelf(const QStringList& arguments)
+{
+    return Run(QCoreApplication::applicationFilePath(), arguments);
 }
 
 qint64 Field(const QByteArray& out, const char* name)
@@ -156,17 +187,15 @@ int main(int argc, char** argv)
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     if (mode == QLatin1String("session"))
         return SessionMemory();
-    if (mode == QLatin1String("minimal"))
-        return MinimalMemory();
+    if (mode == QLatin1String("menu"))
+        return MenuMemory();
+    if (mode == QLatin1String("cold") && argc > 2)
+        return ColdOpen(QString::fromLatin1(argv[2]).toInt());
     const int rounds = mode.toInt() > 0 ? mode.toInt() : 20;
 
-    InstallRecordingSound();
-    InitialiseSharedState();
-    mdiPROGMAIN frame;
-    mdiPROGMAIN::SetProgramEnd([](int) {});
-    frame.Load();
-    if (!QTest::qWaitForWindowExposed(&frame))
-        return 1;
+    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    mdiPROGMAIN& frame = *started;
+    QTest::qWaitForWindowExposed(&frame);
 
     QElapsedTimer clock;
     std::vector<double> baseline;
@@ -202,14 +231,28 @@ int main(int argc, char** argv)
                     times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
-    const QByteArray session = RunSelf("session");
-    const QByteArray minimal = RunSelf("minimal");
+    for (int a = 0; a < Activities.size(); ++a) {
+        const QByteArray cold = RunSelf({QStringLiteral("cold"), QString::number(a)});
+        const int at = cold.indexOf("cold-ms ");
+        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", names[a],
+                    at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
+    }
+
+    const QByteArray minimal =
+        Run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_memory_minimal"), {});
+    const QByteArray menu = RunSelf({QStringLiteral("menu")});
+    const QByteArray session = RunSelf({QStringLiteral("session")});
+    const qint64 minimalKb = Field(minimal, "rss-kb");
+    const qint64 minimalPeakKb = Field(minimal, "peak-kb");
+    const qint64 menuKb = Field(menu, "menu-rss-kb");
     const qint64 sessionKb = Field(session, "session-peak-kb");
     const qint64 picturesKb = Field(session, "pictures-kb");
-    const qint64 minimalKb = Field(minimal, "minimal-peak-kb");
-    std::printf("peak memory: session visiting every activity %lld kB; minimal Qt program %lld kB + pictures on "
-                "screen %lld kB = %lld kB; ratio %.2f\n",
-                sessionKb, minimalKb, picturesKb, minimalKb + picturesKb,
-                double(sessionKb) / double(minimalKb + picturesKb));
+    std::printf("minimal Qt program (bench_memory_minimal): resident %lld kB, peak %lld kB\n", minimalKb,
+                minimalPeakKb);
+    std::printf("resident on the main menu: %lld kB (%.1f MB); ratio to the minimal program %.2f\n", menuKb,
+                menuKb / 1024.0, double(menuKb) / double(minimalKb));
+    std::printf("peak of a session visiting every activity: %lld kB (%.1f MB); ratio to the minimal program's "
+                "peak %.2f (most picture bytes on screen at once: %lld kB)\n",
+                sessionKb, sessionKb / 1024.0, double(sessionKb) / double(minimalPeakKb), picturesKb);
     return 0;
 }

@@ -1,44 +1,38 @@
 #include "content/ResourceStore.h"
 
-#include <QDirIterator>
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QMap>
+#include <algorithm>
+#include <cstring>
 
 namespace {
 
-using Key = QPair<QString, QString>; // upper-case type, upper-case name
-
-Key makeKey(const QString& type, const QString& name)
-{
-    return {type.toUpper(), name.toUpper()};
-}
-
-const QHash<Key, QString>& index()
-{
-    static const QHash<Key, QString> paths = [] {
-        QHash<Key, QString> result;
-        QDirIterator it(QStringLiteral(":/res"), QDir::Files, QDirIterator::Subdirectories);
-        while (it.hasNext()) {
-            const QString path = it.next();
-            const QFileInfo info(path);
-            const QString type = info.dir().dirName();
-            // Names may hold dots ("A ucase chr"), so only the last extension is dropped.
-            const QString file = info.fileName();
-            const qsizetype dot = file.lastIndexOf(QLatin1Char('.'));
-            result.insert(makeKey(type, dot > 0 ? file.left(dot) : file), path);
-        }
-        return result;
-    }();
-    return paths;
-}
-
+const ResourceStore::Entry* g_entries = nullptr;
+std::size_t g_count = 0;
 quint64 g_generation = 0;
 
-QHash<Key, std::optional<QByteArray>>& overrides()
+// "TYPE/NAME" in capitals, as the delivered index spells its keys.
+QByteArray makeKey(const QString& type, const QString& name)
 {
-    static QHash<Key, std::optional<QByteArray>> table;
+    return (type.toUpper() + QLatin1Char('/') + name.toUpper()).toUtf8();
+}
+
+bool keyLess(const char* a, const char* b)
+{
+    return std::strcmp(a, b) < 0;
+}
+
+// The delivered entry of `key`, or nullptr.
+const ResourceStore::Entry* delivered(const QByteArray& key)
+{
+    const ResourceStore::Entry* end = g_entries + g_count;
+    const auto it = std::lower_bound(g_entries, end, key.constData(),
+                                     [](const ResourceStore::Entry& e, const char* k) { return keyLess(e.key, k); });
+    return it != end && std::strcmp(it->key, key.constData()) == 0 ? it : nullptr;
+}
+
+QHash<QByteArray, std::optional<QByteArray>>& overrides()
+{
+    static QHash<QByteArray, std::optional<QByteArray>> table;
     return table;
 }
 
@@ -46,36 +40,41 @@ QHash<Key, std::optional<QByteArray>>& overrides()
 
 namespace ResourceStore {
 
+void SetDeliveredContent(const Entry* entries, std::size_t count)
+{
+    g_entries = entries;
+    g_count = count;
+}
+
 std::optional<QByteArray> Read(const QString& type, const QString& name)
 {
-    const Key key = makeKey(type, name);
+    const QByteArray key = makeKey(type, name);
     if (const auto it = overrides().constFind(key); it != overrides().constEnd())
         return *it;
-    const auto path = index().constFind(key);
-    if (path == index().constEnd())
+    const Entry* entry = delivered(key);
+    if (!entry)
         return std::nullopt;
-    QFile file(*path);
-    if (!file.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return file.readAll();
+    return QByteArray::fromRawData(entry->begin, entry->end - entry->begin);
 }
 
 bool Exists(const QString& type, const QString& name)
 {
-    const Key key = makeKey(type, name);
+    const QByteArray key = makeKey(type, name);
     if (const auto it = overrides().constFind(key); it != overrides().constEnd())
         return it->has_value();
-    return index().contains(key);
+    return delivered(key) != nullptr;
 }
 
 QStringList Names(const QString& type)
 {
-    const QString wanted = type.toUpper();
+    // The keys of one type are neighbours in the sorted index.
+    const QByteArray prefix = type.toUpper().toUtf8() + '/';
+    const Entry* end = g_entries + g_count;
+    const Entry* it = std::lower_bound(g_entries, end, prefix.constData(),
+                                       [](const Entry& e, const char* k) { return keyLess(e.key, k); });
     QStringList names;
-    for (auto it = index().constBegin(); it != index().constEnd(); ++it)
-        if (it.key().first == wanted)
-            names << it.key().second;
-    names.sort();
+    for (; it != end && std::strncmp(it->key, prefix.constData(), prefix.size()) == 0; ++it)
+        names << QString::fromUtf8(it->key + prefix.size());
     return names;
 }
 

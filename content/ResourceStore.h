@@ -1,14 +1,27 @@
 #pragma once
 // Content compiled into the program, found by type name and resource name without regard to
-// letter case: resources/<TYPE>/<NAME>[.ext] in the source tree. The index is built once, on
-// first use; reading a resource is a lookup plus a copy of its bytes.
+// letter case: resources/<TYPE>/<NAME>[.ext] in the source tree. The build links the files'
+// bytes and their index, sorted by key, into the executable (cmake/ContentData.cmake); reading a
+// resource is a binary search plus a view of bytes that stay in place for the whole run.
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
 namespace ResourceStore {
+
+// One delivered file: its key "TYPE/NAME" in capitals, and its bytes.
+struct Entry {
+    const char* key;
+    const char* begin;
+    const char* end;
+};
+
+// Hands the store the delivered content: `count` entries sorted by key (byte order), which
+// must stay valid for the whole run. Called once by the generated content index, before main.
+void SetDeliveredContent(const Entry* entries, std::size_t count);
 
 // The bytes of the resource, or nothing when there is no such resource.
 std::optional<QByteArray> Read(const QString& type, const QString& name);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "controls/FirstFrame.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 
@@ -30,14 +31,17 @@ void loadSkin(picbtn* button, const QString& prefix, int width)
     if (!button)
         return;
     const QString skin = prefix.toUpper();
-    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
-        button->SetPictureHLight(withWidth(*picture, width));
+    // The faces the pointer or a disabled state bring are not needed for the first frame.
+    AfterFirstFrame(button, [button, skin, width] {
+        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
+            button->SetPictureHLight(withWidth(*picture, width));
+        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
+            button->SetPicturePressed(withWidth(*picture, width));
+        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
+            button->SetPictureDisabled(withWidth(*picture, width));
+    });
     if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("NORMAL")))
         button->SetPictureNormal(withWidth(*picture, width));
-    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
-        button->SetPicturePressed(withWidth(*picture, width));
-    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
-        button->SetPictureDisabled(withWidth(*picture, width));
 }
 
 } // namespace
@@ -58,21 +62,24 @@ void ButtonFaceLoad(picbtn* button, const QString& face)
         return;
     const QString prefix = face.toUpper() + QLatin1Char('_');
     const std::optional<QPixmap> normal = FacePicture(prefix + QStringLiteral("NORMAL"));
-    std::optional<QPixmap> highlighted = FacePicture(prefix + QStringLiteral("HL"));
-    std::optional<QPixmap> pressed = FacePicture(prefix + QStringLiteral("PRESSED"));
-    std::optional<QPixmap> disabled = FacePicture(prefix + QStringLiteral("DISABLED"));
-    if (!highlighted)
-        highlighted = normal;
-    if (!pressed)
-        pressed = highlighted;
-    if (!disabled)
-        disabled = normal;
-    if (highlighted)
-        button->SetPictureHLight(*highlighted);
-    if (pressed)
-        button->SetPicturePressed(*pressed);
-    if (disabled)
-        button->SetPictureDisabled(*disabled);
+    // The faces the pointer or a disabled state bring are not needed for the first frame.
+    AfterFirstFrame(button, [button, prefix, normal] {
+        std::optional<QPixmap> highlighted = FacePicture(prefix + QStringLiteral("HL"));
+        std::optional<QPixmap> pressed = FacePicture(prefix + QStringLiteral("PRESSED"));
+        std::optional<QPixmap> disabled = FacePicture(prefix + QStringLiteral("DISABLED"));
+        if (!highlighted)
+            highlighted = normal;
+        if (!pressed)
+            pressed = highlighted;
+        if (!disabled)
+            disabled = normal;
+        if (highlighted)
+            button->SetPictureHLight(*highlighted);
+        if (pressed)
+            button->SetPicturePressed(*pressed);
+        if (disabled)
+            button->SetPictureDisabled(*disabled);
+    });
     if (normal)
         button->SetPictureNormal(*normal);
 }

@@ -6,6 +6,7 @@
 #include "core/modPROGMAIN.h"
 #include "CatalogueTexts.h"
 #include "clsPRGTXT.h"
+#include "language/Fonts.h"
 #include "language/clsLIBTEXT.h"
 
 namespace {
@@ -40,8 +41,10 @@ void LoadLanguage(const QString& language)
         return;
     if (language == QLatin1String("ENGLISH"))
         InterfaceTexts = TextCatalogue->LanguageEnglish();
-    else if (language == QLatin1String("KOREAN"))
+    else if (language == QLatin1String("KOREAN")) {
+        RegisterHangulFont();
         InterfaceTexts = TextCatalogue->LanguageKorean();
+    }
 }
 
 namespace {

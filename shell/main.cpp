@@ -1,8 +1,8 @@
 #include <QApplication>
 #include <cstdio>
 
+#include "language/Fonts.h"
 #include "shell/CommandLine.h"
-#include "shell/Fonts.h"
 #include "shell/Startup.h"
 
 int main(int argc, char* argv[])

@@ -12,12 +12,14 @@
 #include <unistd.h>
 
 #include "core/modLIBTEXT.h"
+#include "content/ResourceStore.h"
+#include "content/SdlLibrary.h"
+#include "content/Sounds.h"
+#include "controls/FirstFrame.h"
+#include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
 #include "shell/RunOptions.h"
-#include "content/SdlLibrary.h"
-#include "content/Sounds.h"
-#include "shell/FormCatalogue.h"
 
 namespace {
 
@@ -56,7 +58,11 @@ QIcon ProgramIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/res/ICON/pellaro-%1.png").arg(size), QSize(size, size));
+        if (const auto bytes = ResourceStore::Read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
+            QPixmap picture;
+            if (picture.loadFromData(*bytes))
+                icon.addPixmap(picture);
+        }
     return icon;
 }
 
@@ -82,7 +88,6 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiPROGMAIN"));
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
-    setWindowIcon(ProgramIcon());
     // Title, system menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -126,8 +131,11 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 
 void mdiPROGMAIN::Load()
 {
-    // Watches for the first frame (see eventFilter).
-    qApp->installEventFilter(this);
+    // The menu's first frame is shown before anything it does not show is made: the icon, in
+    // all its sizes, and the sound library, which then loads in the background.
+    WatchForFirstFrame(this);
+    AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
+    AfterFirstFrame(this, [] { PreloadSoundLibrary(); });
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else
@@ -225,16 +233,4 @@ void mdiPROGMAIN::paintEvent(QPaintEvent* event)
     // The workspace colour, seen only while no child fills the frame. It is painted rather than
     // set as the frame's background role, which the child forms would inherit.
     QPainter(this).fillRect(event->rect(), palette().color(QPalette::Dark));
-}
-
-bool mdiPROGMAIN::eventFilter(QObject* watched, QEvent* event)
-{
-    // Once the first frame of this window has been painted and handed to the screen, the sound
-    // library is loaded in the background.
-    auto* widget = qobject_cast<QWidget*>(watched);
-    if (event->type() == QEvent::Paint && widget && widget->window() == this) {
-        qApp->removeEventFilter(this);
-        QTimer::singleShot(0, this, [] { PreloadSoundLibrary(); });
-    }
-    return QWidget::eventFilter(watched, event);
 }

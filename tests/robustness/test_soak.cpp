@@ -17,7 +17,7 @@
 #include <malloc.h>
 
 #include "Monkey.h"
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/FormCatalogue.h"
 #include "core/Random.h"
 #include "shell/mdiPROGMAIN.h"

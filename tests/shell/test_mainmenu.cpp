@@ -119,6 +119,8 @@ private slots:
         m_frame = std::make_unique<mdiPROGMAIN>();
         m_frame->Load();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
+        // What waits for the first frame (the icon, the highlighted faces) follows it at once.
+        QTRY_VERIFY(!m_frame->windowIcon().isNull());
     }
     void cleanup()
     {

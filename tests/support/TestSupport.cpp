@@ -8,7 +8,7 @@
 #include <QFileInfo>
 #include <dlfcn.h>
 
-#include "shell/Fonts.h"
+#include "language/Fonts.h"
 #include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"

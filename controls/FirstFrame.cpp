@@ -1,0 +1,81 @@
+#include "controls/FirstFrame.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QList>
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <utility>
+
+namespace {
+
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> job;
+};
+
+// Watches every paint of the program until one belongs to the watched window; the paint is
+// handed to the window system before the event loop runs again, so the waiting work starts
+// on the next turn of the loop.
+class FirstFrameWatch : public QObject {
+public:
+    explicit FirstFrameWatch(QWidget* window) : m_window(window)
+    {
+        qApp->installEventFilter(this);
+        // A window closed before it was ever painted lets the work go on without it.
+        connect(window, &QObject::destroyed, this, [this] { runWaiting(); });
+    }
+
+    QList<Waiting> waiting;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            auto* widget = qobject_cast<QWidget*>(watched);
+            if (widget && widget->window() == m_window) {
+                qApp->removeEventFilter(this);
+                QTimer::singleShot(0, this, &FirstFrameWatch::runWaiting);
+            }
+        }
+        return false;
+    }
+
+private:
+    void runWaiting();
+
+    QPointer<QWidget> m_window;
+};
+
+FirstFrameWatch* g_watch = nullptr;
+
+void FirstFrameWatch::runWaiting()
+{
+    if (g_watch != this)
+        return;
+    qApp->removeEventFilter(this);
+    const QList<Waiting> jobs = std::exchange(waiting, {});
+    g_watch = nullptr;
+    deleteLater();
+    for (const Waiting& w : jobs)
+        if (w.context)
+            w.job();
+}
+
+} // namespace
+
+void WatchForFirstFrame(QWidget* window)
+{
+    if (!g_watch && window)
+        g_watch = new FirstFrameWatch(window);
+}
+
+void AfterFirstFrame(QObject* context, std::function<void()> job)
+{
+    if (!g_watch) {
+        job();
+        return;
+    }
+    g_watch->waiting.append({context, std::move(job)});
+}

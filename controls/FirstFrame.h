@@ -1,0 +1,17 @@
+#pragma once
+// Work that can wait until the program's first frame is on screen. Start-up shows its window
+// sooner when it only makes what that frame shows; the rest (highlighted faces, the window icon)
+// is made right after the frame has been painted and handed to the window system.
+
+#include <QObject>
+#include <functional>
+
+class QWidget;
+
+// Holds back AfterFirstFrame's work until `window` has painted its first frame. Called by the
+// main frame as it is shown.
+void WatchForFirstFrame(QWidget* window);
+
+// Runs `job` once the first frame is on screen, or at once when it already is or when no window
+// is being watched. The job is dropped when `context` is destroyed first.
+void AfterFirstFrame(QObject* context, std::function<void()> job);

@@ -1,0 +1,73 @@
+#include "language/Fonts.h"
+
+#include <QFont>
+#include <QFontDatabase>
+#include <QStringList>
+
+#include "content/ResourceStore.h"
+
+namespace {
+
+struct BundledFamilies {
+    QStringList designed;
+    QStringList hangul;
+    bool designedRegistered = false;
+    bool hangulRegistered = false;
+};
+
+BundledFamilies& bundled()
+{
+    static BundledFamilies families;
+    return families;
+}
+
+// Registers the font resources that are (or are not) the Korean font and adds their families
+// to `families`; a resource that is no font is skipped.
+void registerFonts(bool hangul, QStringList& families)
+{
+    for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS"))) {
+        if (name.contains(QLatin1String("HANGUL")) != hangul)
+            continue;
+        const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), name);
+        if (!bytes)
+            continue;
+        const int id = QFontDatabase::addApplicationFontFromData(*bytes);
+        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
+            if (!families.contains(family))
+                families << family;
+    }
+}
+
+// The designed fonts first, then the Hangul font for the characters they lack.
+void substitute()
+{
+    const BundledFamilies& families = bundled();
+    const QString comic = QStringLiteral("Comic Sans MS");
+    const QString tahoma = QStringLiteral("Tahoma");
+    QFont::removeSubstitutions(comic);
+    QFont::insertSubstitutions(comic, families.designed + families.hangul);
+    QFont::removeSubstitutions(tahoma);
+    QFont::insertSubstitutions(tahoma, QStringList{QStringLiteral("DejaVu Sans")} + families.hangul);
+}
+
+} // namespace
+
+void RegisterBundledFonts()
+{
+    BundledFamilies& families = bundled();
+    if (families.designedRegistered)
+        return;
+    families.designedRegistered = true;
+    registerFonts(false, families.designed);
+    substitute();
+}
+
+void RegisterHangulFont()
+{
+    BundledFamilies& families = bundled();
+    if (families.hangulRegistered)
+        return;
+    families.hangulRegistered = true;
+    registerFonts(true, families.hangul);
+    substitute();
+}

@@ -1,0 +1,10 @@
+#pragma once
+// Registers the bundled fonts and maps the designed font names onto them: "Comic Sans MS" is
+// drawn with Comic Neue, and, once Korean texts are in use, Hangul with the bundled Korean font.
+
+// The designed fonts, at start-up.
+void RegisterBundledFonts();
+
+// The Korean font (resources FONTS/*HANGUL*), once, when the first Korean text is loaded: it is
+// large, and a session in English never draws a Hangul character.
+void RegisterHangulFont();
