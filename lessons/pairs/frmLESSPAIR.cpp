@@ -1,6 +1,7 @@
 #include "lessons/pairs/frmLESSPAIR.h"
 
 #include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
@@ -64,7 +65,7 @@ void frmLESSPAIR::load()
 
 void frmLESSPAIR::DealCards()
 {
-    m_game.DealCards();
+    m_game.DealCards(WordDataText(WordVariant, QStringLiteral("INF")));
     for (int i = 0; i < PairsGame::CardCount; ++i) {
         PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
