@@ -22,33 +22,33 @@ frmTOOLTIP::frmTOOLTIP()
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
 
-    m_lblTIP = new QLabel(this);
-    m_lblTIP->setObjectName(QStringLiteral("lblTIP"));
-    m_lblTIP->setTextFormat(Qt::PlainText);
-    m_lblTIP->setForegroundRole(QPalette::ToolTipText);
-    m_lblTIP->setAttribute(Qt::WA_TranslucentBackground);
-    m_lblTIP->setMouseTracking(true);
-    m_lblTIP->installEventFilter(this);
+    m_tipLabel = new QLabel(this);
+    m_tipLabel->setObjectName(QStringLiteral("lblTIP"));
+    m_tipLabel->setTextFormat(Qt::PlainText);
+    m_tipLabel->setForegroundRole(QPalette::ToolTipText);
+    m_tipLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_tipLabel->setMouseTracking(true);
+    m_tipLabel->installEventFilter(this);
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(8.25);
-    m_lblTIP->setFont(font);
+    m_tipLabel->setFont(font);
 
-    m_tmrSTART = new QTimer(this);
-    m_tmrSTART->setObjectName(QStringLiteral("tmrSTART"));
-    m_tmrSTART->setInterval(ShowDelayMs);
-    m_tmrSTART->setSingleShot(true);
-    connect(m_tmrSTART, &QTimer::timeout, this, &frmTOOLTIP::StartTick);
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("tmrSTART"));
+    m_startTimer->setInterval(ShowDelayMs);
+    m_startTimer->setSingleShot(true);
+    connect(m_startTimer, &QTimer::timeout, this, &frmTOOLTIP::startTick);
 
-    m_tmrSHOW = new QTimer(this);
-    m_tmrSHOW->setObjectName(QStringLiteral("tmrSHOW"));
-    m_tmrSHOW->setInterval(DisplayTimeMs);
-    connect(m_tmrSHOW, &QTimer::timeout, this, &QWidget::hide);
+    m_showTimer = new QTimer(this);
+    m_showTimer->setObjectName(QStringLiteral("tmrSHOW"));
+    m_showTimer->setInterval(DisplayTimeMs);
+    connect(m_showTimer, &QTimer::timeout, this, &QWidget::hide);
 
-    m_tmrPARENT = new QTimer(this);
-    m_tmrPARENT->setObjectName(QStringLiteral("tmrPARENT"));
-    m_tmrPARENT->setInterval(WatchIntervalMs);
-    connect(m_tmrPARENT, &QTimer::timeout, this, &frmTOOLTIP::WatchTick);
-    m_tmrPARENT->start();
+    m_parentTimer = new QTimer(this);
+    m_parentTimer->setObjectName(QStringLiteral("tmrPARENT"));
+    m_parentTimer->setInterval(WatchIntervalMs);
+    connect(m_parentTimer, &QTimer::timeout, this, &frmTOOLTIP::watchTick);
+    m_parentTimer->start();
 
     resize(Tw(3900), Tw(2445)); // replaced by the fitted size at the first placement
 }
@@ -69,9 +69,9 @@ frmTOOLTIP* frmTOOLTIP::Load()
 
 void frmTOOLTIP::Unload()
 {
-    m_tmrSTART->stop();
-    m_tmrSHOW->stop();
-    m_tmrPARENT->stop();
+    m_startTimer->stop();
+    m_showTimer->stop();
+    m_parentTimer->stop();
     if (s_window == this)
         s_window = nullptr;
     hide();
@@ -91,22 +91,22 @@ QWidget* frmTOOLTIP::ParentWindow()
 void frmTOOLTIP::SetText(const QString& text)
 {
     frmTOOLTIP* w = Load();
-    w->m_lblTIP->setText(text);
-    w->m_lblTIP->adjustSize();
-    w->m_tmrSHOW->start(); // a text change restarts the display time
-    w->Place();
+    w->m_tipLabel->setText(text);
+    w->m_tipLabel->adjustSize();
+    w->m_showTimer->start(); // a text change restarts the display time
+    w->place();
 }
 
 QString frmTOOLTIP::Text()
 {
-    return s_window ? s_window->m_lblTIP->text() : QString();
+    return s_window ? s_window->m_tipLabel->text() : QString();
 }
 
 void frmTOOLTIP::SetMargin(int margin)
 {
     s_margin = margin;
     if (s_window)
-        s_window->m_lblTIP->move(margin, margin);
+        s_window->m_tipLabel->move(margin, margin);
 }
 
 int frmTOOLTIP::Margin()
@@ -116,16 +116,16 @@ int frmTOOLTIP::Margin()
 
 void frmTOOLTIP::PlaceTip()
 {
-    Load()->Place();
+    Load()->place();
 }
 
 // The window's top-left corner at the pointer's x and 19 pixels below it, sized to the text
 // plus the margin on every side. Near the right or bottom edge of the pointer's screen the tip
 // is moved to end at that edge, at every placement, so that the whole text stays readable.
-void frmTOOLTIP::Place()
+void frmTOOLTIP::place()
 {
     const QPoint pointer = QCursor::pos();
-    const QSize text = m_lblTIP->size();
+    const QSize text = m_tipLabel->size();
     QRect g(pointer.x(), pointer.y() + 19, text.width() + 2 * s_margin, text.height() + 2 * s_margin);
     QScreen* screen = QGuiApplication::screenAt(pointer);
     if (!screen)
@@ -138,40 +138,40 @@ void frmTOOLTIP::Place()
             g.moveBottom(area.bottom());
     }
     setGeometry(g);
-    m_tmrSHOW->start();
+    m_showTimer->start();
 }
 
 void frmTOOLTIP::ShowTip()
 {
     frmTOOLTIP* w = Load();
-    if (w->isVisible() || w->m_lblTIP->text().isEmpty())
+    if (w->isVisible() || w->m_tipLabel->text().isEmpty())
         return;
-    w->Place();
-    w->m_tmrSTART->start();
+    w->place();
+    w->m_startTimer->start();
 }
 
 void frmTOOLTIP::DestroyTip()
 {
     if (!s_window)
         return;
-    s_window->m_lblTIP->clear();
+    s_window->m_tipLabel->clear();
     s_window->Unload();
 }
 
-void frmTOOLTIP::StartTick()
+void frmTOOLTIP::startTick()
 {
     show(); // a tooltip window sits above the program's windows and is never activated
-    if (!m_tmrSHOW->isActive())
-        m_tmrSHOW->start();
-    m_tmrPARENT->start();
+    if (!m_showTimer->isActive())
+        m_showTimer->start();
+    m_parentTimer->start();
 }
 
 // Keeps a hidden tip at the pointer and closes the window once the pointer is off the parent's
 // rectangle (its edges count as inside). A parent that is gone or hidden has no rectangle.
-void frmTOOLTIP::WatchTick()
+void frmTOOLTIP::watchTick()
 {
     if (!isVisible())
-        Place();
+        place();
     const QPoint pointer = QCursor::pos();
     QWidget* parent = s_parent;
     bool inside = false;
@@ -210,8 +210,8 @@ void frmTOOLTIP::mouseMoveEvent(QMouseEvent*)
 // A pointer move over the text clears the text and closes the window.
 bool frmTOOLTIP::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_lblTIP && event->type() == QEvent::MouseMove) {
-        m_lblTIP->clear();
+    if (watched == m_tipLabel && event->type() == QEvent::MouseMove) {
+        m_tipLabel->clear();
         Unload();
         return true;
     }

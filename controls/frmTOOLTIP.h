@@ -46,14 +46,14 @@ private:
     frmTOOLTIP();
     static frmTOOLTIP* Load();
     void Unload();
-    void Place();
-    void StartTick();
-    void WatchTick();
+    void place();
+    void startTick();
+    void watchTick();
 
-    QLabel* m_lblTIP;
-    QTimer* m_tmrSTART;
-    QTimer* m_tmrSHOW;
-    QTimer* m_tmrPARENT;
+    QLabel* m_tipLabel;
+    QTimer* m_startTimer;
+    QTimer* m_showTimer;
+    QTimer* m_parentTimer;
 
     static QPointer<frmTOOLTIP> s_window;
     static QPointer<QWidget> s_parent;

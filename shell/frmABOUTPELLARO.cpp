@@ -99,12 +99,12 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
                                   QStringLiteral("View Website"), link);
     website->setToolTip(WebAddress());
-    website->onClick = [this] { WebsiteClick(); };
+    website->onClick = [this] { websiteClick(); };
     m_website = website;
     auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
                                 QStringLiteral("Email Quorvel Software Support"), link);
     email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
-    email->onClick = [this] { EmailClick(); };
+    email->onClick = [this] { emailClick(); };
     m_email = email;
 
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
@@ -153,13 +153,13 @@ void frmABOUTPELLARO::Load()
     FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
 }
 
-void frmABOUTPELLARO::WebsiteClick()
+void frmABOUTPELLARO::websiteClick()
 {
     if (SettingsStore)
         SettingsStore->InternetLinkRun(QString::number(winId()), LinkTypeWeb, WebAddress());
 }
 
-void frmABOUTPELLARO::EmailClick()
+void frmABOUTPELLARO::emailClick()
 {
     if (SettingsStore)
         SettingsStore->InternetLinkRun(QString::number(winId()), QStringLiteral("mailto:"), m_supportMail);

@@ -21,8 +21,8 @@ public:
 
 private:
     void Load();
-    void WebsiteClick();
-    void EmailClick();
+    void websiteClick();
+    void emailClick();
 
     QString m_supportMail;
     PLabel* m_thankYou = nullptr;

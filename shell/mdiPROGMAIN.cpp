@@ -160,7 +160,7 @@ void mdiPROGMAIN::ShowForm(ChildForm* form)
     form->Opened();
 }
 
-void mdiPROGMAIN::SendChildCloseRequest()
+void mdiPROGMAIN::sendChildCloseRequest()
 {
     // The child handles the request as its own close button would; whatever it answers, the
     // frame closes it.
@@ -171,7 +171,7 @@ void mdiPROGMAIN::SendChildCloseRequest()
     }
 }
 
-void mdiPROGMAIN::UnloadWindows()
+void mdiPROGMAIN::unloadWindows()
 {
     for (const QString& name : UnloadOrder()) {
         for (ChildForm* form : findChildren<ChildForm*>(name))
@@ -195,8 +195,8 @@ void mdiPROGMAIN::closeEvent(QCloseEvent* event)
     if (m_closing)
         return;
     m_closing = true;
-    SendChildCloseRequest();
-    UnloadWindows();
+    sendChildCloseRequest();
+    unloadWindows();
     ProgramEndHook()(0);
 }
 

@@ -86,7 +86,7 @@ void frmLESSPAIR::ShowCards()
         PairCard* card = m_cards[i];
         card->imgMATCH->setVisible(state.faceUp);
         card->SetColour(state.found ? FoundYellow : FaceDownBlue);
-        card->SetEnabled(state.enabled);
+        card->SetCardEnabled(state.enabled);
     }
 }
 
