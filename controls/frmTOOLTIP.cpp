@@ -58,7 +58,7 @@ frmTOOLTIP* frmTOOLTIP::Instance()
     return s_window;
 }
 
-frmTOOLTIP* frmTOOLTIP::Load()
+frmTOOLTIP* frmTOOLTIP::load()
 {
     if (!s_window) {
         s_window = new frmTOOLTIP();
@@ -67,7 +67,7 @@ frmTOOLTIP* frmTOOLTIP::Load()
     return s_window;
 }
 
-void frmTOOLTIP::Unload()
+void frmTOOLTIP::unload()
 {
     m_startTimer->stop();
     m_showTimer->stop();
@@ -90,7 +90,7 @@ QWidget* frmTOOLTIP::ParentWindow()
 
 void frmTOOLTIP::SetText(const QString& text)
 {
-    frmTOOLTIP* w = Load();
+    frmTOOLTIP* w = load();
     w->m_tipLabel->setText(text);
     w->m_tipLabel->adjustSize();
     w->m_showTimer->start(); // a text change restarts the display time
@@ -116,7 +116,7 @@ int frmTOOLTIP::Margin()
 
 void frmTOOLTIP::PlaceTip()
 {
-    Load()->place();
+    load()->place();
 }
 
 // The window's top-left corner at the pointer's x and 19 pixels below it, sized to the text
@@ -143,7 +143,7 @@ void frmTOOLTIP::place()
 
 void frmTOOLTIP::ShowTip()
 {
-    frmTOOLTIP* w = Load();
+    frmTOOLTIP* w = load();
     if (w->isVisible() || w->m_tipLabel->text().isEmpty())
         return;
     w->place();
@@ -155,7 +155,7 @@ void frmTOOLTIP::DestroyTip()
     if (!s_window)
         return;
     s_window->m_tipLabel->clear();
-    s_window->Unload();
+    s_window->unload();
 }
 
 void frmTOOLTIP::startTick()
@@ -181,7 +181,7 @@ void frmTOOLTIP::watchTick()
                  && pointer.y() >= topLeft.y() && pointer.y() <= topLeft.y() + parent->height();
     }
     if (!inside)
-        Unload();
+        unload();
 }
 
 void frmTOOLTIP::resizeEvent(QResizeEvent* event)
@@ -204,7 +204,7 @@ void frmTOOLTIP::paintEvent(QPaintEvent*)
 // A pointer move over the tip closes it.
 void frmTOOLTIP::mouseMoveEvent(QMouseEvent*)
 {
-    Unload();
+    unload();
 }
 
 // A pointer move over the text clears the text and closes the window.
@@ -212,7 +212,7 @@ bool frmTOOLTIP::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == m_tipLabel && event->type() == QEvent::MouseMove) {
         m_tipLabel->clear();
-        Unload();
+        unload();
         return true;
     }
     return QWidget::eventFilter(watched, event);

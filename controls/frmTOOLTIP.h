@@ -44,8 +44,8 @@ protected:
 
 private:
     frmTOOLTIP();
-    static frmTOOLTIP* Load();
-    void Unload();
+    static frmTOOLTIP* load();
+    void unload();
     void place();
     void startTick();
     void watchTick();

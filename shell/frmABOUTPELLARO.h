@@ -20,7 +20,7 @@ public:
     static const QStringList& CreditNames();
 
 private:
-    void Load();
+    void load();
     void websiteClick();
     void emailClick();
 

@@ -79,10 +79,10 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     connect(m_language, &picbtn::Click, this, &frmMAINMENU::languageClick);
     connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::closeProgramClick);
 
-    Load();
+    load();
 }
 
-void frmMAINMENU::Load()
+void frmMAINMENU::load()
 {
     FormBackgroundLoad(QStringLiteral("MAIN"), QStringLiteral("DIALOG"), this);
     ButtonSkinLoad(m_closeProgram, QStringLiteral("BTN"));

@@ -27,7 +27,7 @@ private:
     };
     enum { Alphabet, Words, Pairs, PicturesAndWords, WriteAlong, ActivityCount };
 
-    void Load();
+    void load();
     void setCaption(Activity& activity, const QString& text);
     void openActivity(const Activity& activity);
     void showHover(const Activity& activity);

@@ -19,7 +19,7 @@ namespace {
 
 mdiPROGMAIN* g_frame = nullptr;
 
-void EndProcessNow(int exitCode)
+void endProcessNow(int exitCode)
 {
     // Settings are written atomically when they are saved, so nothing is pending here. Ending
     // the process directly leaves no nested loop (modal dialog, playing sound) to run on.
@@ -29,23 +29,23 @@ void EndProcessNow(int exitCode)
 
 mdiPROGMAIN::ProgramEnd& ProgramEndHook()
 {
-    static mdiPROGMAIN::ProgramEnd end = EndProcessNow;
+    static mdiPROGMAIN::ProgramEnd end = endProcessNow;
     return end;
 }
 
 // Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
 // enough: the pending events that a sound lets run would delete the form whose handler played
 // that sound, and the handler would go on in a deleted form.
-void DeleteClosedForm(ChildForm* form)
+void deleteClosedForm(ChildForm* form)
 {
     if (!SoundLettingEventsRun()) {
         form->deleteLater();
         return;
     }
-    QTimer::singleShot(10, form, [form] { DeleteClosedForm(form); });
+    QTimer::singleShot(10, form, [form] { deleteClosedForm(form); });
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
@@ -56,12 +56,12 @@ QIcon ProgramIcon()
 // Unloads one window: a dialog ends its modal loop as if cancelled, every window is hidden, and
 // a child form is marked closed and deleted once its handlers have returned. Dialogs are not
 // deleted here: their owners hold them (often on the stack of the handler that opened them).
-void UnloadWindow(QWidget* window)
+void unloadWindow(QWidget* window)
 {
     if (auto* form = qobject_cast<ChildForm*>(window)) {
         form->MarkClosed();
         form->hide();
-        DeleteClosedForm(form);
+        deleteClosedForm(form);
         return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(window))
@@ -75,7 +75,7 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("mdiPROGMAIN"));
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
-    setWindowIcon(ProgramIcon());
+    setWindowIcon(programIcon());
     // Title, system menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
@@ -99,7 +99,7 @@ mdiPROGMAIN* mdiPROGMAIN::Instance()
 
 void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
 {
-    ProgramEndHook() = end ? std::move(end) : ProgramEnd(EndProcessNow);
+    ProgramEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
 }
 
 const QStringList& mdiPROGMAIN::UnloadOrder()
@@ -133,7 +133,7 @@ void mdiPROGMAIN::CloseChild()
     m_child = nullptr;
     old->MarkClosed();
     old->hide();
-    DeleteClosedForm(old);
+    deleteClosedForm(old);
 }
 
 void mdiPROGMAIN::ShowChild(FormId id)
@@ -150,7 +150,7 @@ void mdiPROGMAIN::ShowForm(ChildForm* form)
     if (!form)
         return;
     if (m_closing) {
-        UnloadWindow(form);
+        unloadWindow(form);
         return;
     }
     form->setParent(this);
@@ -176,16 +176,16 @@ void mdiPROGMAIN::unloadWindows()
     for (const QString& name : UnloadOrder()) {
         for (ChildForm* form : findChildren<ChildForm*>(name))
             if (!form->IsClosed())
-                UnloadWindow(form);
+                unloadWindow(form);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != this && window->objectName() == name && window->isVisible())
-                UnloadWindow(window);
+                unloadWindow(window);
     }
     // Any other dialog still running its modal loop ends too.
     while (QWidget* modal = QApplication::activeModalWidget()) {
         if (modal == this || !modal->isVisible())
             break;
-        UnloadWindow(modal);
+        unloadWindow(modal);
     }
 }
 
