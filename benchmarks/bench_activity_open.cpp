@@ -134,7 +134,8 @@ int MenuMemory()
 {
     const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
     mdiPROGMAIN& frame = *started;
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
     QTest::qWait(200); // what start-up leaves for after the first frame is done
     std::printf("menu-rss-kb %lld menu-peak-kb %lld\n", StatusKb("VmRSS:"), StatusKb("VmHWM:"));
     return 0;
@@ -146,7 +147,8 @@ int ColdOpen(int index)
 {
     const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
     mdiPROGMAIN& frame = *started;
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
     QTest::qWait(200); // what start-up leaves for after the first frame is done
     ChildForm* menu = frame.CurrentChild();
     FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
@@ -195,7 +197,8 @@ int main(int argc, char** argv)
 
     const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
     mdiPROGMAIN& frame = *started;
-    QTest::qWaitForWindowExposed(&frame);
+    if (!QTest::qWaitForWindowExposed(&frame))
+        return 1;
 
     QElapsedTimer clock;
     std::vector<double> baseline;

@@ -3,7 +3,6 @@
 #include <QtMath>
 #include <optional>
 
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 
 namespace {
@@ -67,13 +66,12 @@ int wholeNumber(const std::optional<QString>& piece)
     return qRound(qBound(0.0, value, double(LargestCount)));
 }
 
-// Reads the count that follows a letter piece and leaves it in CurrentWordCount.
+// Reads the count that follows a letter piece.
 void readLetterCount(Pieces& pieces, const QString& letterPiece, LetterEntry& entry)
 {
     entry.letterFound = true;
     entry.letter = letterPiece;
     entry.count = wholeNumber(pieces.next());
-    CurrentWordCount = entry.count;
 }
 
 constexpr int PiecesPerEntry = 4; // the word and its three sentences
@@ -92,9 +90,9 @@ QString WordResourceName(const QString& word)
     return WordWithoutBlanks(word).toUpper();
 }
 
-QString WordDataText(const QString& kind)
+QString WordDataText(const QString& variant, const QString& kind)
 {
-    const QString prefix = WordVariant == QLatin1String("ENGLISH") ? QStringLiteral("ENG_")
+    const QString prefix = variant == QLatin1String("ENGLISH") ? QStringLiteral("ENG_")
                                                                     : QStringLiteral("US_");
     const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("DATA"), prefix + kind);
     if (!bytes)
@@ -144,11 +142,6 @@ LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data
     return entry;
 }
 
-LetterEntry LetterWordWalk(const QString& letter, int index)
-{
-    return LetterWordWalk(letter, index, WordDataText(QStringLiteral("INF")));
-}
-
 LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& data)
 {
     LetterEntry entry;
@@ -178,11 +171,6 @@ LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& d
     return entry;
 }
 
-LetterEntry LetterPictureWalk(const QString& letter, int index)
-{
-    return LetterPictureWalk(letter, index, WordDataText(QStringLiteral("INF")));
-}
-
 SubjectBlock SubjectWords(const QString& subjectKey, const QString& data)
 {
     SubjectBlock block;
@@ -203,19 +191,9 @@ SubjectBlock SubjectWords(const QString& subjectKey, const QString& data)
     return block;
 }
 
-SubjectBlock SubjectWords(const QString& subjectKey)
-{
-    return SubjectWords(subjectKey, WordDataText(QStringLiteral("WRDS")));
-}
-
 QStringList PictureWords(const QString& data)
 {
     QStringList words = data.split(Separator);
     words.removeLast(); // the text after the last line end (padding, or nothing)
     return words;
-}
-
-QStringList PictureWords()
-{
-    return PictureWords(WordDataText(QStringLiteral("PICANDWORDS")));
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The word data of the chosen word set (WordVariant): the letter data "INF" of the alphabet
+// The word data of a word set: the letter data "INF" of the alphabet
 // lesson and the match-pairs game, the subject lists "WRDS" of the words quiz and the
 // picture-word list "PICANDWORDS" of the two games. Each is a "DATA" resource, "ENG_" or "US_"
 // followed by the kind: single-byte text whose lines end with CR LF, possibly followed by a
@@ -8,8 +8,8 @@
 // The data is read afresh on every call, never cached. Readers work on the text of
 // WordDataText, in which every CR LF has become "|": piece k is line k, and a piece always
 // ends with a "|" (text after the last "|", such as the padding, is never a piece). The
-// readers that take a `data` text exist so the walks can be run on any text; the others read
-// the current word set.
+// readers take that text as an argument and touch no shared state: the views read the text of
+// the chosen word set (WordVariant) and write what the program keeps shared (CurrentWordCount).
 
 #include <QString>
 #include <QStringList>
@@ -21,10 +21,10 @@ QString WordResourceName(const QString& word);
 // The word with every blank removed, in its own letter case ("Ice cream" gives "Icecream").
 QString WordWithoutBlanks(const QString& word);
 
-// The whole data of the kind ("INF", "WRDS", "PICANDWORDS") of the current word set:
-// "ENG_" + kind when WordVariant is exactly "ENGLISH", "US_" + kind for any other value;
+// The whole data of the kind ("INF", "WRDS", "PICANDWORDS") of the word set `variant`:
+// "ENG_" + kind when `variant` is exactly "ENGLISH", "US_" + kind for any other value;
 // converted as Latin-1, every CR LF replaced by "|". Empty when the resource is missing.
-QString WordDataText(const QString& kind);
+QString WordDataText(const QString& variant, const QString& kind);
 
 // How many characters of `text` equal `character` (case matters), as decimal text; "0" when
 // there are none, and when `character` is not exactly one character.
@@ -41,19 +41,17 @@ struct LetterEntry {
 };
 
 // The walk behind LetterWordShow: the piece that, trimmed, equals `letter` (case matters)
-// starts the letter's block; its count becomes CurrentWordCount, and entry `index` (from 1)
-// is read with its three sentences. An index outside 1..count finds the letter only; a letter
-// without a block finds nothing and leaves CurrentWordCount alone. An empty piece ends the
+// starts the letter's block; its count is read, and entry `index` (from 1) is read with its
+// three sentences. An index outside 1..count finds the letter only; a letter without a block
+// finds nothing (the caller then leaves CurrentWordCount alone). An empty piece ends the
 // search for the letter, as does the end of the text.
 LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data);
-LetterEntry LetterWordWalk(const QString& letter, int index);
 
 // The walk behind LetterPictureLoad: like LetterWordWalk, but the letter piece must equal
 // `letter` exactly (no trimming); an index of 0 selects the first word and an index beyond the
 // count the last word. Only the word is read; the photo is WordResourceName(word) and the
 // image's Tag is WordWithoutBlanks(word).
 LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& data);
-LetterEntry LetterPictureWalk(const QString& letter, int index);
 
 // One subject block of the subject lists.
 struct SubjectBlock {
@@ -64,9 +62,7 @@ struct SubjectBlock {
 
 // The first block whose name piece equals `subjectKey` exactly (case matters, no trimming).
 SubjectBlock SubjectWords(const QString& subjectKey, const QString& data);
-SubjectBlock SubjectWords(const QString& subjectKey);
 
 // The picture words, one per piece in data order. Their number is the number of line ends,
 // CharacterCount(data, "|"); word n (from 1) is the text between the (n-1)-th and n-th "|".
 QStringList PictureWords(const QString& data);
-QStringList PictureWords();

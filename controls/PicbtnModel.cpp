@@ -12,7 +12,7 @@ void PicbtnModel::Create()
     m_tipArmed = true;
     SetEnabled(true);
     m_host->Fit();
-    RequestPointerShape();
+    requestPointerShape();
     m_buttonHeld = true;
     m_tipArmed = true;
     m_host->TipDestroy();
@@ -23,7 +23,7 @@ void PicbtnModel::FinishLoad()
     RequestFace(Face::Normal);
     m_buttonHeld = false;
     m_host->Fit();
-    RequestPointerShape();
+    requestPointerShape();
 }
 
 void PicbtnModel::SetPicture(Face slot, qint64 handle)
@@ -37,7 +37,7 @@ void PicbtnModel::SetEnabled(bool enabled)
 {
     m_enabled = enabled;
     RequestFace(Face::Normal);
-    RequestPointerShape();
+    requestPointerShape();
 }
 
 void PicbtnModel::SetToolTip(const QString& text)
@@ -82,7 +82,7 @@ void PicbtnModel::PointerMove(const Pointer& p)
         HoverStep(p);
         return; // the hover step ends with MouseOut and the pointer request
     }
-    RequestPointerShape();
+    requestPointerShape();
 }
 
 void PicbtnModel::HoverStep(const Pointer& p)
@@ -97,7 +97,7 @@ void PicbtnModel::HoverStep(const Pointer& p)
     }
     if (!m_host->Raise(Event::MouseOut, p))
         return;
-    RequestPointerShape();
+    requestPointerShape();
 }
 
 bool PicbtnModel::Press(const Pointer& p)

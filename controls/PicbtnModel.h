@@ -86,7 +86,7 @@ public:
     void KeyRelease();
 
 private:
-    void RequestPointerShape() { m_host->PointerShape(m_enabled); }
+    void requestPointerShape() { m_host->PointerShape(m_enabled); }
 
     Host* m_host;
     qint64 m_handles[4] = {0, 0, 0, 0};

@@ -24,31 +24,31 @@ frmTOOLTIP::frmTOOLTIP()
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::ToolTipBase);
 
-    m_lblTIP = new QLabel(this);
-    m_lblTIP->setObjectName(QStringLiteral("lblTIP"));
-    m_lblTIP->setTextFormat(Qt::PlainText);
-    m_lblTIP->setForegroundRole(QPalette::ToolTipText);
-    m_lblTIP->setAttribute(Qt::WA_TranslucentBackground);
-    m_lblTIP->setMouseTracking(true);
-    m_lblTIP->installEventFilter(this);
-    ApplyScale();
+    m_tipLabel = new QLabel(this);
+    m_tipLabel->setObjectName(QStringLiteral("lblTIP"));
+    m_tipLabel->setTextFormat(Qt::PlainText);
+    m_tipLabel->setForegroundRole(QPalette::ToolTipText);
+    m_tipLabel->setAttribute(Qt::WA_TranslucentBackground);
+    m_tipLabel->setMouseTracking(true);
+    m_tipLabel->installEventFilter(this);
+    applyScale();
 
-    m_tmrSTART = new QTimer(this);
-    m_tmrSTART->setObjectName(QStringLiteral("tmrSTART"));
-    m_tmrSTART->setInterval(ShowDelayMs);
-    m_tmrSTART->setSingleShot(true);
-    connect(m_tmrSTART, &QTimer::timeout, this, &frmTOOLTIP::StartTick);
+    m_startTimer = new QTimer(this);
+    m_startTimer->setObjectName(QStringLiteral("tmrSTART"));
+    m_startTimer->setInterval(ShowDelayMs);
+    m_startTimer->setSingleShot(true);
+    connect(m_startTimer, &QTimer::timeout, this, &frmTOOLTIP::startTick);
 
-    m_tmrSHOW = new QTimer(this);
-    m_tmrSHOW->setObjectName(QStringLiteral("tmrSHOW"));
-    m_tmrSHOW->setInterval(DisplayTimeMs);
-    connect(m_tmrSHOW, &QTimer::timeout, this, &QWidget::hide);
+    m_showTimer = new QTimer(this);
+    m_showTimer->setObjectName(QStringLiteral("tmrSHOW"));
+    m_showTimer->setInterval(DisplayTimeMs);
+    connect(m_showTimer, &QTimer::timeout, this, &QWidget::hide);
 
-    m_tmrPARENT = new QTimer(this);
-    m_tmrPARENT->setObjectName(QStringLiteral("tmrPARENT"));
-    m_tmrPARENT->setInterval(WatchIntervalMs);
-    connect(m_tmrPARENT, &QTimer::timeout, this, &frmTOOLTIP::WatchTick);
-    m_tmrPARENT->start();
+    m_parentTimer = new QTimer(this);
+    m_parentTimer->setObjectName(QStringLiteral("tmrPARENT"));
+    m_parentTimer->setInterval(WatchIntervalMs);
+    connect(m_parentTimer, &QTimer::timeout, this, &frmTOOLTIP::watchTick);
+    m_parentTimer->start();
 
     resize(Tw(3900), Tw(2445)); // replaced by the fitted size at the first placement
 }
@@ -58,7 +58,7 @@ frmTOOLTIP* frmTOOLTIP::Instance()
     return s_window;
 }
 
-frmTOOLTIP* frmTOOLTIP::Load()
+frmTOOLTIP* frmTOOLTIP::load()
 {
     if (!s_window) {
         s_window = new frmTOOLTIP();
@@ -67,11 +67,11 @@ frmTOOLTIP* frmTOOLTIP::Load()
     return s_window;
 }
 
-void frmTOOLTIP::Unload()
+void frmTOOLTIP::unload()
 {
-    m_tmrSTART->stop();
-    m_tmrSHOW->stop();
-    m_tmrPARENT->stop();
+    m_startTimer->stop();
+    m_showTimer->stop();
+    m_parentTimer->stop();
     if (s_window == this)
         s_window = nullptr;
     hide();
@@ -92,7 +92,7 @@ void frmTOOLTIP::SetScale(qreal scale)
 {
     s_scale = scale > 0 ? scale : 1;
     if (s_window)
-        s_window->ApplyScale();
+        s_window->applyScale();
 }
 
 qreal frmTOOLTIP::Scale()
@@ -100,34 +100,34 @@ qreal frmTOOLTIP::Scale()
     return s_scale;
 }
 
-void frmTOOLTIP::ApplyScale()
+void frmTOOLTIP::applyScale()
 {
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(TipPointSize * s_scale);
-    m_lblTIP->setFont(font);
-    m_lblTIP->adjustSize();
+    m_tipLabel->setFont(font);
+    m_tipLabel->adjustSize();
     SetMargin(s_margin);
 }
 
 void frmTOOLTIP::SetText(const QString& text)
 {
-    frmTOOLTIP* w = Load();
-    w->m_lblTIP->setText(text);
-    w->m_lblTIP->adjustSize();
-    w->m_tmrSHOW->start(); // a text change restarts the display time
-    w->Place();
+    frmTOOLTIP* w = load();
+    w->m_tipLabel->setText(text);
+    w->m_tipLabel->adjustSize();
+    w->m_showTimer->start(); // a text change restarts the display time
+    w->place();
 }
 
 QString frmTOOLTIP::Text()
 {
-    return s_window ? s_window->m_lblTIP->text() : QString();
+    return s_window ? s_window->m_tipLabel->text() : QString();
 }
 
 void frmTOOLTIP::SetMargin(int margin)
 {
     s_margin = margin;
     if (s_window)
-        s_window->m_lblTIP->move(qRound(margin * s_scale), qRound(margin * s_scale));
+        s_window->m_tipLabel->move(qRound(margin * s_scale), qRound(margin * s_scale));
 }
 
 int frmTOOLTIP::Margin()
@@ -137,16 +137,16 @@ int frmTOOLTIP::Margin()
 
 void frmTOOLTIP::PlaceTip()
 {
-    Load()->Place();
+    load()->place();
 }
 
 // The window's top-left corner at the pointer's x and 19 pixels below it, sized to the text
 // plus the margin on every side. Near the right or bottom edge of the pointer's screen the tip
 // is moved to end at that edge, at every placement, so that the whole text stays readable.
-void frmTOOLTIP::Place()
+void frmTOOLTIP::place()
 {
     const QPoint pointer = QCursor::pos();
-    const QSize text = m_lblTIP->size();
+    const QSize text = m_tipLabel->size();
     const int margin = qRound(s_margin * s_scale);
     QRect g(pointer.x(), pointer.y() + qRound(19 * s_scale), text.width() + 2 * margin, text.height() + 2 * margin);
     QScreen* screen = QGuiApplication::screenAt(pointer);
@@ -160,40 +160,40 @@ void frmTOOLTIP::Place()
             g.moveBottom(area.bottom());
     }
     setGeometry(g);
-    m_tmrSHOW->start();
+    m_showTimer->start();
 }
 
 void frmTOOLTIP::ShowTip()
 {
-    frmTOOLTIP* w = Load();
-    if (w->isVisible() || w->m_lblTIP->text().isEmpty())
+    frmTOOLTIP* w = load();
+    if (w->isVisible() || w->m_tipLabel->text().isEmpty())
         return;
-    w->Place();
-    w->m_tmrSTART->start();
+    w->place();
+    w->m_startTimer->start();
 }
 
 void frmTOOLTIP::DestroyTip()
 {
     if (!s_window)
         return;
-    s_window->m_lblTIP->clear();
-    s_window->Unload();
+    s_window->m_tipLabel->clear();
+    s_window->unload();
 }
 
-void frmTOOLTIP::StartTick()
+void frmTOOLTIP::startTick()
 {
     show(); // a tooltip window sits above the program's windows and is never activated
-    if (!m_tmrSHOW->isActive())
-        m_tmrSHOW->start();
-    m_tmrPARENT->start();
+    if (!m_showTimer->isActive())
+        m_showTimer->start();
+    m_parentTimer->start();
 }
 
 // Keeps a hidden tip at the pointer and closes the window once the pointer is off the parent's
 // rectangle (its edges count as inside). A parent that is gone or hidden has no rectangle.
-void frmTOOLTIP::WatchTick()
+void frmTOOLTIP::watchTick()
 {
     if (!isVisible())
-        Place();
+        place();
     const QPoint pointer = QCursor::pos();
     QWidget* parent = s_parent;
     bool inside = false;
@@ -205,7 +205,7 @@ void frmTOOLTIP::WatchTick()
                  && pointer.y() <= bottomRight.y();
     }
     if (!inside)
-        Unload();
+        unload();
 }
 
 void frmTOOLTIP::resizeEvent(QResizeEvent* event)
@@ -228,15 +228,15 @@ void frmTOOLTIP::paintEvent(QPaintEvent*)
 // A pointer move over the tip closes it.
 void frmTOOLTIP::mouseMoveEvent(QMouseEvent*)
 {
-    Unload();
+    unload();
 }
 
 // A pointer move over the text clears the text and closes the window.
 bool frmTOOLTIP::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_lblTIP && event->type() == QEvent::MouseMove) {
-        m_lblTIP->clear();
-        Unload();
+    if (watched == m_tipLabel && event->type() == QEvent::MouseMove) {
+        m_tipLabel->clear();
+        unload();
         return true;
     }
     return QWidget::eventFilter(watched, event);

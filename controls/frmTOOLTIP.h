@@ -48,17 +48,17 @@ protected:
 
 private:
     frmTOOLTIP();
-    static frmTOOLTIP* Load();
-    void Unload();
-    void Place();
-    void StartTick();
-    void WatchTick();
-    void ApplyScale();
+    static frmTOOLTIP* load();
+    void unload();
+    void place();
+    void startTick();
+    void watchTick();
+    void applyScale();
 
-    QLabel* m_lblTIP;
-    QTimer* m_tmrSTART;
-    QTimer* m_tmrSHOW;
-    QTimer* m_tmrPARENT;
+    QLabel* m_tipLabel;
+    QTimer* m_startTimer;
+    QTimer* m_showTimer;
+    QTimer* m_parentTimer;
 
     static QPointer<frmTOOLTIP> s_window;
     static QPointer<QWidget> s_parent;

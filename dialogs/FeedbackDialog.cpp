@@ -45,20 +45,20 @@ FeedbackDialog::~FeedbackDialog() = default;
 
 void FeedbackDialog::reject()
 {
-    DefaultAnswer();
+    defaultAnswer();
 }
 
-void FeedbackDialog::DefaultAnswer()
+void FeedbackDialog::defaultAnswer()
 {
-    Finish();
+    finish();
 }
 
-void FeedbackDialog::Finish()
+void FeedbackDialog::finish()
 {
     accept();
 }
 
-PLabel* FeedbackDialog::AddLabel(const QString& name, QRect twips, const QString& text,
+PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString& text,
                                  qreal pointSize, const QColor& color, bool fitToText, bool wordWrap,
                                  const QColor& outline)
 {
@@ -77,7 +77,7 @@ PLabel* FeedbackDialog::AddLabel(const QString& name, QRect twips, const QString
     return label;
 }
 
-QLabel* FeedbackDialog::AddPhoto(const QString& name, QRect twips)
+QLabel* FeedbackDialog::addPhoto(const QString& name, QRect twips)
 {
     auto* photo = new QLabel(this);
     photo->setObjectName(name);
@@ -88,41 +88,41 @@ QLabel* FeedbackDialog::AddPhoto(const QString& name, QRect twips)
     return photo;
 }
 
-picbtn* FeedbackDialog::AddButton(const QString& name, QRect twips)
+picbtn* FeedbackDialog::addButton(const QString& name, QRect twips)
 {
     return new picbtn(this, name, TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
-picbtn* FeedbackDialog::AddOkButton(QRect twips)
+picbtn* FeedbackDialog::addOkButton(QRect twips)
 {
-    picbtn* ok = AddButton(QStringLiteral("btnpOK"), twips);
-    connect(ok, &picbtn::Click, this, &FeedbackDialog::Finish);
+    picbtn* ok = addButton(QStringLiteral("btnpOK"), twips);
+    connect(ok, &picbtn::Click, this, &FeedbackDialog::finish);
     return ok;
 }
 
-void FeedbackDialog::LoadBackground()
+void FeedbackDialog::loadBackground()
 {
     FormBackgroundLoad(QStringLiteral("MSGBOX"), QStringLiteral("DIALOG"), this);
 }
 
-PLabel* FeedbackDialog::AddBlinkingHeadline(QRect twips, const QString& text)
+PLabel* FeedbackDialog::addBlinkingHeadline(QRect twips, const QString& text)
 {
     // The outline keeps the white phase readable on the pale background.
-    PLabel* headline = AddLabel(QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints,
+    PLabel* headline = addLabel(QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints,
                                 HeadlineWhite, true, false, HeadlineOutline);
-    m_tmrANIM = new QTimer(this);
-    m_tmrANIM->setObjectName(QStringLiteral("tmrANIM"));
-    m_tmrANIM->setInterval(BlinkIntervalMs);
-    connect(m_tmrANIM, &QTimer::timeout, headline, [headline] {
+    m_blinkTimer = new QTimer(this);
+    m_blinkTimer->setObjectName(QStringLiteral("tmrANIM"));
+    m_blinkTimer->setInterval(BlinkIntervalMs);
+    connect(m_blinkTimer, &QTimer::timeout, headline, [headline] {
         headline->SetColor(headline->Color() == HeadlineBlue ? HeadlineWhite : HeadlineBlue);
     });
     return headline;
 }
 
-void FeedbackDialog::StartBlinking()
+void FeedbackDialog::startBlinking()
 {
-    if (m_tmrANIM)
-        m_tmrANIM->start();
+    if (m_blinkTimer)
+        m_blinkTimer->start();
 }
 
 void FeedbackDialog::centreOnScreen()

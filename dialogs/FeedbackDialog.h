@@ -44,32 +44,32 @@ protected:
     ~FeedbackDialog() override;
 
     // What a close request and Escape do: the OK button's action unless a dialog says otherwise.
-    virtual void DefaultAnswer();
+    virtual void defaultAnswer();
 
     // A centred "Comic Sans MS" label; a `fitToText` label takes the width of its text and
     // keeps the centre of its designed box.
     // An `outline` colour draws the letters with a dark rim.
-    PLabel* AddLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
+    PLabel* addLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
                      const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false,
                      const QColor& outline = QColor());
     // A photo with a single-line border that stretches its picture to its size.
-    QLabel* AddPhoto(const QString& name, QRect twips);
-    picbtn* AddButton(const QString& name, QRect twips);
+    QLabel* addPhoto(const QString& name, QRect twips);
+    picbtn* addButton(const QString& name, QRect twips);
     // The OK button: closes the dialog.
-    picbtn* AddOkButton(QRect twips);
+    picbtn* addOkButton(QRect twips);
 
     // The headline lblCORRECT, white at design, and its timer tmrANIM (1000 ms, stopped):
     // each tick turns a blue headline white and any other colour blue.
-    PLabel* AddBlinkingHeadline(QRect twips, const QString& text);
-    void StartBlinking(); // starts tmrANIM
+    PLabel* addBlinkingHeadline(QRect twips, const QString& text);
+    void startBlinking(); // starts tmrANIM
 
-    void LoadBackground(); // FormBackgroundLoad("MSGBOX", "DIALOG", dialog)
+    void loadBackground(); // FormBackgroundLoad("MSGBOX", "DIALOG", dialog)
 
     // Closes the dialog (and so destroys it once its modal run returns).
-    void Finish();
+    void finish();
 
 private:
     void centreOnScreen();
 
-    QTimer* m_tmrANIM = nullptr;
+    QTimer* m_blinkTimer = nullptr;
 };

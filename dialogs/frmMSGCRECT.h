@@ -18,8 +18,8 @@ protected:
     ~frmMSGCRECT() override;
 
 private:
-    PLabel* const lblCORRECT;
-    PLabel* const lblWordWas;
-    QLabel* const imgPICTURE;
-    picbtn* const btnpOK;
+    PLabel* const m_headline;
+    PLabel* const m_message;
+    QLabel* const m_photo;
+    picbtn* const m_okButton;
 };

@@ -8,20 +8,20 @@
 frmMSGCRT10::frmMSGCRT10(QWidget* owner)
     : FeedbackDialog(owner, QStringLiteral("frmMSGCRT10"), QSize(7605, 3645), QRect(135, 135, 7350, 3390),
                      true),
-      lblCORRECT(AddBlinkingHeadline(QRect(2715, 360, 2205, 600), QStringLiteral("Well Done!"))),
-      lblWordWas(AddLabel(QStringLiteral("lblWordWas"), QRect(135, 1215, 7350, 825),
+      m_headline(addBlinkingHeadline(QRect(2715, 360, 2205, 600), QStringLiteral("Well Done!"))),
+      m_message(addLabel(QStringLiteral("lblWordWas"), QRect(135, 1215, 7350, 825),
                           QStringLiteral("You have found 10 correct answers in a row."), 14.25, Qt::black,
                           false, true)),
-      Label1(AddLabel(QStringLiteral("Label1"), QRect(135, 1845, 7350, 825),
+      m_runNote(addLabel(QStringLiteral("Label1"), QRect(135, 1845, 7350, 825),
                       QStringLiteral("Keep learning with your English ."), 14.25, QColor(0x40, 0x40, 0x40),
                       false, true)),
-      btnpOK(AddOkButton(QRect(2790, 2700, 1110, 330)))
+      m_okButton(addOkButton(QRect(2790, 2700, 1110, 330)))
 {
-    btnpOK->SetCAPTION(InterfaceText(TextId::Ok));
-    ButtonSkinLoad(btnpOK, QStringLiteral("BTN"));
+    m_okButton->SetCAPTION(InterfaceText(TextId::Ok));
+    ButtonSkinLoad(m_okButton, QStringLiteral("BTN"));
     EffectBellHigh();
-    LoadBackground();
-    StartBlinking();
+    loadBackground();
+    startBlinking();
 }
 
 frmMSGCRT10::~frmMSGCRT10() = default;

@@ -14,8 +14,8 @@ protected:
     ~frmMSGCRT10() override;
 
 private:
-    PLabel* const lblCORRECT;
-    PLabel* const lblWordWas;
-    PLabel* const Label1;
-    picbtn* const btnpOK;
+    PLabel* const m_headline;
+    PLabel* const m_message;
+    PLabel* const m_runNote;
+    picbtn* const m_okButton;
 };

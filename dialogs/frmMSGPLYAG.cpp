@@ -8,34 +8,34 @@
 frmMSGPLYAG::frmMSGPLYAG(QWidget* owner)
     : FeedbackDialog(owner, QStringLiteral("frmMSGPLYAG"), QSize(7695, 2985), QRect(135, 135, 7395, 2670),
                      false),
-      lblPLAYAGAIN(AddLabel(QStringLiteral("lblPLAYAGAIN"), QRect(405, 675, 5415, 1635),
+      m_question(addLabel(QStringLiteral("lblPLAYAGAIN"), QRect(405, 675, 5415, 1635),
                             QStringLiteral("Would you like to play again?"), 20.25, Qt::black, false, true)),
-      btnpYES(AddButton(QStringLiteral("btnpYES"), QRect(2955, 1995, 1110, 330))),
-      btnpNO(AddButton(QStringLiteral("btnpNO"), QRect(5190, 1995, 1110, 330)))
+      m_yesButton(addButton(QStringLiteral("btnpYES"), QRect(2955, 1995, 1110, 330))),
+      m_noButton(addButton(QStringLiteral("btnpNO"), QRect(5190, 1995, 1110, 330)))
 {
-    connect(btnpYES, &picbtn::Click, this, [this] { Answer(true); });
-    connect(btnpNO, &picbtn::Click, this, [this] { Answer(false); });
+    connect(m_yesButton, &picbtn::Click, this, [this] { answer(true); });
+    connect(m_noButton, &picbtn::Click, this, [this] { answer(false); });
 
-    ButtonSkinLoad(btnpYES, QStringLiteral("BTN"));
-    ButtonSkinLoad(btnpNO, QStringLiteral("BTN"));
-    LoadBackground();
-    btnpYES->SetCAPTION(InterfaceText(TextId::YesPlease));
-    btnpNO->SetCAPTION(InterfaceText(TextId::NoThankyou));
+    ButtonSkinLoad(m_yesButton, QStringLiteral("BTN"));
+    ButtonSkinLoad(m_noButton, QStringLiteral("BTN"));
+    loadBackground();
+    m_yesButton->SetCAPTION(InterfaceText(TextId::YesPlease));
+    m_noButton->SetCAPTION(InterfaceText(TextId::NoThankyou));
     PlayAgain = true;
 }
 
 frmMSGPLYAG::~frmMSGPLYAG() = default;
 
 // Escape (and a close request) is the learner saying no: the game ends, as with No.
-void frmMSGPLYAG::DefaultAnswer()
+void frmMSGPLYAG::defaultAnswer()
 {
-    Answer(false);
+    answer(false);
 }
 
-void frmMSGPLYAG::Answer(bool playAgain)
+void frmMSGPLYAG::answer(bool playAgain)
 {
     if (!isVisible()) // a click that arrives after the dialog has closed changes nothing
         return;
     PlayAgain = playAgain;
-    Finish();
+    finish();
 }

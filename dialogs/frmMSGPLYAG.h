@@ -12,12 +12,12 @@ public:
 
 protected:
     ~frmMSGPLYAG() override;
-    void DefaultAnswer() override;
+    void defaultAnswer() override;
 
 private:
-    void Answer(bool playAgain);
+    void answer(bool playAgain);
 
-    PLabel* const lblPLAYAGAIN;
-    picbtn* const btnpYES;
-    picbtn* const btnpNO;
+    PLabel* const m_question;
+    picbtn* const m_yesButton;
+    picbtn* const m_noButton;
 };

@@ -8,21 +8,21 @@
 frmMSGWRONG::frmMSGWRONG(QWidget* owner)
     : FeedbackDialog(owner, QStringLiteral("frmMSGWRONG"), QSize(7695, 3750), QRect(135, 135, 7395, 3435),
                      false),
-      lblWRONG(AddLabel(QStringLiteral("lblWRONG"), QRect(135, 270, 7440, 825),
+      m_headline(addLabel(QStringLiteral("lblWRONG"), QRect(135, 270, 7440, 825),
                         QStringLiteral("Sorry that is wrong"), 20.25, Qt::black, false, true)),
-      lblWordWasfrmMSGWRONG(AddLabel(QStringLiteral("lblWordWasfrmMSGWRONG"), QRect(135, 945, 7440, 825),
+      m_message(addLabel(QStringLiteral("lblWordWasfrmMSGWRONG"), QRect(135, 945, 7440, 825),
                                      QStringLiteral(" Word was"), 14.25, Qt::black, false, true)),
-      imgPICTURE(AddPhoto(QStringLiteral("imgPICTURE"), QRect(3285, 1575, 1275, 1005))),
-      imgPICTUREA(AddPhoto(QStringLiteral("imgPICTUREA"), QRect(1845, 1575, 1275, 1005))),
-      imgPICTUREB(AddPhoto(QStringLiteral("imgPICTUREB"), QRect(4725, 1575, 1275, 1005))),
-      btnpOK(AddOkButton(QRect(2835, 2790, 1110, 330)))
+      m_photo(addPhoto(QStringLiteral("imgPICTURE"), QRect(3285, 1575, 1275, 1005))),
+      m_leftPhoto(addPhoto(QStringLiteral("imgPICTUREA"), QRect(1845, 1575, 1275, 1005))),
+      m_rightPhoto(addPhoto(QStringLiteral("imgPICTUREB"), QRect(4725, 1575, 1275, 1005))),
+      m_okButton(addOkButton(QRect(2835, 2790, 1110, 330)))
 {
-    imgPICTUREA->hide();
-    imgPICTUREB->hide();
+    m_leftPhoto->hide();
+    m_rightPhoto->hide();
 
-    ButtonSkinLoad(btnpOK, QStringLiteral("BTN"));
-    btnpOK->SetCAPTION(InterfaceText(TextId::Ok));
-    LoadBackground();
+    ButtonSkinLoad(m_okButton, QStringLiteral("BTN"));
+    m_okButton->SetCAPTION(InterfaceText(TextId::Ok));
+    loadBackground();
     EffectLoose();
 }
 
@@ -31,19 +31,19 @@ frmMSGWRONG::~frmMSGWRONG() = default;
 void frmMSGWRONG::setPhoto(const QPixmap& photo)
 {
     if (!photo.isNull())
-        imgPICTURE->setPixmap(photo);
+        m_photo->setPixmap(photo);
 }
 
 void frmMSGWRONG::setPairPhotos(const QPixmap& left, const QPixmap& right)
 {
-    imgPICTURE->hide();
-    imgPICTUREA->setPixmap(left);
-    imgPICTUREA->show();
-    imgPICTUREB->setPixmap(right);
-    imgPICTUREB->show();
+    m_photo->hide();
+    m_leftPhoto->setPixmap(left);
+    m_leftPhoto->show();
+    m_rightPhoto->setPixmap(right);
+    m_rightPhoto->show();
 }
 
 void frmMSGWRONG::setMessage(const QString& message)
 {
-    lblWordWasfrmMSGWRONG->SetText(message);
+    m_message->SetText(message);
 }

@@ -21,10 +21,10 @@ protected:
     ~frmMSGWRONG() override;
 
 private:
-    PLabel* const lblWRONG;
-    PLabel* const lblWordWasfrmMSGWRONG;
-    QLabel* const imgPICTURE;            // centre photo, shown
-    QLabel* const imgPICTUREA;           // left photo of a pair, hidden
-    QLabel* const imgPICTUREB;           // right photo of a pair, hidden
-    picbtn* const btnpOK;
+    PLabel* const m_headline;
+    PLabel* const m_message;
+    QLabel* const m_photo;      // centre photo, shown
+    QLabel* const m_leftPhoto;  // left photo of a pair, hidden
+    QLabel* const m_rightPhoto; // right photo of a pair, hidden
+    picbtn* const m_okButton;
 };

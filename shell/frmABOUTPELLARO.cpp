@@ -34,7 +34,7 @@ protected:
 
 // The light cyan of the version line and the credits is kept, edged in dark blue so that it
 // reads on the light background.
-PLabel* Edged(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
+PLabel* edgedLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
               const LabelStyle& style)
 {
     auto* label = new OutlinedLabel(parent, name, geometry, style, QColor(0x1B, 0x4F, 0x9C));
@@ -43,7 +43,7 @@ PLabel* Edged(QWidget* parent, const QString& name, const QRect& geometry, const
 }
 
 // A right-aligned label sized to its text keeps its designed right edge.
-void FitRightAligned(PLabel* label, int right)
+void fitRightAligned(PLabel* label, int right)
 {
     label->resize(label->sizeHint());
     label->move(right - label->width(), label->y());
@@ -91,7 +91,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
     new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
                QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
-    m_version = Edged(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
+    m_version = edgedLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
                       TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
 
     LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
@@ -99,12 +99,12 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
                                   QStringLiteral("View Website"), link);
     website->setToolTip(WebAddress());
-    website->onClick = [this] { WebsiteClick(); };
+    website->onClick = [this] { websiteClick(); };
     m_website = website;
     auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
                                 QStringLiteral("Email Quorvel Software Support"), link);
     email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
-    email->onClick = [this] { EmailClick(); };
+    email->onClick = [this] { emailClick(); };
     m_email = email;
 
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
@@ -113,7 +113,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     LabelStyle credit = TextStyle(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
-        Edged(this, QStringLiteral("lblCREDIT(%1)").arg(i),
+        edgedLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
               TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
 
     LabelStyle thanks = TextStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
@@ -129,7 +129,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     m_ok->SetCAPTION(QStringLiteral("OK"));
     connect(m_ok, &picbtn::Click, this, &QDialog::accept);
 
-    Load();
+    load();
 
     if (QScreen* screen = QGuiApplication::primaryScreen()) {
         QRect place(QPoint(0, 0), size());
@@ -138,14 +138,14 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     }
 }
 
-void frmABOUTPELLARO::Load()
+void frmABOUTPELLARO::load()
 {
     m_thankYou->SetText(QStringLiteral("A big thank you to all involved at the websites contents above. With out "
                                        "their brilliant talent and inspiration this program could not be made.  "));
     m_supportMail = QStringLiteral(PELLARO_SUPPORT_MAIL);
     ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
     m_version->SetText(VersionText);
-    FitRightAligned(m_version, Tw(8370 + 1575));
+    fitRightAligned(m_version, Tw(8370 + 1575));
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     // Both links show the program's own hand pointer.
     m_website->setCursor(HandCursor());
@@ -153,13 +153,13 @@ void frmABOUTPELLARO::Load()
     FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
 }
 
-void frmABOUTPELLARO::WebsiteClick()
+void frmABOUTPELLARO::websiteClick()
 {
     if (SettingsStore)
         SettingsStore->InternetLinkRun(QString::number(winId()), LinkTypeWeb, WebAddress());
 }
 
-void frmABOUTPELLARO::EmailClick()
+void frmABOUTPELLARO::emailClick()
 {
     if (SettingsStore)
         SettingsStore->InternetLinkRun(QString::number(winId()), QStringLiteral("mailto:"), m_supportMail);

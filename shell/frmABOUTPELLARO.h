@@ -20,9 +20,9 @@ public:
     static const QStringList& CreditNames();
 
 private:
-    void Load();
-    void WebsiteClick();
-    void EmailClick();
+    void load();
+    void websiteClick();
+    void emailClick();
 
     QString m_supportMail;
     PLabel* m_thankYou = nullptr;

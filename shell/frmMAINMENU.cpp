@@ -69,23 +69,23 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         activity.labelCentre = layout.labelRect.center().x();
         activity.label =
             new OutlinedLabel(this, QString::fromLatin1(layout.label), layout.labelRect, captionStyle, QColor());
-        connect(activity.button, &picbtn::Click, this, [this, i] { OpenActivity(m_activities[i]); });
-        connect(activity.button, &picbtn::MouseOut, this, [this, i] { ShowHover(m_activities[i]); });
+        connect(activity.button, &picbtn::Click, this, [this, i] { openActivity(m_activities[i]); });
+        connect(activity.button, &picbtn::MouseOut, this, [this, i] { showHover(m_activities[i]); });
     }
 
     m_about = new picbtn(this, QStringLiteral("btnpABOUT"), TwRect(3285, 7530, 1110, 330));
     m_language = new picbtn(this, QStringLiteral("btnpLANGUAGE"), TwRect(5505, 7530, 1110, 330));
     m_closeProgram = new picbtn(this, QStringLiteral("btnpCLOSEPROGRAM"), TwRect(7695, 7530, 1110, 330));
-    connect(m_about, &picbtn::Click, this, &frmMAINMENU::AboutClick);
-    connect(m_language, &picbtn::Click, this, &frmMAINMENU::LanguageClick);
-    connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::CloseProgramClick);
+    connect(m_about, &picbtn::Click, this, &frmMAINMENU::aboutClick);
+    connect(m_language, &picbtn::Click, this, &frmMAINMENU::languageClick);
+    connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::closeProgramClick);
     // In kiosk mode a child cannot leave the program.
     m_closeProgram->setVisible(!CurrentRunOptions().kiosk);
 
-    Load();
+    load();
 }
 
-void frmMAINMENU::Load()
+void frmMAINMENU::load()
 {
     FormBackgroundLoad(QStringLiteral("MAIN"), QStringLiteral("DIALOG"), this);
     ButtonSkinLoad(m_closeProgram, QStringLiteral("BTN"));
@@ -94,7 +94,7 @@ void frmMAINMENU::Load()
     RefreshText();
 }
 
-void frmMAINMENU::SetCaption(Activity& activity, const QString& text)
+void frmMAINMENU::setCaption(Activity& activity, const QString& text)
 {
     activity.label->SetText(text);
     activity.label->move(activity.labelCentre - activity.label->width() / 2, activity.label->y());
@@ -111,7 +111,7 @@ void frmMAINMENU::RefreshText()
     };
     for (const auto& [index, id] : activityTexts) {
         Activity& activity = m_activities[index];
-        SetCaption(activity, InterfaceText(id));
+        setCaption(activity, InterfaceText(id));
         activity.button->SetToolTip(InterfaceText(id));
     }
     const std::pair<picbtn*, TextId> buttonTexts[] = {
@@ -125,7 +125,7 @@ void frmMAINMENU::RefreshText()
     }
 }
 
-void frmMAINMENU::ShowHover(const Activity& activity)
+void frmMAINMENU::showHover(const Activity& activity)
 {
     if (!activity.button->MousePosnONOUT()) {
         activity.label->SetColor(Qt::black);
@@ -136,7 +136,7 @@ void frmMAINMENU::ShowHover(const Activity& activity)
     }
 }
 
-void frmMAINMENU::OpenActivity(const Activity& activity)
+void frmMAINMENU::openActivity(const Activity& activity)
 {
     mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
     if (!frame || IsClosed())
@@ -146,17 +146,17 @@ void frmMAINMENU::OpenActivity(const Activity& activity)
         frame->ShowForm(form); // closes this menu; nothing of it is touched afterwards
 }
 
-void frmMAINMENU::AboutClick()
+void frmMAINMENU::aboutClick()
 {
     RunAboutDialog(this);
 }
 
-void frmMAINMENU::LanguageClick()
+void frmMAINMENU::languageClick()
 {
     RunLanguageDialog(this);
 }
 
-void frmMAINMENU::CloseProgramClick()
+void frmMAINMENU::closeProgramClick()
 {
     if (mdiPROGMAIN* frame = mdiPROGMAIN::Instance())
         frame->close();

@@ -27,13 +27,13 @@ private:
     };
     enum { Alphabet, Words, Pairs, PicturesAndWords, WriteAlong, ActivityCount };
 
-    void Load();
-    void SetCaption(Activity& activity, const QString& text);
-    void OpenActivity(const Activity& activity);
-    void ShowHover(const Activity& activity);
-    void AboutClick();
-    void LanguageClick();
-    void CloseProgramClick();
+    void load();
+    void setCaption(Activity& activity, const QString& text);
+    void openActivity(const Activity& activity);
+    void showHover(const Activity& activity);
+    void aboutClick();
+    void languageClick();
+    void closeProgramClick();
 
     std::array<Activity, ActivityCount> m_activities;
     picbtn* m_about = nullptr;

@@ -25,7 +25,7 @@ namespace {
 
 mdiPROGMAIN* g_frame = nullptr;
 
-void EndProcessNow(int exitCode)
+void endProcessNow(int exitCode)
 {
     // Settings are written atomically when they are saved, so nothing is pending here. Ending
     // the process directly leaves no nested loop (modal dialog, playing sound) to run on. Only
@@ -38,23 +38,23 @@ void EndProcessNow(int exitCode)
 
 mdiPROGMAIN::ProgramEnd& ProgramEndHook()
 {
-    static mdiPROGMAIN::ProgramEnd end = EndProcessNow;
+    static mdiPROGMAIN::ProgramEnd end = endProcessNow;
     return end;
 }
 
 // Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
 // enough: the pending events that a sound lets run would delete the form whose handler played
 // that sound, and the handler would go on in a deleted form.
-void DeleteClosedForm(ChildForm* form)
+void deleteClosedForm(ChildForm* form)
 {
     if (!SoundLettingEventsRun()) {
         form->deleteLater();
         return;
     }
-    QTimer::singleShot(10, form, [form] { DeleteClosedForm(form); });
+    QTimer::singleShot(10, form, [form] { deleteClosedForm(form); });
 }
 
-QIcon ProgramIcon()
+QIcon programIcon()
 {
     QIcon icon;
     for (int size : {16, 24, 32, 48, 64, 128, 256})
@@ -69,12 +69,12 @@ QIcon ProgramIcon()
 // Unloads one window: a dialog ends its modal loop as if cancelled, every window is hidden, and
 // a child form is marked closed and deleted once its handlers have returned. Dialogs are not
 // deleted here: their owners hold them (often on the stack of the handler that opened them).
-void UnloadWindow(QWidget* window)
+void unloadWindow(QWidget* window)
 {
     if (auto* form = qobject_cast<ChildForm*>(window)) {
         form->MarkClosed();
         form->hide();
-        DeleteClosedForm(form);
+        deleteClosedForm(form);
         return;
     }
     if (auto* dialog = qobject_cast<QDialog*>(window))
@@ -114,7 +114,7 @@ mdiPROGMAIN* mdiPROGMAIN::Instance()
 
 void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
 {
-    ProgramEndHook() = end ? std::move(end) : ProgramEnd(EndProcessNow);
+    ProgramEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
 }
 
 const QStringList& mdiPROGMAIN::UnloadOrder()
@@ -134,7 +134,7 @@ void mdiPROGMAIN::Load()
     // The menu's first frame is shown before anything it does not show is made: the icon, in
     // all its sizes, and the sound library, which then loads in the background.
     WatchForFirstFrame(this);
-    AfterFirstFrame(this, [this] { setWindowIcon(ProgramIcon()); });
+    AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     AfterFirstFrame(this, [] { PreloadSoundLibrary(); });
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
@@ -161,7 +161,7 @@ void mdiPROGMAIN::CloseChild()
     m_child = nullptr;
     old->MarkClosed();
     old->hide();
-    DeleteClosedForm(old);
+    deleteClosedForm(old);
 }
 
 void mdiPROGMAIN::ShowChild(FormId id)
@@ -178,7 +178,7 @@ void mdiPROGMAIN::ShowForm(ChildForm* form)
     if (!form)
         return;
     if (m_closing) {
-        UnloadWindow(form);
+        unloadWindow(form);
         return;
     }
     form->setParent(this);
@@ -188,7 +188,7 @@ void mdiPROGMAIN::ShowForm(ChildForm* form)
     form->Opened();
 }
 
-void mdiPROGMAIN::SendChildCloseRequest()
+void mdiPROGMAIN::sendChildCloseRequest()
 {
     // The child handles the request as its own close button would; whatever it answers, the
     // frame closes it.
@@ -199,21 +199,21 @@ void mdiPROGMAIN::SendChildCloseRequest()
     }
 }
 
-void mdiPROGMAIN::UnloadWindows()
+void mdiPROGMAIN::unloadWindows()
 {
     for (const QString& name : UnloadOrder()) {
         for (ChildForm* form : findChildren<ChildForm*>(name))
             if (!form->IsClosed())
-                UnloadWindow(form);
+                unloadWindow(form);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != this && window->objectName() == name && window->isVisible())
-                UnloadWindow(window);
+                unloadWindow(window);
     }
     // Any other dialog still running its modal loop ends too.
     while (QWidget* modal = QApplication::activeModalWidget()) {
         if (modal == this || !modal->isVisible())
             break;
-        UnloadWindow(modal);
+        unloadWindow(modal);
     }
 }
 
@@ -223,8 +223,8 @@ void mdiPROGMAIN::closeEvent(QCloseEvent* event)
     if (m_closing)
         return;
     m_closing = true;
-    SendChildCloseRequest();
-    UnloadWindows();
+    sendChildCloseRequest();
+    unloadWindows();
     ProgramEndHook()(0);
 }
 

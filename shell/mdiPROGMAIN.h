@@ -61,8 +61,8 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    void SendChildCloseRequest();
-    void UnloadWindows();
+    void sendChildCloseRequest();
+    void unloadWindows();
 
     QPointer<ChildForm> m_child;
     bool m_closing = false;

@@ -118,9 +118,10 @@ void frmLESSALPH::Opened()
 
 void frmLESSALPH::LetterWordShow(const QString& letter, int index)
 {
-    const LetterEntry entry = LetterWordWalk(letter, index);
+    const LetterEntry entry = LetterWordWalk(letter, index, WordDataText(WordVariant, QStringLiteral("INF")));
     if (!entry.letterFound)
         return;
+    CurrentWordCount = entry.count;
     for (PLabel* title : m_letterTitles)
         title->SetText(entry.letter);
     if (!entry.entryFound) {

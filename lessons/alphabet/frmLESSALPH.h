@@ -26,7 +26,7 @@ public:
     void Opened() override;
 
     // Shows word `index` (from 1) of `letter`: big letter, rest of the word placed after it,
-    // photo, sentences; leaves the letter's count in CurrentWordCount. A letter without data
+    // photo, sentences; writes the letter's count to CurrentWordCount. A letter without data
     // changes nothing; an index outside the letter's words changes only the big letter.
     void LetterWordShow(const QString& letter, int index);
 

@@ -16,8 +16,8 @@ public:
 
     QLabel* const imgMATCH;
 
-    bool Enabled() const { return m_enabled; }
-    void SetEnabled(bool enabled) { m_enabled = enabled; }
+    bool CardEnabled() const { return m_enabled; }
+    void SetCardEnabled(bool enabled) { m_enabled = enabled; }
     QColor Colour() const { return m_colour; }
     void SetColour(const QColor& colour);
 

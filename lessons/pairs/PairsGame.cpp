@@ -76,11 +76,6 @@ void PairsGame::DealCards(const QString& letterData)
     }
 }
 
-void PairsGame::DealCards()
-{
-    DealCards(WordDataText(QStringLiteral("INF")));
-}
-
 PairsGame::Turn PairsGame::TurnCard(int index)
 {
     if (index < 0 || index >= CardCount || !m_cards[index].enabled || m_resolving)

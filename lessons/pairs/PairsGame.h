@@ -20,12 +20,11 @@ public:
         bool found = false;  // part of a found pair (framed in yellow)
     };
 
-    // Turns every card face down and deals six new pairs: six different words of the letter data
-    // of the current word set on cards 0 to 5, each drawn as a letter and then one of that
-    // letter's own words, all equally likely; cards 6 to 11 hold the same six words in a random
-    // order. Starts the deal with no card turned and no pair found.
-    void DealCards();
-    // The same with letter data given as text (every line end written as "|").
+    // Turns every card face down and deals six new pairs: six different words of `letterData`
+    // (the letter data as text, every line end written as "|") on cards 0 to 5, each drawn as a
+    // letter and then one of that letter's own words, all equally likely; cards 6 to 11 hold
+    // the same six words in a random order. Starts the deal with no card turned and no pair
+    // found.
     void DealCards(const QString& letterData);
 
     // What a click on a card did.

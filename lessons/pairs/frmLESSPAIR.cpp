@@ -1,6 +1,7 @@
 #include "lessons/pairs/frmLESSPAIR.h"
 
 #include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
@@ -64,7 +65,7 @@ void frmLESSPAIR::load()
 
 void frmLESSPAIR::DealCards()
 {
-    m_game.DealCards();
+    m_game.DealCards(WordDataText(WordVariant, QStringLiteral("INF")));
     for (int i = 0; i < PairsGame::CardCount; ++i) {
         PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
@@ -85,7 +86,7 @@ void frmLESSPAIR::ShowCards()
         PairCard* card = m_cards[i];
         card->imgMATCH->setVisible(state.faceUp);
         card->SetColour(state.found ? FoundYellow : FaceDownBlue);
-        card->SetEnabled(state.enabled);
+        card->SetCardEnabled(state.enabled);
     }
 }
 

@@ -42,11 +42,6 @@ void PicAndWordsGame::NewGame(const QStringList& words)
     m_inPlay = true;
 }
 
-void PicAndWordsGame::NewGame()
-{
-    NewGame(PictureWords());
-}
-
 PicAndWordsGame::Guess PicAndWordsGame::CheckSelectedLetter(const QString& letter)
 {
     Guess guess;

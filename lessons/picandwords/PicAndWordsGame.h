@@ -19,8 +19,6 @@ public:
     // but one have been drawn; then the record starts afresh, so the number left over may come
     // first in the new cycle. An empty list leaves the game without a word.
     void NewGame(const QStringList& words);
-    // The same with the picture-word list of the current word set, read afresh.
-    void NewGame();
 
     // What one guessed letter did.
     struct Guess {

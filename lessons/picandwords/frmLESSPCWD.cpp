@@ -2,6 +2,7 @@
 
 
 #include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
@@ -89,7 +90,7 @@ void frmLESSPCWD::load()
 void frmLESSPCWD::NewGame()
 {
     m_meter->setCoverTop(Tw(CoverCoveringTop));
-    m_game.NewGame();
+    m_game.NewGame(PictureWords(WordDataText(WordVariant, QStringLiteral("PICANDWORDS"))));
     if (m_game.InPlay()) {
         m_photo->showWordPhoto(m_game.CurrentWord());
     }

@@ -1,18 +1,13 @@
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
-
 #include "core/Random.h"
 #include "content/WordData.h"
 
-namespace {
+WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctRun, RunLength)) {}
 
-int g_correctRun = 0;
-
-} // namespace
-
-void WordsQuizModel::LoadSubject(const QString& subjectKey)
+void WordsQuizModel::LoadSubject(const QString& subjectKey, const QString& subjectLists)
 {
-    SetWords(SubjectWords(subjectKey).words);
+    SetWords(SubjectWords(subjectKey, subjectLists).words);
 }
 
 void WordsQuizModel::SetWords(const QStringList& words)
@@ -84,20 +79,15 @@ bool WordsQuizModel::IsRight(const QString& caption) const
     return m_targetIndex > 0 && caption == TargetWord();
 }
 
-int WordsQuizModel::CorrectRun()
-{
-    return g_correctRun;
-}
-
 int WordsQuizModel::AddRightAnswer()
 {
-    g_correctRun = qMin(g_correctRun + 1, RunLength);
-    return g_correctRun;
+    m_correctRun = qMin(m_correctRun + 1, RunLength);
+    return m_correctRun;
 }
 
 void WordsQuizModel::ResetRun()
 {
-    g_correctRun = 0;
+    m_correctRun = 0;
 }
 
 int LevelStep(int innerHeightTwips)

@@ -16,8 +16,12 @@ public:
     static constexpr int ButtonCount = 5;
     static constexpr int RunLength = 10; // right answers in a row that fill the level bar
 
-    // Reads the block of `subjectKey` from the subject lists of the current word set.
-    void LoadSubject(const QString& subjectKey);
+    // The run of right answers starts at `correctRun` (the run kept from earlier quizzes).
+    explicit WordsQuizModel(int correctRun = 0);
+
+    // Reads the block of `subjectKey` from `subjectLists`, the text of the subject lists
+    // (every line end written as "|").
+    void LoadSubject(const QString& subjectKey, const QString& subjectLists);
     // Takes the words of a subject as given.
     void SetWords(const QStringList& words);
 
@@ -40,13 +44,14 @@ public:
     int TargetButton() const { return m_targetButton; }
     bool IsRight(const QString& caption) const;
 
-    // Right answers in a row, 0 to RunLength. Kept for the whole run of the program, across
-    // closing and reopening the quiz and across subjects.
-    static int CorrectRun();
+    // Right answers in a row, 0 to RunLength. The view keeps it in the shared state
+    // (WordsQuizRun) for the whole run of the program, across closing and reopening the quiz
+    // and across subjects.
+    int CorrectRun() const { return m_correctRun; }
     // One more right answer; returns the new run.
-    static int AddRightAnswer();
+    int AddRightAnswer();
     // A wrong answer, or the end of a full run: back to 0.
-    static void ResetRun();
+    void ResetRun();
 
 private:
     void AskWord(int index);
@@ -56,6 +61,7 @@ private:
     int m_targetIndex = 0;
     std::array<QString, ButtonCount> m_buttons;
     int m_targetButton = -1;
+    int m_correctRun = 0;
 };
 
 // The height in twips by which one right answer raises the level bar: a tenth of the bar's inner

@@ -31,9 +31,9 @@ QString RunText(int run)
 
 } // namespace
 
-frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu)
+frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu),
+      m_model(WordsQuizRun)
 {
-
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
@@ -96,7 +96,7 @@ void frmLESSWRDS::Load()
 
     m_title.SetText(SubjectTitle);
 
-    m_model.LoadSubject(SubjectKey);
+    m_model.LoadSubject(SubjectKey, WordDataText(WordVariant, QStringLiteral("WRDS")));
     m_model.FirstQuestion();
     TargetWordShow();
     WordButtonsFill();
@@ -104,7 +104,7 @@ void frmLESSWRDS::Load()
 
 void frmLESSWRDS::ShowRun()
 {
-    const int run = WordsQuizModel::CorrectRun();
+    const int run = m_model.CorrectRun();
     m_levelBar->setToolTip(RunText(run));
     m_levelBar->setCoverTop(Tw(-run * BarStep()));
 }
@@ -163,21 +163,23 @@ void frmLESSWRDS::RightAnswer()
             return;
     }
 
-    if (WordsQuizModel::AddRightAnswer() == WordsQuizModel::RunLength) {
+    if (m_model.AddRightAnswer() == WordsQuizModel::RunLength) {
         ShowRun(); // the bar stays full while the ten-in-a-row dialog is open
-        const bool open = feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {});
-        // A full run ends here even when the quiz was closed meanwhile.
-        WordsQuizModel::ResetRun();
-        if (!open)
+        // A full run ends here, also when the quiz is closed during the dialog.
+        m_model.ResetRun();
+        WordsQuizRun = m_model.CorrectRun();
+        if (!feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {}))
             return;
     }
+    WordsQuizRun = m_model.CorrectRun();
     ShowRun();
     ShowNextQuestion();
 }
 
 void frmLESSWRDS::WrongAnswer()
 {
-    WordsQuizModel::ResetRun();
+    m_model.ResetRun();
+    WordsQuizRun = m_model.CorrectRun();
     ShowRun();
     // The same photo and buttons stay for another try.
     wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("You have not found the correct one"));

@@ -54,11 +54,16 @@ QImage Recoloured(const QImage& photo, int hue, double saturation)
     return out;
 }
 
-// The subject keys of the current word set's subject lists, walking the blocks: a key, its
-// count, the words.
-QStringList SubjectKeys()
+// The subject lists of word set `variant`.
+QString SubjectLists(const QString& variant)
 {
-    const QStringList pieces = WordDataText(QStringLiteral("WRDS")).split(QLatin1Char('|'));
+    return WordDataText(variant, QStringLiteral("WRDS"));
+}
+
+// The subject keys of the subject lists, walking the blocks: a key, its count, the words.
+QStringList SubjectKeys(const QString& subjectLists)
+{
+    const QStringList pieces = subjectLists.split(QLatin1Char('|'));
     QStringList keys;
     for (qsizetype at = 0; at + 1 < pieces.size() && !pieces.at(at).isEmpty();) {
         keys << pieces.at(at);
@@ -99,14 +104,14 @@ QStringList SharedPictures(const Outlines& outlines, double* nearest = nullptr)
     return shared;
 }
 
-// Every two photos of one subject of the current word set closer than the look-alike limit, as
+// Every two photos of one subject of the subject lists closer than the look-alike limit, as
 // "SUBJECT A/B distance"; with `report`, the nearest pair of each subject is logged.
-QStringList LookAlikes(const Outlines& outlines, bool report = false)
+QStringList LookAlikes(const Outlines& outlines, const QString& subjectLists, bool report = false)
 {
     QStringList alike;
-    for (const QString& key : SubjectKeys()) {
+    for (const QString& key : SubjectKeys(subjectLists)) {
         QStringList names;
-        for (const QString& word : SubjectWords(key).words)
+        for (const QString& word : SubjectWords(key, subjectLists).words)
             names << WordResourceName(word);
         double nearest = 2.0;
         QString pair;
@@ -193,7 +198,6 @@ private slots:
     // in the same subject.
     void checksFindTheFaults()
     {
-        WordVariant = QStringLiteral("ENGLISH");
         Outlines outlines = m_outlines;
         outlines["OCEAN"] = outlines.value("BLUESEA");
         outlines["TURTLE"] = PhotoOutline(Recoloured(Photo("TORTOISE"), 110, 1.0));
@@ -203,7 +207,7 @@ private slots:
 
         outlines = m_outlines;
         outlines["WALLABY"] = PhotoOutline(Recoloured(Photo("KANGAROO"), 28, 0.25));
-        const QStringList alike = LookAlikes(outlines);
+        const QStringList alike = LookAlikes(outlines, SubjectLists(QStringLiteral("ENGLISH")));
         QCOMPARE(alike.size(), 1);
         QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
     }
@@ -237,13 +241,13 @@ private slots:
     void subjectsLookApart()
     {
         QFETCH(QString, variant);
-        WordVariant = variant;
-        const QStringList keys = SubjectKeys();
+        const QString lists = SubjectLists(variant);
+        const QStringList keys = SubjectKeys(lists);
         QCOMPARE(keys.size(), 10);
         for (const QString& key : keys)
-            for (const QString& word : SubjectWords(key).words)
+            for (const QString& word : SubjectWords(key, lists).words)
                 QVERIFY2(m_outlines.contains(WordResourceName(word)), qPrintable(word));
-        const QStringList alike = LookAlikes(m_outlines, true);
+        const QStringList alike = LookAlikes(m_outlines, lists, true);
         QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
     }
 };

@@ -242,11 +242,6 @@ class WordDataContentTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        WordVariant = QStringLiteral("AMERICAN");
-    }
-
     void resourceFormat_data()
     {
         QTest::addColumn<QString>("name");
@@ -303,7 +298,7 @@ private slots:
         QFETCH(QString, variant);
         QFETCH(QString, counts);
         QFETCH(WordLists, expected);
-        WordVariant = variant;
+        const QString data = WordDataText(variant, "INF");
 
         const QList<LetterBlock> blocks = letterBlocks(setPrefix(variant) + "INF");
         QCOMPARE(blocks.size(), 26);
@@ -327,13 +322,12 @@ private slots:
             QCOMPARE(names, sorted);
 
             for (int i = 1; i <= blocks.at(b).words.size(); ++i) {
-                CurrentWordCount = -1;
-                const LetterEntry entry = LetterWordWalk(letter, i);
+                const LetterEntry entry = LetterWordWalk(letter, i, data);
                 QVERIFY(entry.entryFound);
                 QCOMPARE(entry.word, blocks.at(b).words.at(i - 1));
                 QCOMPARE(entry.sentences, blocks.at(b).sentences.at(i - 1));
-                QCOMPARE(CurrentWordCount, wantedCounts.at(b).toInt());
-                QCOMPARE(LetterPictureWalk(letter, i).word, entry.word);
+                QCOMPARE(entry.count, wantedCounts.at(b).toInt());
+                QCOMPARE(LetterPictureWalk(letter, i, data).word, entry.word);
             }
         }
         QCOMPARE(total, 157);
@@ -429,7 +423,7 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(WordLists, expected);
-        WordVariant = variant;
+        const QString data = WordDataText(variant, "WRDS");
 
         // The blocks in order, read line by line.
         const QStringList lines = dataLines(setPrefix(variant) + "WRDS");
@@ -446,12 +440,12 @@ private slots:
 
         // And through the subject reader.
         for (const auto& [subject, words] : expected) {
-            const SubjectBlock block = SubjectWords(subject);
+            const SubjectBlock block = SubjectWords(subject, data);
             QVERIFY(block.found);
             QCOMPARE(block.count, words.size());
             QCOMPARE(block.words, words);
         }
-        QVERIFY(!SubjectWords("Animals").found);
+        QVERIFY(!SubjectWords("Animals", data).found);
     }
 
     void pictureWords_data()
@@ -474,10 +468,9 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(QStringList, expected);
-        WordVariant = variant;
-        const QString text = WordDataText("PICANDWORDS");
+        const QString text = WordDataText(variant, "PICANDWORDS");
         QCOMPARE(CharacterCount(text, "|"), QStringLiteral("157"));
-        const QStringList words = PictureWords();
+        const QStringList words = PictureWords(text);
         QCOMPARE(words.size(), 157);
         QCOMPARE(words, expected);
         for (const QString& word : words)
@@ -491,19 +484,19 @@ private slots:
         QSet<QString> names;
         QSet<QString> subjectOnly;
         for (const QString variant : {"ENGLISH", "AMERICAN"}) {
-            WordVariant = variant;
+            const QString letters = WordDataText(variant, "INF");
             for (int b = 0; b < 26; ++b) {
                 const QString letter(QChar('A' + b));
-                for (int i = 1; i <= LetterWordWalk(letter, 1).count; ++i)
-                    names.insert(WordResourceName(LetterWordWalk(letter, i).word));
+                for (int i = 1; i <= LetterWordWalk(letter, 1, letters).count; ++i)
+                    names.insert(WordResourceName(LetterWordWalk(letter, i, letters).word));
             }
-            for (const QString& word : PictureWords())
+            for (const QString& word : PictureWords(WordDataText(variant, "PICANDWORDS")))
                 names.insert(WordResourceName(word));
         }
         for (const QString variant : {"ENGLISH", "AMERICAN"}) {
-            WordVariant = variant;
+            const QString subjects = WordDataText(variant, "WRDS");
             for (const auto& [subject, unused] : britishSubjects())
-                for (const QString& word : SubjectWords(subject).words)
+                for (const QString& word : SubjectWords(subject, subjects).words)
                     if (!names.contains(WordResourceName(word)))
                         subjectOnly.insert(WordResourceName(word));
         }

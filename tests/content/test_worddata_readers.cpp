@@ -1,10 +1,8 @@
 // The word-data readers: the naming rule, the choice of word set, the walks over the letter
-// data and what they leave in CurrentWordCount, and their behaviour on missing, cut-off or
-// malformed data.
+// data and the counts they read, and their behaviour on missing, cut-off or malformed data.
 
 #include <QtTest>
 
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "support/TestSupport.h"
@@ -14,11 +12,10 @@ Q_DECLARE_METATYPE(Walk)
 
 namespace {
 
-constexpr int Untouched = -7; // CurrentWordCount before a walk that must leave it alone
-
-LetterEntry walk(Walk kind, const QString& letter, int index)
+// The letter data of word set `variant`, as the lessons read it.
+QString letterData(const QString& variant)
 {
-    return kind == Walk::Word ? LetterWordWalk(letter, index) : LetterPictureWalk(letter, index);
+    return WordDataText(variant, QStringLiteral("INF"));
 }
 
 LetterEntry walk(Walk kind, const QString& letter, int index, const QString& data)
@@ -45,7 +42,6 @@ void compareWalk(const LetterEntry& entry)
     QFETCH(QString, word);
     QCOMPARE(entry.letterFound, letterFound);
     QCOMPARE(entry.count, letterFound ? count : 0);
-    QCOMPARE(CurrentWordCount, letterFound ? count : Untouched);
     QCOMPARE(entry.entryFound, !word.isEmpty());
     QCOMPARE(entry.word, word);
     if (entry.entryFound && entry.sentences.size() > 0)
@@ -58,16 +54,7 @@ class WordDataReadersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init()
-    {
-        CurrentWordCount = Untouched;
-    }
-
-    void cleanup()
-    {
-        WordVariant = QStringLiteral("AMERICAN");
-        ResourceStore::ClearOverrides();
-    }
+    void cleanup() { ResourceStore::ClearOverrides(); }
 
     void wordResourceName_data()
     {
@@ -127,10 +114,8 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(int, wordsOfA);
-        WordVariant = variant;
-        QCOMPARE(LetterWordWalk("A", 1).count, wordsOfA);
-        QCOMPARE(CurrentWordCount, wordsOfA);
-        QVERIFY(WordDataText("INF").startsWith("A|" + QString::number(wordsOfA) + "|Airplane|"));
+        QCOMPARE(LetterWordWalk("A", 1, letterData(variant)).count, wordsOfA);
+        QVERIFY(letterData(variant).startsWith("A|" + QString::number(wordsOfA) + "|Airplane|"));
     }
 
     void walksOverDeliveredData_data()
@@ -165,15 +150,14 @@ private slots:
         QFETCH(Walk, kind);
         QFETCH(QString, letter);
         QFETCH(int, index);
-        WordVariant = variant;
-        compareWalk(walk(kind, letter, index));
+        compareWalk(walk(kind, letter, index, letterData(variant)));
     }
 
     // What the alphabet lesson shows for B/7, and what the match-pairs card records.
     void titlesPhotoAndTag()
     {
-        WordVariant = QStringLiteral("ENGLISH");
-        const LetterEntry black = LetterWordWalk("B", 7);
+        const QString data = letterData(QStringLiteral("ENGLISH"));
+        const LetterEntry black = LetterWordWalk("B", 7, data);
         QCOMPARE(black.letter, QStringLiteral("B"));
         QCOMPARE(black.word.mid(1), QStringLiteral("lack Shoe"));
         QCOMPARE(WordResourceName(black.word), QStringLiteral("BLACKSHOE"));
@@ -181,10 +165,10 @@ private slots:
         for (const QString& sentence : black.sentences)
             QVERIFY(sentence.contains("black shoe", Qt::CaseInsensitive));
 
-        const LetterEntry quokka = LetterPictureWalk("Q", 9);
+        const LetterEntry quokka = LetterPictureWalk("Q", 9, data);
         QCOMPARE(WordWithoutBlanks(quokka.word), QStringLiteral("Quokka"));
-        QCOMPARE(CurrentWordCount, 3);
-        const LetterEntry iceCream = LetterPictureWalk("I", 3);
+        QCOMPARE(quokka.count, 3);
+        const LetterEntry iceCream = LetterPictureWalk("I", 3, letterData(QStringLiteral("AMERICAN")));
         QCOMPARE(WordWithoutBlanks(iceCream.word), QStringLiteral("Icecream"));
         QCOMPARE(WordResourceName(iceCream.word), QStringLiteral("ICECREAM"));
     }
@@ -254,23 +238,20 @@ private slots:
         QFETCH(Walk, kind);
         QFETCH(QString, letter);
         QFETCH(int, index);
-        WordVariant = QStringLiteral("ENGLISH");
         ResourceStore::SetOverride("DATA", "ENG_INF", present ? std::optional(bytes) : std::nullopt);
-        compareWalk(walk(kind, letter, index));
+        compareWalk(walk(kind, letter, index, letterData(QStringLiteral("ENGLISH"))));
     }
 
     void missingSubjectAndPictureData()
     {
-        WordVariant = QStringLiteral("ENGLISH");
         ResourceStore::SetOverride("DATA", "ENG_WRDS", std::nullopt);
         ResourceStore::SetOverride("DATA", "ENG_PICANDWORDS", std::nullopt);
-        QCOMPARE(WordDataText("WRDS"), QString());
-        QVERIFY(!SubjectWords("ANIMALS").found);
-        QVERIFY(PictureWords().isEmpty());
-        QCOMPARE(CharacterCount(WordDataText("PICANDWORDS"), "|"), QStringLiteral("0"));
+        QCOMPARE(WordDataText("ENGLISH", "WRDS"), QString());
+        QVERIFY(!SubjectWords("ANIMALS", WordDataText("ENGLISH", "WRDS")).found);
+        QVERIFY(PictureWords(WordDataText("ENGLISH", "PICANDWORDS")).isEmpty());
+        QCOMPARE(CharacterCount(WordDataText("ENGLISH", "PICANDWORDS"), "|"), QStringLiteral("0"));
         // The other set is still there.
-        WordVariant = QStringLiteral("AMERICAN");
-        QCOMPARE(PictureWords().size(), 157);
+        QCOMPARE(PictureWords(WordDataText("AMERICAN", "PICANDWORDS")).size(), 157);
     }
 
     void subjectWords_data()

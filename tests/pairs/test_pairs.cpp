@@ -155,7 +155,7 @@ private:
     {
         PairCard* c = card(form, index);
         QVERIFY(!c->imgMATCH->isVisible());
-        QVERIFY(c->Enabled());
+        QVERIFY(c->CardEnabled());
         QCOMPARE(c->Colour(), FaceDownBlue);
     }
 
@@ -259,7 +259,7 @@ private slots:
         DialogWatcher watcher(sound);
         ClickControl(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
-        QVERIFY(!card(form, higherFirst ? high : low)->Enabled());
+        QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
         QCOMPARE(sound->played, QStringList{"AUDIO/CLICK"});
         ClickControl(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
@@ -295,7 +295,7 @@ private slots:
             PairCard* c = card(form, index);
             QCOMPARE(c->Colour(), FoundYellow);
             QVERIFY(c->imgMATCH->isVisible());
-            QVERIFY(!c->Enabled());
+            QVERIFY(!c->CardEnabled());
             ClickControl(c);
         }
         QCOMPARE(form->Game().TurnClicks(), 0);

@@ -35,6 +35,12 @@ QString letterData(const QList<QPair<QString, QStringList>>& blocks)
     return data;
 }
 
+// The delivered letter data of word set `variant`.
+QString deliveredLetters(const QString& variant = QStringLiteral("AMERICAN"))
+{
+    return WordDataText(variant, QStringLiteral("INF"));
+}
+
 // The other card of the pair of card `index`.
 int partnerOf(const PairsGame& game, int index)
 {
@@ -50,8 +56,6 @@ class TestPairsGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { WordVariant = QStringLiteral("AMERICAN"); }
-
     // Six different words on cards 0 to 5, the same six in some order on cards 6 to 11, every
     // card face down, enabled and not found.
     void deal_data()
@@ -63,8 +67,7 @@ private slots:
     void deal()
     {
         QFETCH(QString, variant);
-        WordVariant = variant;
-        const QString data = WordDataText(QStringLiteral("INF"));
+        const QString data = deliveredLetters(variant);
         QSet<QString> known;
         for (int letter = 0; letter < 26; ++letter) {
             const LetterEntry block = LetterPictureWalk(QString(QChar(u'A' + letter)), 1, data);
@@ -76,7 +79,7 @@ private slots:
         for (quint64 seed = 1; seed <= 200; ++seed) {
             Random::Seed(seed);
             PairsGame game;
-            game.DealCards();
+            game.DealCards(data);
             const QStringList first = tags(game, 0, 6);
             QStringList copies = tags(game, 6, 12);
             QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), 6);
@@ -106,8 +109,7 @@ private slots:
     void everyWordDealt()
     {
         QFETCH(QString, variant);
-        WordVariant = variant;
-        const QString data = WordDataText(QStringLiteral("INF"));
+        const QString data = deliveredLetters(variant);
         QSet<QString> dealt;
         for (quint64 seed = 1; seed <= 2000; ++seed) {
             Random::Seed(seed);
@@ -149,7 +151,7 @@ private slots:
         QFETCH(bool, higherFirst);
         Random::Seed(3);
         PairsGame game;
-        game.DealCards();
+        game.DealCards(deliveredLetters());
         const int low = 1;
         const int high = partnerOf(game, low) == 6 ? 7 : 6; // a copy of another word
         QVERIFY(game.CardAt(low).tag != game.CardAt(high).tag);
@@ -178,7 +180,7 @@ private slots:
     {
         Random::Seed(11);
         PairsGame game;
-        game.DealCards();
+        game.DealCards(deliveredLetters());
         for (int i = 0; i < 6; ++i) {
             const int partner = partnerOf(game, i);
             QVERIFY(partner >= 6);
@@ -195,7 +197,7 @@ private slots:
                 QCOMPARE(game.TurnCard(k), PairsGame::Turn::Ignored);
             }
         }
-        game.DealCards();
+        game.DealCards(deliveredLetters());
         QCOMPARE(game.PairsFound(), 0);
         QVERIFY(!game.CardAt(0).found);
     }
@@ -204,9 +206,9 @@ private slots:
     void newDealMidTurn()
     {
         PairsGame game;
-        game.DealCards();
+        game.DealCards(deliveredLetters());
         game.TurnCard(4);
-        game.DealCards();
+        game.DealCards(deliveredLetters());
         QCOMPARE(game.TurnClicks(), 0);
         QVERIFY(!game.CardAt(4).faceUp && game.CardAt(4).enabled);
         QCOMPARE(game.TurnCard(4), PairsGame::Turn::Turned);

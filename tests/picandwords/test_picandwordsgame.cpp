@@ -38,7 +38,6 @@ private slots:
     void cleanup()
     {
         ResourceStore::ClearOverrides();
-        WordVariant = QStringLiteral("AMERICAN");
     }
 
     // One star per letter; a space stays a space and never needs guessing.
@@ -205,9 +204,8 @@ private slots:
                                    QByteArray("Knife and Fork\r\n"));
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_PICANDWORDS"),
                                    QByteArray("Ice Cream\r\n\0\0\0", 14));
-        WordVariant = variant;
         PicAndWordsGame game;
-        game.NewGame();
+        game.NewGame(PictureWords(WordDataText(variant, QStringLiteral("PICANDWORDS"))));
         QCOMPARE(game.CurrentWord(), word);
     }
 
@@ -221,14 +219,13 @@ private slots:
     void shippedLists()
     {
         QFETCH(QString, variant);
-        WordVariant = variant;
-        const QStringList words = PictureWords();
+        const QStringList words = PictureWords(WordDataText(variant, QStringLiteral("PICANDWORDS")));
         QCOMPARE(words.size(), 157);
         Random::Seed(7);
         PicAndWordsGame game;
         QSet<QString> drawn;
         for (int i = 0; i < 156; ++i) {
-            game.NewGame();
+            game.NewGame(words);
             drawn.insert(game.CurrentWord());
             QVERIFY(!game.CurrentWord().isEmpty());
             QVERIFY(!game.CurrentWord().contains(QChar(0)));

@@ -150,7 +150,7 @@ private slots:
         Random::Seed(4242);
         WordVariant = QStringLiteral("AMERICAN");
         m_sound = InstallRecordingSound();
-        WordsQuizModel::ResetRun();
+        WordsQuizRun = 0;
     }
     void cleanup()
     {
@@ -492,7 +492,7 @@ private slots:
 
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(WordsQuizModel::CorrectRun(), runAfter);
+        QCOMPARE(WordsQuizRun, runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
     }
 

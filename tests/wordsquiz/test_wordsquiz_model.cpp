@@ -47,7 +47,6 @@ class TestWordsQuizModel : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() { InitialiseSharedState(); }
-    void cleanup() { WordsQuizModel::ResetRun(); }
 
     void levelStep_data()
     {
@@ -83,10 +82,9 @@ private slots:
     {
         QFETCH(QString, wordSet);
         QFETCH(QString, subject);
-        WordVariant = wordSet;
         Random::Seed(20240611);
         WordsQuizModel model;
-        model.LoadSubject(subject);
+        model.LoadSubject(subject, WordDataText(wordSet, QStringLiteral("WRDS")));
         const int count = model.SubjectWordCount();
         QVERIFY(count >= 9);
 
@@ -178,7 +176,7 @@ private slots:
     void emptySubjectAsksNothing()
     {
         WordsQuizModel model;
-        model.LoadSubject(QStringLiteral("NO SUCH SUBJECT"));
+        model.LoadSubject(QStringLiteral("NO SUCH SUBJECT"), WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("WRDS")));
         model.FirstQuestion();
         model.NextQuestion();
         QCOMPARE(model.TargetIndex(), 0);
@@ -209,19 +207,20 @@ private slots:
         }
     }
 
-    // The run counts right answers up to ten and is shared by every quiz.
+    // The run counts right answers up to ten; a quiz made with an earlier quiz's run goes on
+    // from it.
     void runIsSharedAndCapped()
     {
-        WordsQuizModel::ResetRun();
-        QCOMPARE(WordsQuizModel::AddRightAnswer(), 1);
-        QCOMPARE(WordsQuizModel::AddRightAnswer(), 2);
-        WordsQuizModel other;
+        WordsQuizModel model;
+        QCOMPARE(model.AddRightAnswer(), 1);
+        QCOMPARE(model.AddRightAnswer(), 2);
+        WordsQuizModel other(model.CorrectRun());
         QCOMPARE(other.CorrectRun(), 2);
         for (int i = 0; i < 12; ++i)
-            WordsQuizModel::AddRightAnswer();
-        QCOMPARE(WordsQuizModel::CorrectRun(), WordsQuizModel::RunLength);
-        WordsQuizModel::ResetRun();
-        QCOMPARE(WordsQuizModel::CorrectRun(), 0);
+            other.AddRightAnswer();
+        QCOMPARE(other.CorrectRun(), WordsQuizModel::RunLength);
+        other.ResetRun();
+        QCOMPARE(other.CorrectRun(), 0);
     }
 };
 
