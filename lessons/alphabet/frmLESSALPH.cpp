@@ -133,6 +133,20 @@ void frmLESSALPH::LetterWordShow(const QString& letter, int index)
     WordPictureLoad(m_photo, WordWithoutBlanks(entry.word));
     for (int i = 0; i < 3; ++i)
         setWrappedText(m_sentences[i], entry.sentences.value(i));
+    placeSentences();
+}
+
+// Each sentence starts at its designed top, or lower when the sentence before it wraps onto
+// more lines: then half a line below that sentence's end, so that two sentences never read
+// as one paragraph.
+void frmLESSALPH::placeSentences()
+{
+    int nextTop = 0;
+    for (int i = 0; i < 3; ++i) {
+        PLabel* sentence = m_sentences[i];
+        sentence->move(sentence->x(), qMax(Tw(SentenceTops[i]), nextTop));
+        nextTop = sentence->y() + sentence->height() + sentence->fontMetrics().lineSpacing() / 2;
+    }
 }
 
 void frmLESSALPH::placeWordTitles()
@@ -144,9 +158,7 @@ void frmLESSALPH::placeWordTitles()
 void frmLESSALPH::setCounter(int page)
 {
     m_counter->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
-    // Kept inside the photo: a long count moves left rather than running off its edge.
-    const int right = Tw(PhotoWidth - CounterMargin);
-    m_counter->move(qMin(Tw(CounterLeft), right - m_counter->width()), Tw(CounterTop));
+    m_photo->placeCounter(m_counter, QPoint(Tw(CounterLeft), Tw(CounterTop)), Tw(CounterMargin));
 }
 
 void frmLESSALPH::ChooseLetter(const QString& letter)
