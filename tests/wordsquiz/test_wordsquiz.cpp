@@ -319,6 +319,27 @@ private slots:
         QCOMPARE(BarTip(quiz), QString("0/10"));
     }
 
+    // The count stands where the alphabet lesson's does: at its designed place (3600, 90 twips)
+    // on the photo, or further left only as far as a long count needs to end 90 twips inside
+    // the photo's right edge; never out over the photo's middle, whatever count went before.
+    void counterPlace()
+    {
+        for (const char* subject : {"Musical", "Animals"}) {
+            frmLESSWRDS* quiz = OpenQuiz(QString::fromLatin1(subject));
+            auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
+            auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
+            QCOMPARE(count->parentWidget(), photo);
+            for (int i = 0; i < 40; ++i) {
+                const QString shown = count->text();
+                QCOMPARE(count->y(), 6);
+                QVERIFY2(count->x() + count->width() <= photo->width() - 6, qPrintable(shown));
+                QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6, qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
+                QVERIFY2(count->x() >= 200, qPrintable(shown));
+                ClickControl(Button(quiz, "btnpNEXT"));
+            }
+        }
+    }
+
     // NEXT never asks the same word twice in a row and leaves the run alone.
     void nextNeverRepeats()
     {
