@@ -73,6 +73,7 @@ void frmLESSPAIR::DealCards()
         const PairsGame::Card& dealt = m_game.CardAt(i);
         if (!dealt.word.isEmpty())
             WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
+        card->FitPhoto();
     }
     ShowCards();
 }
@@ -111,8 +112,9 @@ void frmLESSPAIR::CardClick(int index)
 
 void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 {
-    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).tag + QStringLiteral(" and ")
-                            + m_game.MatchedWord();
+    // The words as the data writes them, spaces kept; the game compares them without.
+    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).word + QStringLiteral(" and ")
+                            + m_game.CardAt(pair.b).word;
     if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);
@@ -121,7 +123,7 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 
 void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
 {
-    const QString message = QStringLiteral("You have found ") + m_game.MatchedWord();
+    const QString message = QStringLiteral("You have found ") + m_game.CardAt(pair.b).word;
     if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     const bool sixthPair = m_game.KeepPair(pair);
