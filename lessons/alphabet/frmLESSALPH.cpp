@@ -168,7 +168,7 @@ void frmLESSALPH::ChooseLetter(const QString& letter)
     m_lesson.ChooseLetter(letter);
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
-    if (survives([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
+    if (playSound([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
         SpeakShownWord();
 }
 
@@ -184,7 +184,7 @@ void frmLESSALPH::ShowCurrentWord()
 // The word as the titles show it now; a click handled during an earlier sound may have changed it.
 void frmLESSALPH::SpeakShownWord()
 {
-    WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text()));
+    playSound([this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
 }
 
 void frmLESSALPH::Back()

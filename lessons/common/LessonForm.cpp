@@ -1,6 +1,7 @@
 #include "lessons/common/LessonForm.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -13,6 +14,8 @@
 namespace {
 
 constexpr int kWordSpeakDelayMs = 200; // from showing the right-answer dialog to the spoken word
+
+int g_lettingEventsRun = 0;
 
 } // namespace
 
@@ -41,6 +44,8 @@ void LessonForm::leaveFor(FormId id)
     // Without a frame to take over, the lesson stays and can be left again.
     if (!IsClosed())
         m_leaving = false;
+    else
+        m_wordTimer->stop();
 }
 
 void LessonForm::closeEvent(QCloseEvent* event)
@@ -57,12 +62,27 @@ bool LessonForm::survives(const std::function<void()>& step)
     return self && !self->IsClosed() && !self->m_leaving && self->questionSerial() == question;
 }
 
+bool LessonForm::playSound(const std::function<void()>& sound)
+{
+    if (IsClosed() || m_leaving)
+        return false;
+    const bool open = survives([] {
+        ++g_lettingEventsRun;
+        QCoreApplication::processEvents();
+        --g_lettingEventsRun;
+    });
+    return open && survives(sound);
+}
+
+bool LessonForm::LettingEventsRun()
+{
+    return g_lettingEventsRun > 0;
+}
+
 void LessonForm::speakWord()
 {
     m_wordTimer->stop();
-    if (IsClosed())
-        return;
-    WordSoundPlay(wordToSpeak());
+    playSound([this] { WordSoundPlay(wordToSpeak()); });
 }
 
 bool LessonForm::rightAnswerSequence(const QPixmap& photo, const QString& message)

@@ -100,7 +100,7 @@ void frmLESSPAIR::CardClick(int index)
         return;
     // A click or a new deal handled during the sound has moved the game on: its own handler
     // carries on from there.
-    if (!survives(EffectClick))
+    if (!playSound(EffectClick))
         return;
     if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
         if (pair->match)

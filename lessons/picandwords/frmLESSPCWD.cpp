@@ -54,7 +54,7 @@ void frmLESSPCWD::buildLayout()
                               {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black});
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
-    connect(m_speakerButton, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
+    connect(m_speakerButton, &picbtn::Click, this, [this] { playSound([this] { WordSoundPlay(m_game.CurrentWord()); }); });
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
@@ -116,7 +116,7 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
         WinSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
     }
-    if (guess.right && !survives(EffectButton))
+    if (guess.right && !playSound(EffectButton))
         return;
     ShowMeter();
     if (guess.lost)

@@ -160,7 +160,7 @@ void frmLESSWRDS::RightAnswer()
     // question, so that the timer never says the next question's word.
     if (wordTimer()->isActive()) {
         wordTimer()->stop();
-        if (!survives([&word] { WordSoundPlay(word); }))
+        if (!playSound([&word] { WordSoundPlay(word); }))
             return;
     }
 
@@ -195,5 +195,5 @@ void frmLESSWRDS::HelpClick()
 {
     if (IsClosed())
         return;
-    WordSoundPlay(m_model.TargetWord());
+    playSound([this] { WordSoundPlay(m_model.TargetWord()); });
 }

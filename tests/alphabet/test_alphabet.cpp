@@ -358,6 +358,28 @@ private slots:
             QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(%1)").arg(i))->y(), designedTops[i]);
     }
 
+    // Close clicked just after a letter, BACK or the speaker button: the lesson closes before
+    // their sounds, and none of them is heard.
+    void closedJustAfterClick_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("letter") << "btnpLETTERS(1)";
+        QTest::newRow("back") << "btnpBACK";
+        QTest::newRow("speaker") << "btnpHELP";
+    }
+    void closedJustAfterClick()
+    {
+        QFETCH(QString, control);
+        frmLESSALPH* form = open();
+        QPointer<frmLESSALPH> guard(form);
+        sound->played.clear();
+        ClickControlLater(button(form, "btnpEXIT"));
+        ClickControl(button(form, control));
+        QVERIFY(form->IsClosed());
+        QVERIFY(sound->played.isEmpty());
+        QTRY_VERIFY(guard.isNull());
+    }
+
     // The speaker button changes nothing on screen and speaks the word shown.
     void speaker()
     {

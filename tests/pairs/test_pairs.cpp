@@ -423,6 +423,37 @@ private slots:
         QTRY_VERIFY(guard.isNull());
     }
 
+    // Close clicked just as the second card's sound ends, before the game goes on to the
+    // dialog: the game closes and nothing of it sounds any more (no "LOOSE", no "WIN", no word).
+    void closedJustAfterSecondCard_data()
+    {
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("two different cards") << false;
+        QTest::newRow("a pair") << true;
+    }
+    void closedJustAfterSecondCard()
+    {
+        QFETCH(bool, pair);
+        frmLESSPAIR* form = open();
+        QPointer<frmLESSPAIR> guard(form);
+        DialogWatcher watcher(sound);
+        const int knife = cardOf(form, "Knife and Fork");
+        const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
+        ClickControl(card(form, knife));
+        sound->duringPlay = [&](const QString&) {
+            QWidget* target = button(form, "btnpEXIT");
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlJustAfter(target);
+        };
+        ClickControl(card(form, second));
+        QTest::qWait(300); // the word timer would have fired by now
+        QVERIFY(form->IsClosed());
+        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QVERIFY(watcher.seen.isEmpty());
+        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK"}));
+        QTRY_VERIFY(guard.isNull());
+    }
+
     // The game deals from the letter data of the word set in use.
     void wordSetChoice_data()
     {

@@ -517,6 +517,35 @@ private slots:
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
     }
 
+    // Close clicked just after a word button: the quiz goes back to the words menu and makes
+    // no dialog; nothing of it sounds.
+    void closedJustAfterAnswer_data()
+    {
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("right word") << false;
+        QTest::newRow("wrong word") << true;
+    }
+    void closedJustAfterAnswer()
+    {
+        QFETCH(bool, wrong);
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        QPointer<frmLESSWRDS> guard(quiz);
+        ModalWatcher watcher;
+        QStringList shown;
+        watcher.onShow = [&](QDialog* dialog) {
+            shown << dialog->objectName();
+            return QString();
+        };
+        m_sound->played.clear();
+        ClickControlLater(Button(quiz, "btnpEXIT"));
+        ClickControl(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        QTest::qWait(300);
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QVERIFY(shown.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
+        QTRY_VERIFY(!guard);
+    }
+
     // A double click on the right word is one answer, not two.
     void answerWhileAnswering()
     {
