@@ -61,7 +61,8 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
     m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
-                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white});
+                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white}, LevelMeter::Symbol::Star,
+                                Qt::AlignTop);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));

@@ -176,6 +176,18 @@ private slots:
         QCOMPARE(count->toolTip(), InterfaceText(TextId::PictureCountTip));
         QCOMPARE(BarTip(quiz), QString("0/10"));
         QCOMPARE(Bar(quiz)->y(), 0);
+        // At rest the bar shows a dark frame and, at the top of its inside, a star over the
+        // white cover.
+        auto* scale = quiz->findChild<QFrame*>("picSCALE");
+        QCOMPARE(scale->geometry(), TwRect(585, 3465, 480, 1545));
+        auto* star = scale->findChild<QWidget*>("meterSymbol");
+        QVERIFY(star && star->isVisible());
+        QVERIFY(scale->contentsRect().contains(star->geometry()));
+        QVERIFY(star->geometry().bottom() < scale->height() / 2);
+        const QImage meter = AsImage(scale->grab());
+        QCOMPARE(meter.pixelColor(0, meter.height() / 2), QColor(0x1A, 0x2A, 0x5A));
+        QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
+        QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
         const QStringList captions = Captions(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
