@@ -10,24 +10,24 @@ namespace {
 
 bool g_muted = false;
 
-void letEventsRun()
-{
-    const SoundEventRun run;
-    QCoreApplication::processEvents();
-}
-
 // Muted, the sound is skipped but the call lets events run at the same points, so that
 // everything after it happens as if it had played.
 void playResource(const QString& type, const QString& name)
 {
     std::optional<QByteArray> bytes = g_muted ? std::nullopt : ResourceStore::Read(type, name);
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
     if (bytes)
         CurrentSoundOutput().play(type, name, *bytes);
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
 }
 
 } // namespace
+
+void LetEventsRunAsSoundsDo()
+{
+    const SoundEventRun run;
+    QCoreApplication::processEvents();
+}
 
 void SetSoundsMuted(bool muted)
 {
@@ -46,22 +46,22 @@ bool SoundLettingEventsRun()
 
 void EffectPlay(const QString& name)
 {
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
     playResource(QStringLiteral("AUDIO"), name);
 }
 
 void LetterSoundPlay(const QString& letter)
 {
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
     playResource(QStringLiteral("LETTERS"), letter);
 }
 
 void WordSoundPlay(const QString& word)
 {
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
     QString name = word;
     name.remove(QLatin1Char(' '));
-    letEventsRun();
+    LetEventsRunAsSoundsDo();
     playResource(QStringLiteral("WORDS"), name);
 }
 

@@ -28,6 +28,10 @@ void EffectButton();
 void SetSoundsMuted(bool muted);
 bool SoundsMuted();
 
+// Lets pending events run as a sound call does before and after its sound, counted in the same
+// nesting (see SoundNesting.h): for a caller that must see what waiting clicks do before it plays.
+void LetEventsRunAsSoundsDo();
+
 // True while a sound call lets pending events run: the handler that made the call is still on
 // the stack, so its form must not be deleted yet.
 bool SoundLettingEventsRun();

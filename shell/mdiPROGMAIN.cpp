@@ -43,8 +43,8 @@ mdiPROGMAIN::ProgramEnd& ProgramEndHook()
 }
 
 // Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
-// enough: the pending events that a sound lets run would delete the form whose handler played
-// that sound, and the handler would go on in a deleted form.
+// enough: the pending events that a sound (or a lesson before its sound) lets run would delete
+// the form whose handler played that sound, and the handler would go on in a deleted form.
 void deleteClosedForm(ChildForm* form)
 {
     if (!SoundLettingEventsRun()) {

@@ -134,6 +134,20 @@ void frmLESSALPH::LetterWordShow(const QString& letter, int index)
     WordPictureLoad(m_photo, WordWithoutBlanks(entry.word));
     for (int i = 0; i < 3; ++i)
         setWrappedText(m_sentences[i], entry.sentences.value(i));
+    placeSentences();
+}
+
+// Each sentence starts at its designed top, or lower when the sentence before it wraps onto
+// more lines: then half a line below that sentence's end, so that two sentences never read
+// as one paragraph.
+void frmLESSALPH::placeSentences()
+{
+    int nextTop = 0;
+    for (int i = 0; i < 3; ++i) {
+        PLabel* sentence = m_sentences[i];
+        sentence->move(sentence->x(), qMax(Tw(SentenceTops[i]), nextTop));
+        nextTop = sentence->y() + sentence->height() + sentence->fontMetrics().lineSpacing() / 2;
+    }
 }
 
 void frmLESSALPH::placeWordTitles()
@@ -145,9 +159,7 @@ void frmLESSALPH::placeWordTitles()
 void frmLESSALPH::setCounter(int page)
 {
     m_counter->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
-    // Kept inside the photo: a long count moves left rather than running off its edge.
-    const int right = Tw(PhotoWidth - CounterMargin);
-    m_counter->move(qMin(Tw(CounterLeft), right - m_counter->width()), Tw(CounterTop));
+    m_photo->placeCounter(m_counter, QPoint(Tw(CounterLeft), Tw(CounterTop)), Tw(CounterMargin));
 }
 
 void frmLESSALPH::ChooseLetter(const QString& letter)
@@ -157,7 +169,7 @@ void frmLESSALPH::ChooseLetter(const QString& letter)
     m_lesson.ChooseLetter(letter);
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
-    if (survives([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
+    if (playSound([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
         SpeakShownWord();
 }
 
@@ -173,7 +185,7 @@ void frmLESSALPH::ShowCurrentWord()
 // The word as the titles show it now; a click handled during an earlier sound may have changed it.
 void frmLESSALPH::SpeakShownWord()
 {
-    WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text()));
+    playSound([this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
 }
 
 void frmLESSALPH::Back()

@@ -44,6 +44,7 @@ private:
 
     void setCounter(int page);
     void placeWordTitles();
+    void placeSentences();
 
     AlphabetLesson m_lesson;
 

@@ -41,6 +41,8 @@ void LessonForm::leaveFor(FormId id)
     // Without a frame to take over, the lesson stays and can be left again.
     if (!IsClosed())
         m_leaving = false;
+    else
+        m_wordTimer->stop();
 }
 
 void LessonForm::closeEvent(QCloseEvent* event)
@@ -57,12 +59,17 @@ bool LessonForm::survives(const std::function<void()>& step)
     return self && !self->IsClosed() && !self->m_leaving && self->questionSerial() == question;
 }
 
+bool LessonForm::playSound(const std::function<void()>& sound)
+{
+    if (IsClosed() || m_leaving)
+        return false;
+    return survives([] { LetEventsRunAsSoundsDo(); }) && survives(sound);
+}
+
 void LessonForm::speakWord()
 {
     m_wordTimer->stop();
-    if (IsClosed())
-        return;
-    WordSoundPlay(wordToSpeak());
+    playSound([this] { WordSoundPlay(wordToSpeak()); });
 }
 
 bool LessonForm::rightAnswerSequence(const QPixmap& photo, const QString& message)

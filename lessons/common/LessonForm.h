@@ -6,6 +6,8 @@
 // - re-entrancy: every sound and every modal dialog lets events run, so any click handler may
 //   close the lesson or change its question halfway. Run each such step through survives(),
 //   and stop when it answers false;
+// - silence once closed: every sound of a lesson goes through playSound(), which lets waiting
+//   events run first and plays nothing when they closed the lesson;
 // - the feedback sequences: the right-answer dialog with the word spoken by the 200 ms timer
 //   tmrTimer1 while it is up, the wrong-answer dialog and the play-again question.
 //
@@ -45,15 +47,22 @@ protected:
     // The number of the question in play; changes whenever the question does.
     virtual int questionSerial() const { return 0; }
 
+    // Plays `sound` (a call of content/Sounds, or the making of a feedback dialog, whose effect
+    // plays as it is made) unless the lesson is closed or leaving by then. Events waiting to run
+    // (a click on Close given just before) run first, so that a lesson they close stays silent.
+    // Answers as survives() does, false without playing when the lesson was closed already.
+    bool playSound(const std::function<void()>& sound);
+
     // Creates a feedback dialog (its effect plays as it is made), lets `setup` fill it and runs
-    // it. True when the lesson survived both; a dialog made for a lesson that closed during
-    // its effect is never shown.
+    // it. True when the lesson survived both; no dialog is made for a lesson that is closed, and
+    // one made for a lesson that closed during its effect is never shown.
     template <class Dialog, class Setup>
     bool feedbackSequence(Setup setup)
     {
         Dialog* dialog = nullptr;
-        if (!survives([&dialog] { dialog = new Dialog(); })) {
-            dialog->deleteLater();
+        if (!playSound([&dialog] { dialog = new Dialog(); })) {
+            if (dialog)
+                dialog->deleteLater();
             return false;
         }
         setup(*dialog);

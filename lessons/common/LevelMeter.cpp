@@ -1,17 +1,87 @@
 #include "lessons/common/LevelMeter.h"
 
+#include <QPainter>
+#include <QPainterPath>
+#include <QtMath>
+
 #include "controls/FormKit.h"
 
 namespace {
-constexpr int kBorder = 2; // pixels of the sunken border
-}
 
-LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& inside, const Cover& cover)
+constexpr int kBorder = 2;     // pixels of the frame
+constexpr int kSymbolSize = 20; // pixels, square
+const QColor kDarkBlue(0x1A, 0x2A, 0x5A); // the frame and the symbol's outline
+const QColor kStarGold(0xFF, 0xC8, 0x00, 215);
+const QColor kFaceOrange(0xFF, 0x9A, 0x1F, 215);
+
+// The symbol over the meter: drawn part see-through, so the level beneath stays readable.
+class MeterSymbol : public QWidget {
+public:
+    MeterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
+    {
+        setObjectName(QStringLiteral("meterSymbol"));
+        setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
+        setAttribute(Qt::WA_TranslucentBackground);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(kDarkBlue, 1.5));
+        const QRectF box = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+        if (m_symbol == LevelMeter::Symbol::Star)
+            drawStar(painter, box);
+        else
+            drawWarningFace(painter, box);
+    }
+
+private:
+    static void drawStar(QPainter& painter, const QRectF& box)
+    {
+        const QPointF centre = box.center() + QPointF(0, box.height() * 0.05);
+        const qreal outer = box.width() / 2, inner = outer * 0.45;
+        QPainterPath star;
+        for (int i = 0; i < 10; ++i) {
+            const qreal radius = i % 2 == 0 ? outer : inner;
+            const qreal angle = qDegreesToRadians(-90.0 + 36.0 * i);
+            const QPointF point = centre + QPointF(radius * qCos(angle), radius * qSin(angle));
+            i == 0 ? star.moveTo(point) : star.lineTo(point);
+        }
+        star.closeSubpath();
+        painter.setBrush(kStarGold);
+        painter.drawPath(star);
+    }
+
+    // A round face with raised brows and an open, worried mouth.
+    static void drawWarningFace(QPainter& painter, const QRectF& box)
+    {
+        painter.setBrush(kFaceOrange);
+        painter.drawEllipse(box);
+        const qreal w = box.width(), h = box.height();
+        const QPointF origin = box.topLeft();
+        painter.setBrush(kDarkBlue);
+        for (qreal x : {0.33, 0.67})
+            painter.drawEllipse(origin + QPointF(w * x, h * 0.42), w * 0.06, h * 0.08);
+        painter.drawLine(origin + QPointF(w * 0.22, h * 0.27), origin + QPointF(w * 0.42, h * 0.21));
+        painter.drawLine(origin + QPointF(w * 0.78, h * 0.27), origin + QPointF(w * 0.58, h * 0.21));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawEllipse(QRectF(origin + QPointF(w * 0.38, h * 0.62), QSizeF(w * 0.24, h * 0.18)));
+    }
+
+    LevelMeter::Symbol m_symbol;
+};
+
+} // namespace
+
+LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& inside, const Cover& cover,
+                       Symbol symbol, Qt::Alignment symbolEnd)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("picSCALE"));
     setGeometry(geometry);
-    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setFrameStyle(QFrame::Box | QFrame::Plain);
     setLineWidth(kBorder);
     setAutoFillBackground(true);
     setInsideColour(inside);
@@ -20,12 +90,19 @@ LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& ins
     m_inside->setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
     m_cover = new PShape(m_inside, QStringLiteral("shpLEVEL"), cover.geometry, cover.border, cover.borderWidth,
                          cover.fill);
+
+    auto* mark = new MeterSymbol(this, symbol);
+    const QRect inner = contentsRect();
+    const int size = qMin(kSymbolSize, inner.width());
+    const int top = symbolEnd & Qt::AlignBottom ? inner.bottom() - size - 1 : inner.top() + 2;
+    mark->setGeometry(inner.left() + (inner.width() - size) / 2, top, size, size);
 }
 
 void LevelMeter::setInsideColour(const QColor& colour)
 {
     QPalette meter = palette();
     meter.setColor(QPalette::Window, colour);
+    meter.setColor(QPalette::WindowText, kDarkBlue); // the frame
     setPalette(meter);
 }
 

@@ -21,3 +21,8 @@ void PhotoBox::showWordPhoto(const QString& word)
     if (!photo.isNull())
         resize(photo.size());
 }
+
+void PhotoBox::placeCounter(QLabel* counter, const QPoint& designed, int margin) const
+{
+    counter->move(qMax(0, qMin(designed.x(), width() - margin - counter->width())), designed.y());
+}

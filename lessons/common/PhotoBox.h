@@ -11,4 +11,8 @@ public:
     // Shows the photo of `word` (named without its blanks: "Black shoe" shows BLACKSHOE) and
     // takes the photo's size. A photo that cannot be shown leaves the box as it was.
     void showWordPhoto(const QString& word);
+
+    // Places `counter`, a label inside this box, at its designed place `designed` (pixels): a
+    // text too long to end there moves left, keeping its right edge `margin` inside the box.
+    void placeCounter(QLabel* counter, const QPoint& designed, int margin) const;
 };

@@ -8,6 +8,12 @@
 
 namespace {
 
+// Where the photo may go on the card, in twips: all of it but a narrow border.
+QRect PhotoArea()
+{
+    return TwRect(45, 45, 1950, 1680);
+}
+
 // The patterned back shown while the card lies face down; none when it cannot be read.
 const std::optional<QPixmap>& CardBack()
 {
@@ -23,11 +29,24 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     setObjectName(QStringLiteral("picCARD(%1)").arg(index));
     setGeometry(geometry);
     imgMATCH->setObjectName(QStringLiteral("imgMATCH(%1)").arg(index));
-    imgMATCH->setGeometry(TwRect(45, 45, 1950, 1680));
+    imgMATCH->setGeometry(PhotoArea());
     imgMATCH->setScaledContents(true);
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
     imgMATCH->installEventFilter(this); // turning the card over shows or hides the back
+}
+
+void PairCard::FitPhoto()
+{
+    const QRect area = PhotoArea();
+    const QPixmap photo = imgMATCH->pixmap();
+    if (photo.isNull()) {
+        imgMATCH->setGeometry(area);
+        return;
+    }
+    QRect fitted(QPoint(0, 0), photo.size().scaled(area.size(), Qt::KeepAspectRatio));
+    fitted.moveCenter(area.center());
+    imgMATCH->setGeometry(fitted);
 }
 
 void PairCard::SetColour(const QColor& colour)

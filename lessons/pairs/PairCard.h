@@ -1,6 +1,7 @@
 #pragma once
-// One card of the match-pairs game: a coloured area (picCARD) holding the photo imgMATCH
-// stretched over all of it but a narrow border, so the card's colour frames the photo. Face down
+// One card of the match-pairs game: a coloured area (picCARD) holding the photo imgMATCH, as
+// large as the card less a narrow border allows at the photo's own proportions and centred, so
+// the card's colour frames the photo. Face down
 // (photo hidden) it shows the card back picture instead. It sends Click while it is enabled.
 // Disabling it leaves the photo in its own colours.
 
@@ -15,6 +16,8 @@ public:
     PairCard(QWidget* form, int index, const QRect& geometry);
 
     QLabel* const imgMATCH;
+    // Sizes and centres imgMATCH for the photo it holds now (after a new photo is set).
+    void FitPhoto();
 
     bool CardEnabled() const { return m_enabled; }
     void SetCardEnabled(bool enabled) { m_enabled = enabled; }

@@ -14,7 +14,7 @@ public:
 
     struct Card {
         QString word;        // the word as in the letter data ("Ice cream"); empty when none was dealt
-        QString tag;         // the word without its blanks ("Icecream"): compared and shown
+        QString tag;         // the word without its blanks ("Icecream"): what is compared
         bool faceUp = false; // its photo is shown
         bool enabled = true; // it takes a click
         bool found = false;  // part of a found pair (framed in yellow)

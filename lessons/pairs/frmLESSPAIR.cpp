@@ -74,6 +74,7 @@ void frmLESSPAIR::DealCards()
         const PairsGame::Card& dealt = m_game.CardAt(i);
         if (!dealt.word.isEmpty())
             WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
+        card->FitPhoto();
     }
     ShowCards();
 }
@@ -100,7 +101,7 @@ void frmLESSPAIR::CardClick(int index)
         return;
     // A click or a new deal handled during the sound has moved the game on: its own handler
     // carries on from there.
-    if (!survives(EffectClick))
+    if (!playSound(EffectClick))
         return;
     if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
         if (pair->match)
@@ -112,8 +113,9 @@ void frmLESSPAIR::CardClick(int index)
 
 void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 {
-    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).tag + QStringLiteral(" and ")
-                            + m_game.MatchedWord();
+    // The words as the data writes them, spaces kept; the game compares them without.
+    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).word + QStringLiteral(" and ")
+                            + m_game.CardAt(pair.b).word;
     if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);
@@ -122,7 +124,7 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 
 void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
 {
-    const QString message = QStringLiteral("You have found ") + m_game.MatchedWord();
+    const QString message = QStringLiteral("You have found ") + m_game.CardAt(pair.b).word;
     if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     const bool sixthPair = m_game.KeepPair(pair);

@@ -52,10 +52,11 @@ void frmLESSPCWD::buildLayout()
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
     m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
-                              {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black});
+                              {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black},
+                              LevelMeter::Symbol::WarningFace, Qt::AlignBottom);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
-    connect(m_speakerButton, &picbtn::Click, this, [this] { WordSoundPlay(m_game.CurrentWord()); });
+    connect(m_speakerButton, &picbtn::Click, this, [this] { playSound([this] { WordSoundPlay(m_game.CurrentWord()); }); });
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
@@ -117,7 +118,7 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
         WinSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
     }
-    if (guess.right && !survives(EffectButton))
+    if (guess.right && !playSound(EffectButton))
         return;
     ShowMeter();
     if (guess.lost)

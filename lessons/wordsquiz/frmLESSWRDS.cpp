@@ -19,6 +19,10 @@ namespace {
 
 const QColor kScaleBlue(0x75, 0x95, 0xF2);
 
+// The count on the photo, in twips: its designed place, and the least room kept at the
+// photo's right edge when a long count moves left.
+constexpr int kCounterLeft = 3600, kCounterTop = 90, kCounterMargin = 90;
+
 
 // Where the five word buttons stand, in twips.
 const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
@@ -52,12 +56,13 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     countStyle.pointSize = 12;
     countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     countStyle.autoSize = true;
-    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(3600, 90, 0, 0), QString(),
-                           countStyle);
+    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(kCounterLeft, kCounterTop, 0, 0),
+                           QString(), countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
     m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
-                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white});
+                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white}, LevelMeter::Symbol::Star,
+                                Qt::AlignTop);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
@@ -115,11 +120,8 @@ void frmLESSWRDS::TargetWordShow()
     if (word.isEmpty())
         return;
     m_photo->showWordPhoto(word);
-
-    // The count keeps its right edge inside the photo as its text changes.
-    const int right = m_counter->x() + m_counter->width();
     m_counter->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
-    m_counter->move(qMax(0, right - m_counter->width()), m_counter->y());
+    m_photo->placeCounter(m_counter, QPoint(Tw(kCounterLeft), Tw(kCounterTop)), Tw(kCounterMargin));
 }
 
 void frmLESSWRDS::WordButtonsFill()
@@ -159,7 +161,7 @@ void frmLESSWRDS::RightAnswer()
     // question, so that the timer never says the next question's word.
     if (wordTimer()->isActive()) {
         wordTimer()->stop();
-        if (!survives([&word] { WordSoundPlay(word); }))
+        if (!playSound([&word] { WordSoundPlay(word); }))
             return;
     }
 
@@ -196,5 +198,5 @@ void frmLESSWRDS::HelpClick()
 {
     if (IsClosed())
         return;
-    WordSoundPlay(m_model.TargetWord());
+    playSound([this] { WordSoundPlay(m_model.TargetWord()); });
 }

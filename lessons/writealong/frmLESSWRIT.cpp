@@ -118,7 +118,7 @@ void frmLESSWRIT::chooseLetter(int index)
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
     m_smallView->Navigate2(m_model.SmallPicturePath());
     enableTracing();
-    LetterSoundPlay(m_model.CurrentLetter());
+    playSound([this] { LetterSoundPlay(m_model.CurrentLetter()); });
 }
 
 // "Your turn" beside the view's play button, in the same skin; the play button ends tracing
@@ -179,7 +179,7 @@ void frmLESSWRIT::leaveTracing(TraceSide& side)
 void frmLESSWRIT::traceFinished(TraceSide& side)
 {
     const QString letter = m_model.CurrentLetter();
-    if (!survives([&letter] { LetterSoundPlay(letter); }) || !survives([] { EffectWin(); }))
+    if (!playSound([&letter] { LetterSoundPlay(letter); }) || !playSound(EffectWin))
         return;
     side.trace->ShowStar();
 }

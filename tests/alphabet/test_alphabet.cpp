@@ -309,6 +309,77 @@ private slots:
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
 
+    // Sentences that wrap push the next one down: each starts at its designed top or at least
+    // half a line below the end of the one before, for every word of both word sets (the second
+    // sentence of Hippopotamus wraps onto three lines) and for sentences longer than any there.
+    void sentencesKeepApart()
+    {
+        const int designedTops[3] = {147, 218, 294}; // 2205, 3270, 4410 twips
+        auto check = [&](frmLESSALPH* form, const QString& where) {
+            int previousEnd = 0;
+            for (int i = 0; i < 3; ++i) {
+                auto* sentence = form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(%1)").arg(i));
+                const int halfLine = sentence->fontMetrics().lineSpacing() / 2;
+                QVERIFY2(sentence->y() >= designedTops[i], qPrintable(where));
+                if (i > 0)
+                    QVERIFY2(sentence->y() >= previousEnd + halfLine, qPrintable(where));
+                QVERIFY2(sentence->height() >= sentence->heightForWidth(sentence->width()), qPrintable(where));
+                previousEnd = sentence->y() + sentence->height();
+            }
+        };
+        for (const QString& variant : {QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN")}) {
+            frmLESSALPH* form = open(variant);
+            for (QChar letter = u'A'; letter <= u'Z'; letter = QChar(letter.unicode() + 1)) {
+                form->LetterWordShow(letter, 1);
+                for (int n = 1, count = CurrentWordCount; n <= count; ++n) {
+                    form->LetterWordShow(letter, n);
+                    check(form, variant + ' ' + LabelText(form, "lblTITLE1(1)") + LabelText(form, "lblTITLE2(1)"));
+                }
+            }
+            form->LetterWordShow(QStringLiteral("H"), 3);
+            QCOMPARE(LabelText(form, "lblTITLE2(1)"), QStringLiteral("ippopotamus"));
+            auto* second = form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(1)"));
+            QVERIFY(second->height() >= 3 * second->fontMetrics().lineSpacing());
+            QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(2)"))->y() > designedTops[2]);
+        }
+
+        // Three sentences of four lines each; a short word afterwards goes back to the designed tops.
+        const QByteArray longSentence = QByteArray("A very long sentence ").repeated(6);
+        const QByteArrayList lines = {"A", "2", "Apple", longSentence, longSentence, longSentence,
+                                      "Ant", "Ants are small.", "Ants work.", "Ants dig."};
+        QByteArray data = lines.join("\r\n") + "\r\n";
+        ResourceStore::SetOverride("DATA", "ENG_INF", data + QByteArray(1, '\0'));
+        frmLESSALPH* form = open();
+        check(form, QStringLiteral("long sentences"));
+        QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(2)"))->y() > designedTops[2] + 50);
+        form->LetterWordShow(QStringLiteral("A"), 2);
+        check(form, QStringLiteral("short sentences"));
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(%1)").arg(i))->y(), designedTops[i]);
+    }
+
+    // Close clicked just after a letter, BACK or the speaker button: the lesson closes before
+    // their sounds, and none of them is heard.
+    void closedJustAfterClick_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::newRow("letter") << "btnpLETTERS(1)";
+        QTest::newRow("back") << "btnpBACK";
+        QTest::newRow("speaker") << "btnpHELP";
+    }
+    void closedJustAfterClick()
+    {
+        QFETCH(QString, control);
+        frmLESSALPH* form = open();
+        QPointer<frmLESSALPH> guard(form);
+        sound->played.clear();
+        ClickControlLater(button(form, "btnpEXIT"));
+        ClickControl(button(form, control));
+        QVERIFY(form->IsClosed());
+        QVERIFY(sound->played.isEmpty());
+        QTRY_VERIFY(guard.isNull());
+    }
+
     // The speaker button changes nothing on screen and speaks the word shown.
     void speaker()
     {

@@ -209,8 +209,15 @@ private slots:
             QCOMPARE(c->toolTip(), InterfaceText(TextId::SeePictureTip));
             QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(c->cursor().hotSpot(), QPoint(6, 0));
-            QCOMPARE(c->imgMATCH->geometry(), TwRect(45, 45, 1950, 1680));
             QCOMPARE(AsImage(c->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(i).word));
+            // The photo keeps its proportions: as large as the area inside the border allows,
+            // centred in it.
+            const QRect area = TwRect(45, 45, 1950, 1680), shown = c->imgMATCH->geometry();
+            const QSize photo = c->imgMATCH->pixmap().size();
+            QVERIFY(area.contains(shown));
+            QVERIFY(shown.width() == area.width() || shown.height() == area.height());
+            QVERIFY(qAbs(shown.width() * photo.height() - shown.height() * photo.width()) <= photo.width());
+            QVERIFY((shown.center() - area.center()).manhattanLength() <= 1);
         }
     }
 
@@ -233,6 +240,11 @@ private slots:
         ClickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
         QCOMPARE(turned.pixelColor(1, 1), FaceDownBlue);
+        // A 4:3 photo on the taller card: the card's colour above and below it, not a stretched photo.
+        const QRect photoPlace = card(form, knife)->imgMATCH->geometry();
+        QVERIFY(photoPlace.top() > TwRect(45, 45, 1950, 1680).top());
+        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.top() - 1), FaceDownBlue);
+        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.bottom() + 1), FaceDownBlue);
         QVERIFY(turned.copy(inside) != backImage);
         ClickControl(card(form, kiwi)); // no pair: both are turned back
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
@@ -241,7 +253,7 @@ private slots:
     }
 
     // Two different cards: "CLICK" for each, then the wrong-answer dialog naming and showing the
-    // lower-numbered card first whatever the click order, words without their spaces; afterwards
+    // lower-numbered card first whatever the click order, words with their spaces; afterwards
     // both are face down again.
     void mismatch_data()
     {
@@ -255,7 +267,7 @@ private slots:
         frmLESSPAIR* form = open();
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int low = qMin(knife, kiwi), high = qMax(knife, kiwi);
-        const QString lowTag = form->Game().CardAt(low).tag, highTag = form->Game().CardAt(high).tag;
+        const QString lowWord = form->Game().CardAt(low).word, highWord = form->Game().CardAt(high).word;
         DialogWatcher watcher(sound);
         ClickControl(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
@@ -264,8 +276,8 @@ private slots:
         ClickControl(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
         const SeenDialog& dialog = watcher.seen.first();
-        QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowTag, highTag));
-        QVERIFY(dialog.message.contains("KnifeandFork") && dialog.message.contains("KiwiFruit"));
+        QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowWord, highWord));
+        QVERIFY(dialog.message.contains("Knife and Fork") && dialog.message.contains("Kiwi Fruit"));
         QVERIFY(!dialog.centreShown);
         QVERIFY(dialog.leftShown && dialog.rightShown);
         QCOMPARE(dialog.left, PhotoOf(form->Game().CardAt(low).word));
@@ -285,7 +297,7 @@ private slots:
         findPair(form, "Knife and Fork");
         QCOMPARE(watcher.names(), QStringList{"frmMSGCRECT"});
         const SeenDialog& dialog = watcher.seen.first();
-        QCOMPARE(dialog.message, QStringLiteral("You have found KnifeandFork"));
+        QCOMPARE(dialog.message, QStringLiteral("You have found Knife and Fork"));
         QVERIFY(dialog.centreShown);
         QCOMPARE(dialog.centre, PhotoOf("Knife and Fork"));
         QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/KNIFEANDFORK"});
@@ -408,6 +420,37 @@ private slots:
         QVERIFY(form->IsClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
         QVERIFY(!sound->played.contains("WORDS/KOALA"));
+        QTRY_VERIFY(guard.isNull());
+    }
+
+    // Close clicked just as the second card's sound ends, before the game goes on to the
+    // dialog: the game closes and nothing of it sounds any more (no "LOOSE", no "WIN", no word).
+    void closedJustAfterSecondCard_data()
+    {
+        QTest::addColumn<bool>("pair");
+        QTest::newRow("two different cards") << false;
+        QTest::newRow("a pair") << true;
+    }
+    void closedJustAfterSecondCard()
+    {
+        QFETCH(bool, pair);
+        frmLESSPAIR* form = open();
+        QPointer<frmLESSPAIR> guard(form);
+        DialogWatcher watcher(sound);
+        const int knife = cardOf(form, "Knife and Fork");
+        const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
+        ClickControl(card(form, knife));
+        sound->duringPlay = [&](const QString&) {
+            QWidget* target = button(form, "btnpEXIT");
+            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            ClickControlJustAfter(target);
+        };
+        ClickControl(card(form, second));
+        QTest::qWait(300); // the word timer would have fired by now
+        QVERIFY(form->IsClosed());
+        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QVERIFY(watcher.seen.isEmpty());
+        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK"}));
         QTRY_VERIFY(guard.isNull());
     }
 

@@ -179,6 +179,18 @@ private slots:
         QVERIFY(cover->x() < 0);
         QVERIFY(cover->geometry().right() >= cover->parentWidget()->width());
         QVERIFY(cover->height() >= meterInside(form));
+        // At rest the meter shows a dark frame and, at the bottom of its inside, a warning face
+        // over the black cover.
+        auto* scale = form->findChild<QFrame*>("picSCALE");
+        QCOMPARE(scale->geometry(), TwRect(990, 4050, 480, 1545));
+        auto* face = scale->findChild<QWidget*>("meterSymbol");
+        QVERIFY(face && face->isVisible());
+        QVERIFY(scale->contentsRect().contains(face->geometry()));
+        QVERIFY(face->y() > scale->height() / 2);
+        const QImage meter = AsImage(scale->grab());
+        QCOMPARE(meter.pixelColor(0, meter.height() / 2), QColor(0x1A, 0x2A, 0x5A));
+        QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() / 4), QColor(Qt::black));
+        QVERIFY(meter.pixelColor(face->geometry().center()) != QColor(Qt::black));
 
         for (int i = 0; i < 26; ++i) {
             picbtn* tile = button(form, QStringLiteral("btnpLETTERS(%1)").arg(i));

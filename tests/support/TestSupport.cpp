@@ -62,6 +62,17 @@ void ClickControlLater(QWidget* target)
         Qt::QueuedConnection);
 }
 
+void ClickControlJustAfter(QWidget* target)
+{
+    QPointer<QWidget> guard(target);
+    QMetaObject::invokeMethod(
+        qApp, [guard] {
+            if (guard)
+                ClickControlLater(guard);
+        },
+        Qt::QueuedConnection);
+}
+
 QString LabelText(QWidget* parent, const QString& name)
 {
     auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;

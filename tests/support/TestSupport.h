@@ -37,6 +37,10 @@ void ClickControl(QWidget* target);
 // ended and the sound call lets events run.
 void ClickControlLater(QWidget* target);
 
+// A click that the learner gives just after a sound has ended, as the program goes on to its next
+// step: it reaches the program at the second point from now that lets events run, not the first.
+void ClickControlJustAfter(QWidget* target);
+
 // The text of the label `name` under `parent`, or a "<missing ...>" marker.
 QString LabelText(QWidget* parent, const QString& name);
 

@@ -176,6 +176,18 @@ private slots:
         QCOMPARE(count->toolTip(), InterfaceText(TextId::PictureCountTip));
         QCOMPARE(BarTip(quiz), QString("0/10"));
         QCOMPARE(Bar(quiz)->y(), 0);
+        // At rest the bar shows a dark frame and, at the top of its inside, a star over the
+        // white cover.
+        auto* scale = quiz->findChild<QFrame*>("picSCALE");
+        QCOMPARE(scale->geometry(), TwRect(585, 3465, 480, 1545));
+        auto* star = scale->findChild<QWidget*>("meterSymbol");
+        QVERIFY(star && star->isVisible());
+        QVERIFY(scale->contentsRect().contains(star->geometry()));
+        QVERIFY(star->geometry().bottom() < scale->height() / 2);
+        const QImage meter = AsImage(scale->grab());
+        QCOMPARE(meter.pixelColor(0, meter.height() / 2), QColor(0x1A, 0x2A, 0x5A));
+        QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
+        QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
         const QStringList captions = Captions(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
@@ -317,6 +329,27 @@ private slots:
         ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.last().name, QString("frmMSGCRT10"));
         QCOMPARE(BarTip(quiz), QString("0/10"));
+    }
+
+    // The count stands where the alphabet lesson's does: at its designed place (3600, 90 twips)
+    // on the photo, or further left only as far as a long count needs to end 90 twips inside
+    // the photo's right edge; never out over the photo's middle, whatever count went before.
+    void counterPlace()
+    {
+        for (const char* subject : {"Musical", "Animals"}) {
+            frmLESSWRDS* quiz = OpenQuiz(QString::fromLatin1(subject));
+            auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
+            auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
+            QCOMPARE(count->parentWidget(), photo);
+            for (int i = 0; i < 40; ++i) {
+                const QString shown = count->text();
+                QCOMPARE(count->y(), 6);
+                QVERIFY2(count->x() + count->width() <= photo->width() - 6, qPrintable(shown));
+                QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6, qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
+                QVERIFY2(count->x() >= 200, qPrintable(shown));
+                ClickControl(Button(quiz, "btnpNEXT"));
+            }
+        }
     }
 
     // NEXT never asks the same word twice in a row and leaves the run alone.
@@ -494,6 +527,35 @@ private slots:
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(WordsQuizRun, runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
+    }
+
+    // Close clicked just after a word button: the quiz goes back to the words menu and makes
+    // no dialog; nothing of it sounds.
+    void closedJustAfterAnswer_data()
+    {
+        QTest::addColumn<bool>("wrong");
+        QTest::newRow("right word") << false;
+        QTest::newRow("wrong word") << true;
+    }
+    void closedJustAfterAnswer()
+    {
+        QFETCH(bool, wrong);
+        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        QPointer<frmLESSWRDS> guard(quiz);
+        ModalWatcher watcher;
+        QStringList shown;
+        watcher.onShow = [&](QDialog* dialog) {
+            shown << dialog->objectName();
+            return QString();
+        };
+        m_sound->played.clear();
+        ClickControlLater(Button(quiz, "btnpEXIT"));
+        ClickControl(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        QTest::qWait(300);
+        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QVERIFY(shown.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
+        QTRY_VERIFY(!guard);
     }
 
     // A double click on the right word is one answer, not two.
