@@ -15,18 +15,18 @@
 #include <QPainter>
 #include <QProcess>
 #include <algorithm>
+#include <cstdio>
 #include <functional>
 #include <memory>
-#include <cstdio>
 #include <sys/resource.h>
 #include <sys/wait.h>
 
-#include "shell/FormCatalogue.h"
-#include "language/Fonts.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
+#include "language/Fonts.h"
+#include "shell/FormCatalogue.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -107,8 +107,8 @@ std::unique_ptr<mdiPROGMAIN> StartFrame()
     return frame;
 }
 
-const QList<FormId> Activities{FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
-                               FormId::WriteAlong};
+const QList<FormId> Activities { FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
+    FormId::WriteAlong };
 
 // In a process of its own: visits every activity (and the quiz), prints the peak memory and
 // the most picture bytes on screen at once.
@@ -117,8 +117,8 @@ int SessionMemory()
     const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
     mdiPROGMAIN& frame = *started;
     qint64 pictures = PictureBytes(&frame);
-    for (FormId id : {FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs,
-                      FormId::PicturesAndWords, FormId::WriteAlong, FormId::MainMenu}) {
+    for (FormId id : { FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs, FormId::PicturesAndWords,
+             FormId::WriteAlong, FormId::MainMenu }) {
         ShowChildForm(id);
         QCoreApplication::processEvents();
         if (frame.CurrentChild())
@@ -215,7 +215,7 @@ int main(int argc, char** argv)
     }
     std::printf("%-22s %8.2f ms (median of %d)\n", "yardstick: plain window", Median(baseline), rounds);
 
-    const char* names[] = {"frmLESSALPH", "frmLESSWRDM", "frmLESSPAIR", "frmLESSPCWD", "frmLESSWRIT"};
+    const char* names[] = { "frmLESSALPH", "frmLESSWRDM", "frmLESSPAIR", "frmLESSPCWD", "frmLESSWRIT" };
     for (int a = 0; a < Activities.size(); ++a) {
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
@@ -231,31 +231,31 @@ int main(int argc, char** argv)
             times.push_back(UntilPainted(watch, clock));
         }
         std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", names[a], Median(times),
-                    times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
+            times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
     for (int a = 0; a < Activities.size(); ++a) {
-        const QByteArray cold = RunSelf({QStringLiteral("cold"), QString::number(a)});
+        const QByteArray cold = RunSelf({ QStringLiteral("cold"), QString::number(a) });
         const int at = cold.indexOf("cold-ms ");
         std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", names[a],
-                    at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
+            at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
     }
 
     const QByteArray minimal =
         Run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_memory_minimal"), {});
-    const QByteArray menu = RunSelf({QStringLiteral("menu")});
-    const QByteArray session = RunSelf({QStringLiteral("session")});
+    const QByteArray menu = RunSelf({ QStringLiteral("menu") });
+    const QByteArray session = RunSelf({ QStringLiteral("session") });
     const qint64 minimalKb = Field(minimal, "rss-kb");
     const qint64 minimalPeakKb = Field(minimal, "peak-kb");
     const qint64 menuKb = Field(menu, "menu-rss-kb");
     const qint64 sessionKb = Field(session, "session-peak-kb");
     const qint64 picturesKb = Field(session, "pictures-kb");
-    std::printf("minimal Qt program (bench_memory_minimal): resident %lld kB, peak %lld kB\n", minimalKb,
-                minimalPeakKb);
+    std::printf(
+        "minimal Qt program (bench_memory_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
     std::printf("resident on the main menu: %lld kB (%.1f MB); ratio to the minimal program %.2f\n", menuKb,
-                menuKb / 1024.0, double(menuKb) / double(minimalKb));
+        menuKb / 1024.0, double(menuKb) / double(minimalKb));
     std::printf("peak of a session visiting every activity: %lld kB (%.1f MB); ratio to the minimal program's "
                 "peak %.2f (most picture bytes on screen at once: %lld kB)\n",
-                sessionKb, sessionKb / 1024.0, double(sessionKb) / double(minimalPeakKb), picturesKb);
+        sessionKb, sessionKb / 1024.0, double(sessionKb) / double(minimalPeakKb), picturesKb);
     return 0;
 }

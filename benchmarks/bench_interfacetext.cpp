@@ -8,8 +8,8 @@
 
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Startup.h"
 #include "support/TestSupport.h"
 
 class BenchInterfaceText : public QObject {
@@ -24,7 +24,10 @@ private slots:
     void lookup()
     {
         QString text;
-        QBENCHMARK { text = InterfaceText(TextId::PicturesAndWords); }
+        QBENCHMARK
+        {
+            text = InterfaceText(TextId::PicturesAndWords);
+        }
         QCOMPARE(text, QString("단어 완성하기"));
     }
     void lookupInLargeSettingsFile()
@@ -33,7 +36,10 @@ private slots:
         if (QFileInfo(SettingsStore->settingsFile()).size() < 800 * 1024)
             growSettingsFile();
         QString text;
-        QBENCHMARK { text = InterfaceText(TextId::PicturesAndWords); }
+        QBENCHMARK
+        {
+            text = InterfaceText(TextId::PicturesAndWords);
+        }
         QCOMPARE(text, QString("단어 완성하기"));
     }
 
@@ -45,14 +51,14 @@ private:
         QJsonObject root = QJsonDocument::fromJson(file.readAll()).object();
         file.close();
         QJsonObject hive = root.value("hives").toObject().value(HKEY_CURRENT_USER).toObject();
-        const QJsonObject value{{"type", "REG_SZ"}, {"data", QString(40, QLatin1Char('x'))}};
+        const QJsonObject value { { "type", "REG_SZ" }, { "data", QString(40, QLatin1Char('x')) } };
         for (int i = 0; i < 57; ++i) {
             QJsonObject key;
             for (int j = 0; j < 100; ++j)
                 key.insert(QStringLiteral("VALUE%1").arg(j), value);
             hive.insert(QStringLiteral("SOFTWARE\\Other\\%1").arg(i), key);
         }
-        root.insert("hives", QJsonObject{{HKEY_CURRENT_USER, hive}});
+        root.insert("hives", QJsonObject { { HKEY_CURRENT_USER, hive } });
         QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         file.write(QJsonDocument(root).toJson());
         file.close();

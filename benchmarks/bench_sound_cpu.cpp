@@ -6,19 +6,19 @@
 #include <QElapsedTimer>
 #include <sys/resource.h>
 
-#include "shell/FormCatalogue.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/SoundOutput.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
+#include "shell/FormCatalogue.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 double CpuSeconds()
 {
-    rusage usage{};
+    rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
     return usage.ru_utime.tv_sec + usage.ru_stime.tv_sec + (usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
 }
@@ -50,7 +50,7 @@ private slots:
         const double cpu = CpuSeconds() - cpuBefore;
         const double seconds = wall.elapsed() / 1000.0;
         qInfo("10 letters clicked: %.2f s of wall-clock time, %.3f s of processor time (%.1f%%)", seconds, cpu,
-              100.0 * cpu / seconds);
+            100.0 * cpu / seconds);
         EndTestFrame(frame);
     }
 };

@@ -65,8 +65,7 @@ private slots:
         std::sort(runs.begin(), runs.end());
         qInfo("driver %s: first word %.2f ms (audio start-up included); then median %.2f ms, "
               "min %.2f ms, max %.2f ms over %lld words (goal: under 20 ms)",
-              SDL_GetCurrentAudioDriver(), first, runs[runs.size() / 2], runs.first(), runs.last(),
-              qint64(runs.size()));
+            SDL_GetCurrentAudioDriver(), first, runs[runs.size() / 2], runs.first(), runs.last(), qint64(runs.size()));
     }
 };
 

@@ -27,7 +27,7 @@ namespace {
 
 qint64 NowNs()
 {
-    timespec now{};
+    timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
@@ -119,11 +119,11 @@ int main(int argc, char** argv)
     const double m = Median(minimalTimes), p = Median(pellaroTimes);
     std::printf("runs: %zu minimal, %zu Pellaro\n", minimalTimes.size(), pellaroTimes.size());
     std::printf("minimal Qt window, median: %.1f ms (min %.1f, max %.1f)\n", m,
-                *std::min_element(minimalTimes.begin(), minimalTimes.end()),
-                *std::max_element(minimalTimes.begin(), minimalTimes.end()));
+        *std::min_element(minimalTimes.begin(), minimalTimes.end()),
+        *std::max_element(minimalTimes.begin(), minimalTimes.end()));
     std::printf("Pellaro main menu, median: %.1f ms (min %.1f, max %.1f)\n", p,
-                *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
-                *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
+        *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
+        *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
     std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.5)\n", p / m);
     XCloseDisplay(display);
     return 0;

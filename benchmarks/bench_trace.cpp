@@ -68,8 +68,8 @@ int main(int argc, char** argv)
 
     std::printf("stroke paths read: %.2f ms\n", read);
     std::printf("longest stroke (%.0f px, %lld points) traced exactly: %.2f ms (%s)\n", length(longest),
-                static_cast<long long>(longest.size()), exact, accepted ? "accepted" : "rejected");
-    std::printf("the same stroke after shaking on its start: %.2f ms (%s)\n", worst,
-                shakyAccepted ? "accepted" : "rejected");
+        static_cast<long long>(longest.size()), exact, accepted ? "accepted" : "rejected");
+    std::printf(
+        "the same stroke after shaking on its start: %.2f ms (%s)\n", worst, shakyAccepted ? "accepted" : "rejected");
     return 0;
 }

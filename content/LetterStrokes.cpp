@@ -100,7 +100,8 @@ LetterStrokes LetterStrokes::FromResource()
     static std::optional<quint64> readAt;
     static LetterStrokes read;
     if (readAt != ResourceStore::Generation()) {
-        const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+        const std::optional<QByteArray> bytes =
+            ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
         read = bytes ? FromJson(*bytes) : LetterStrokes();
         readAt = ResourceStore::Generation();
     }

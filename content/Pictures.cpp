@@ -57,8 +57,8 @@ std::optional<QPixmap> WithTransparentSurround(std::optional<QPixmap> picture)
         return picture;
     QImage image = picture->toImage().convertToFormat(QImage::Format_ARGB32);
     const QRgb outside = image.pixel(0, 0);
-    QList<QPoint> todo{{0, 0}, {image.width() - 1, 0}, {0, image.height() - 1},
-                       {image.width() - 1, image.height() - 1}};
+    QList<QPoint> todo { { 0, 0 }, { image.width() - 1, 0 }, { 0, image.height() - 1 },
+        { image.width() - 1, image.height() - 1 } };
     while (!todo.isEmpty()) {
         const QPoint p = todo.takeLast();
         if (!image.rect().contains(p) || image.pixel(p) != outside)
@@ -81,8 +81,7 @@ constexpr int KeptPhotos = 12;
 
 bool KeptForGood(const QString& type)
 {
-    return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0
-        || IsSkin(type)
+    return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0 || IsSkin(type)
         || type.compare(QLatin1String("DIALOG"), Qt::CaseInsensitive) == 0;
 }
 

@@ -26,7 +26,7 @@ const ResourceStore::Entry* delivered(const QByteArray& key)
 {
     const ResourceStore::Entry* end = g_entries + g_count;
     const auto it = std::lower_bound(g_entries, end, key.constData(),
-                                     [](const ResourceStore::Entry& e, const char* k) { return keyLess(e.key, k); });
+        [](const ResourceStore::Entry& e, const char* k) { return keyLess(e.key, k); });
     return it != end && std::strcmp(it->key, key.constData()) == 0 ? it : nullptr;
 }
 
@@ -70,8 +70,8 @@ QStringList Names(const QString& type)
     // The keys of one type are neighbours in the sorted index.
     const QByteArray prefix = type.toUpper().toUtf8() + '/';
     const Entry* end = g_entries + g_count;
-    const Entry* it = std::lower_bound(g_entries, end, prefix.constData(),
-                                       [](const Entry& e, const char* k) { return keyLess(e.key, k); });
+    const Entry* it = std::lower_bound(
+        g_entries, end, prefix.constData(), [](const Entry& e, const char* k) { return keyLess(e.key, k); });
     QStringList names;
     for (; it != end && std::strncmp(it->key, prefix.constData(), prefix.size()) == 0; ++it)
         names << QString::fromUtf8(it->key + prefix.size());

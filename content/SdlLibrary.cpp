@@ -8,8 +8,7 @@ namespace {
 
 constexpr const char* LibraryName = "libSDL2-2.0.so.0";
 
-template <typename F>
-bool resolve(void* library, const char* name, F& function)
+template <typename F> bool resolve(void* library, const char* name, F& function)
 {
     // A definition in the program itself comes first (the sound latency benchmark stands in for
     // one to watch the device start).

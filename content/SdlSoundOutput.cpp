@@ -27,8 +27,8 @@ struct AudioThread {
     std::mutex mutex;
     std::condition_variable changed;
     Stage stage = Stage::Idle;
-    QByteArray wav;      // the sound handed over, while Starting
-    qint64 playMs = 0;   // how long it plays, once Playing
+    QByteArray wav; // the sound handed over, while Starting
+    qint64 playMs = 0; // how long it plays, once Playing
     bool givenUp = false; // the caller stopped waiting before the device was open
     bool audioTried = false;
     bool audioReady = false;
@@ -84,8 +84,8 @@ bool audioReady(AudioThread& a, const SdlApi& sdl)
 // Queues the samples on an open device and waits until they have been heard, sleeping for as
 // long as what is still queued takes to play. Returns false when the device stopped taking
 // samples before the end.
-bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples,
-               Uint32 length)
+bool playToEnd(
+    const SdlApi& sdl, SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length)
 {
     const qint64 bytesPerSecond = qint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
     const qint64 soundMs = qint64(length) * 1000 / bytesPerSecond;
@@ -118,7 +118,7 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
     SDL_RWops* source = sdl->RWFromConstMem(wav.constData(), int(wav.size()));
     if (!source)
         return;
-    SDL_AudioSpec spec{};
+    SDL_AudioSpec spec {};
     Uint8* samples = nullptr;
     Uint32 length = 0;
     if (!sdl->LoadWAV_RW(source, 1, &spec, &samples, &length))
@@ -187,5 +187,5 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
     }
     if (a.stage == Stage::Playing)
         a.changed.wait_for(lock, milliseconds(a.playMs + StalledDeviceMarginMs + CloseWaitMs),
-                           [&] { return a.stage == Stage::Idle || a.stage == Stage::Abandoned; });
+            [&] { return a.stage == Stage::Idle || a.stage == Stage::Abandoned; });
 }

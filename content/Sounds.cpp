@@ -65,8 +65,23 @@ void WordSoundPlay(const QString& word)
     playResource(QStringLiteral("WORDS"), name);
 }
 
-void EffectWin() { EffectPlay(QStringLiteral("WIN")); }
-void EffectBellHigh() { EffectPlay(QStringLiteral("BELLHIGH")); }
-void EffectLoose() { EffectPlay(QStringLiteral("LOOSE")); }
-void EffectClick() { EffectPlay(QStringLiteral("CLICK")); }
-void EffectButton() { EffectPlay(QStringLiteral("BUTTON")); }
+void EffectWin()
+{
+    EffectPlay(QStringLiteral("WIN"));
+}
+void EffectBellHigh()
+{
+    EffectPlay(QStringLiteral("BELLHIGH"));
+}
+void EffectLoose()
+{
+    EffectPlay(QStringLiteral("LOOSE"));
+}
+void EffectClick()
+{
+    EffectPlay(QStringLiteral("CLICK"));
+}
+void EffectButton()
+{
+    EffectPlay(QStringLiteral("BUTTON"));
+}

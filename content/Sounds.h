@@ -12,9 +12,9 @@
 
 #include <QString>
 
-void EffectPlay(const QString& name);        // an "AUDIO" resource
+void EffectPlay(const QString& name); // an "AUDIO" resource
 void LetterSoundPlay(const QString& letter); // a "LETTERS" resource, "A" to "Z"
-void WordSoundPlay(const QString& word);     // a word as displayed; blanks are removed
+void WordSoundPlay(const QString& word); // a word as displayed; blanks are removed
 
 // The fixed effects: the right answer, ten right answers in a row, a wrong answer, a card turned
 // up, a right letter chosen.

@@ -17,7 +17,7 @@ constexpr int LargestCount = 32767;
 // next "|"; text after the last "|" is not a piece.
 class Pieces {
 public:
-    explicit Pieces(const QString& text) : text_(text) {}
+    explicit Pieces(const QString& text) : text_(text) { }
 
     std::optional<QString> next()
     {
@@ -92,8 +92,7 @@ QString WordResourceName(const QString& word)
 
 QString WordDataText(const QString& variant, const QString& kind)
 {
-    const QString prefix = variant == QLatin1String("ENGLISH") ? QStringLiteral("ENG_")
-                                                                    : QStringLiteral("US_");
+    const QString prefix = variant == QLatin1String("ENGLISH") ? QStringLiteral("ENG_") : QStringLiteral("US_");
     const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("DATA"), prefix + kind);
     if (!bytes)
         return {};

@@ -33,11 +33,11 @@ QString CharacterCount(const QString& text, const QString& character);
 // What a walk over the letter data found.
 struct LetterEntry {
     bool letterFound = false; // the letter's block was found
-    QString letter;           // the piece that matched the letter, as written in the data
-    int count = 0;            // the block's number of words (0 when its count is not a number)
-    bool entryFound = false;  // the wanted entry was read in full
-    QString word;             // the entry's word as displayed ("Black Shoe")
-    QStringList sentences;    // its three sentences (LetterWordWalk only)
+    QString letter; // the piece that matched the letter, as written in the data
+    int count = 0; // the block's number of words (0 when its count is not a number)
+    bool entryFound = false; // the wanted entry was read in full
+    QString word; // the entry's word as displayed ("Black Shoe")
+    QStringList sentences; // its three sentences (LetterWordWalk only)
 };
 
 // The walk behind LetterWordShow: the piece that, trimmed, equals `letter` (case matters)
@@ -56,8 +56,8 @@ LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& d
 // One subject block of the subject lists.
 struct SubjectBlock {
     bool found = false; // a piece equal to the subject key was found
-    int count = 0;      // the count piece read as a whole number (0 when it is not a number)
-    QStringList words;  // the words that follow, at most `count`, fewer when the data ends early
+    int count = 0; // the count piece read as a whole number (0 when it is not a number)
+    QStringList words; // the words that follow, at most `count`, fewer when the data ends early
 };
 
 // The first block whose name piece equals `subjectKey` exactly (case matters, no trimming).

@@ -77,5 +77,5 @@ void AfterFirstFrame(QObject* context, std::function<void()> job)
         job();
         return;
     }
-    g_watch->waiting.append({context, std::move(job)});
+    g_watch->waiting.append({ context, std::move(job) });
 }

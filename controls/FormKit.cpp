@@ -14,17 +14,17 @@ LabelStyle TextStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Al
 }
 
 TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
-                   const QString& text, qreal pointSize)
+    const QString& text, qreal pointSize)
 {
     TitlePair title;
     title.shadow = new PLabel(form, shadowName, TwRect(left + ShadowOffset, top + ShadowOffset, 0, 0), text,
-                              TextStyle(pointSize, ShadowBlue, true));
+        TextStyle(pointSize, ShadowBlue, true));
     title.text = new PLabel(form, name, TwRect(left, top, 0, 0), text, TextStyle(pointSize, Qt::black, true));
     return title;
 }
 
-PLabel::PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
-               const LabelStyle& style)
+PLabel::PLabel(
+    QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text, const LabelStyle& style)
     : QLabel(parent), m_autoSize(style.autoSize), m_color(style.color)
 {
     setObjectName(objectName);
@@ -59,8 +59,8 @@ void PLabel::SetColor(const QColor& color)
     setPalette(p);
 }
 
-PShape::PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
-               int borderWidth, const QColor& fill)
+PShape::PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border, int borderWidth,
+    const QColor& fill)
     : QWidget(parent), m_border(border), m_borderWidth(borderWidth), m_fill(fill)
 {
     setObjectName(objectName);
@@ -85,8 +85,8 @@ void PShape::paintEvent(QPaintEvent*)
     }
 }
 
-PLine::PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color,
-             Qt::PenStyle style)
+PLine::PLine(
+    QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color, Qt::PenStyle style)
     : QWidget(parent), m_color(color), m_style(style)
 {
     setObjectName(objectName);

@@ -11,8 +11,8 @@
 
 // The look the forms share: photo frames and lines in blue, title shadows in light blue,
 // drawn 45 twips right of and below what they shadow.
-inline const QColor FrameBlue{0x28, 0x70, 0xDB};
-inline const QColor ShadowBlue{0xC2, 0xD8, 0xFC};
+inline const QColor FrameBlue { 0x28, 0x70, 0xDB };
+inline const QColor ShadowBlue { 0xC2, 0xD8, 0xFC };
 constexpr int ShadowOffset = 45;
 
 struct LabelStyle {
@@ -28,14 +28,14 @@ struct LabelStyle {
 
 // A style in the designed font with the most used settings.
 LabelStyle TextStyle(qreal pointSize, const QColor& color = Qt::black, bool autoSize = false,
-                     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A transparent plain-text label; "&" shows as itself, Hangul falls back to the bundled font.
 class PLabel : public QLabel {
     Q_OBJECT
 public:
     PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
-           const LabelStyle& style = {});
+        const LabelStyle& style = {});
     // Sets the text and, for an auto-sizing label, fits the label to it.
     void SetText(const QString& text);
     void SetColor(const QColor& color);
@@ -50,8 +50,8 @@ private:
 class PShape : public QWidget {
     Q_OBJECT
 public:
-    PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border,
-           int borderWidth = 1, const QColor& fill = QColor());
+    PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border, int borderWidth = 1,
+        const QColor& fill = QColor());
     QColor FillColor() const { return m_fill; }
 
 protected:
@@ -69,7 +69,7 @@ class PLine : public QWidget {
     Q_OBJECT
 public:
     PLine(QWidget* parent, const QString& objectName, QPoint from, QPoint to, const QColor& color,
-          Qt::PenStyle style = Qt::SolidLine);
+        Qt::PenStyle style = Qt::SolidLine);
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -93,7 +93,7 @@ struct TitlePair {
 };
 // `left`, `top` (twips) place the black text; the shadow is created first, so it lies beneath.
 TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
-                   const QString& text, qreal pointSize = 36);
+    const QString& text, qreal pointSize = 36);
 
 // Paints a form's background picture from its top-left corner at natural size.
 void SetFormPicture(QWidget* form, const QPixmap& picture);

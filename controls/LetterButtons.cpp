@@ -2,13 +2,13 @@
 
 #include <array>
 
-#include "controls/Skins.h"
 #include "controls/FormKit.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
 
 namespace {
-constexpr std::array<int, 13> kColumnLefts{405, 1110, 1830, 2520, 3210, 3930, 4635,
-                                           5340, 6045, 6750, 7455, 8160, 8865};
+constexpr std::array<int, 13> kColumnLefts { 405, 1110, 1830, 2520, 3210, 3930, 4635, 5340, 6045, 6750, 7455, 8160,
+    8865 };
 }
 
 QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop)
@@ -17,8 +17,8 @@ QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRow
     for (int i = 0; i < 26; ++i) {
         const QString letter(QChar(u'A' + i));
         const int top = i < 13 ? firstRowTop : secondRowTop;
-        auto* button = new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i),
-                                  TwRect(kColumnLefts[i % 13], top, 615, 615));
+        auto* button =
+            new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i), TwRect(kColumnLefts[i % 13], top, 615, 615));
         button->SetBorderStyle(0);
         ButtonFaceLoad(button, QStringLiteral("TILE_") + letter);
         button->SetTag(letter);

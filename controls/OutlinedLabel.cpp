@@ -10,8 +10,8 @@ constexpr qreal kOutlineWidth = 4; // pen width; half of it shows outside the le
 
 } // namespace
 
-OutlinedLabel::OutlinedLabel(QWidget* parent, const QString& objectName, const QRect& geometry,
-                             const LabelStyle& style, const QColor& outline)
+OutlinedLabel::OutlinedLabel(
+    QWidget* parent, const QString& objectName, const QRect& geometry, const LabelStyle& style, const QColor& outline)
     : PLabel(parent, objectName, geometry, QString(), style), m_outline(outline)
 {
 }

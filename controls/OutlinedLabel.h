@@ -8,7 +8,7 @@ class OutlinedLabel : public PLabel {
     Q_OBJECT
 public:
     OutlinedLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const LabelStyle& style,
-                  const QColor& outline);
+        const QColor& outline);
     void SetOutline(const QColor& outline);
     QColor Outline() const { return m_outline; }
 

@@ -9,8 +9,7 @@ namespace {
 class PicbtnAccessible : public QAccessibleWidget {
 public:
     // `widget` is the button itself or its face; both answer as the button.
-    PicbtnAccessible(QWidget* widget, picbtn* button)
-        : QAccessibleWidget(widget, QAccessible::Button), m_button(button)
+    PicbtnAccessible(QWidget* widget, picbtn* button) : QAccessibleWidget(widget, QAccessible::Button), m_button(button)
     {
     }
 
@@ -43,7 +42,7 @@ public:
     {
         if (!m_button->ButtonEnabled())
             return {};
-        return {pressAction(), setFocusAction()};
+        return { pressAction(), setFocusAction() };
     }
 
     void doAction(const QString& action) override
@@ -58,7 +57,8 @@ public:
 
     QStringList keyBindingsForAction(const QString& action) const override
     {
-        return action == pressAction() ? QStringList{QStringLiteral("Space"), QStringLiteral("Return")} : QStringList();
+        return action == pressAction() ? QStringList { QStringLiteral("Space"), QStringLiteral("Return") }
+                                       : QStringList();
     }
 
 private:
@@ -100,7 +100,7 @@ QString PicbtnAccessibleName(const picbtn* button)
 {
     if (!button)
         return {};
-    for (const QString& name : {button->CAPTION(), button->ToolTip(), button->Tag()})
+    for (const QString& name : { button->CAPTION(), button->ToolTip(), button->Tag() })
         if (!name.trimmed().isEmpty())
             return name.trimmed();
     return {};

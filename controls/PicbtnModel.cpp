@@ -139,7 +139,7 @@ void PicbtnModel::DoubleClick()
 {
     if (!m_enabled)
         return;
-    if (Press({1, 1, 1, 1}))
+    if (Press({ 1, 1, 1, 1 }))
         m_host->Raise(Event::DblClick, {});
 }
 

@@ -40,7 +40,7 @@ public:
         virtual void PointerShape(bool custom) = 0;
     };
 
-    explicit PicbtnModel(Host* host) : m_host(host) {}
+    explicit PicbtnModel(Host* host) : m_host(host) { }
 
     // Picture handles: 0 is an empty slot; equal handles are the same picture.
     qint64 Handle(Face slot) const { return m_handles[int(slot)]; }
@@ -89,7 +89,7 @@ private:
     void requestPointerShape() { m_host->PointerShape(m_enabled); }
 
     Host* m_host;
-    qint64 m_handles[4] = {0, 0, 0, 0};
+    qint64 m_handles[4] = { 0, 0, 0, 0 };
     qint64 m_shown = 0;
     bool m_enabled = true;
     bool m_mousePosnOnOut = false;

@@ -8,7 +8,7 @@
 class SavedProperties {
 public:
     SavedProperties() = default;
-    explicit SavedProperties(const QVariantMap& values) : m_values(values) {}
+    explicit SavedProperties(const QVariantMap& values) : m_values(values) { }
 
     // The value stored under `key` in any letter case, or `fallback` when there is none.
     QVariant Read(const QString& key, const QVariant& fallback = QVariant()) const;

@@ -20,8 +20,8 @@ QPixmap withWidth(const QPixmap& face, int width)
     out.fill(Qt::transparent);
     QPainter painter(&out);
     painter.drawPixmap(0, 0, face, 0, 0, cap, face.height());
-    painter.drawPixmap(QRect(cap, 0, width - 2 * cap, face.height()), face,
-                       QRect(cap, 0, face.width() - 2 * cap, face.height()));
+    painter.drawPixmap(
+        QRect(cap, 0, width - 2 * cap, face.height()), face, QRect(cap, 0, face.width() - 2 * cap, face.height()));
     painter.drawPixmap(width - cap, 0, face, face.width() - cap, 0, cap, face.height());
     return out;
 }

@@ -23,4 +23,3 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 // and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
 // disabled to normal; a face that cannot be read leaves the button's face as it was.
 void ButtonFaceLoad(picbtn* button, const QString& face);
-

@@ -14,8 +14,7 @@ int frmTOOLTIP::s_margin = 3;
 qreal frmTOOLTIP::s_scale = 1;
 constexpr qreal TipPointSize = 8.25;
 
-frmTOOLTIP::frmTOOLTIP()
-    : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
+frmTOOLTIP::frmTOOLTIP() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("frmTOOLTIP"));
     setAttribute(Qt::WA_ShowWithoutActivating);
@@ -202,7 +201,7 @@ void frmTOOLTIP::watchTick()
         const QPoint topLeft = parent->mapToGlobal(QPoint(0, 0));
         const QPoint bottomRight = parent->mapToGlobal(QPoint(parent->width(), parent->height()));
         inside = pointer.x() >= topLeft.x() && pointer.x() <= bottomRight.x() && pointer.y() >= topLeft.y()
-                 && pointer.y() <= bottomRight.y();
+            && pointer.y() <= bottomRight.y();
     }
     if (!inside)
         unload();

@@ -17,8 +17,8 @@ namespace {
 
 using Face = PicbtnModel::Face;
 
-constexpr int DefaultWidthPx = 144;  // 2160 twips
-constexpr int DefaultHeightPx = 42;  // 630 twips
+constexpr int DefaultWidthPx = 144; // 2160 twips
+constexpr int DefaultHeightPx = 42; // 630 twips
 const QColor CaptionColor(0xC0, 0x00, 0x00);
 // The keyboard focus ring: a wide orange ring with a dark inner edge, seen on every face.
 const QColor FocusRingOuter(0xFF, 0x8C, 0x00);
@@ -53,7 +53,7 @@ qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
 
 PicbtnModel::Pointer PointerOf(qint16 button, const QMouseEvent* e)
 {
-    return {button, ShiftBits(e->modifiers()), float(e->position().x()), float(e->position().y())};
+    return { button, ShiftBits(e->modifiers()), float(e->position().x()), float(e->position().y()) };
 }
 
 } // namespace
@@ -87,7 +87,7 @@ private:
 
 class picbtn::Private : public PicbtnModel::Host {
 public:
-    explicit Private(picbtn* q) : q(q), model(this) {}
+    explicit Private(picbtn* q) : q(q), model(this) { }
 
     void ShowPicture(Face slot) override
     {
@@ -119,8 +119,7 @@ public:
         QFont font = caption->font();
         font.setPointSizeF(CaptionPointSize);
         const int room = caption->width();
-        while (font.pointSizeF() > MinCaptionPointSize
-               && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+        while (font.pointSizeF() > MinCaptionPointSize && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
             font.setPointSizeF(font.pointSizeF() - 0.5);
         caption->setFont(font);
     }
@@ -130,12 +129,24 @@ public:
         QPointer<picbtn> alive(q);
         using E = PicbtnModel::Event;
         switch (event) {
-        case E::Click: emit q->Click(); break;
-        case E::DblClick: emit q->DblClick(); break;
-        case E::MouseDown: emit q->MouseDown(p.button, p.shift, p.x, p.y); break;
-        case E::MouseMove: emit q->MouseMove(p.button, p.shift, p.x, p.y); break;
-        case E::MouseOut: emit q->MouseOut(p.button, p.shift, p.x, p.y); break;
-        case E::MouseUp: emit q->MouseUp(p.button, p.shift, p.x, p.y); break;
+        case E::Click:
+            emit q->Click();
+            break;
+        case E::DblClick:
+            emit q->DblClick();
+            break;
+        case E::MouseDown:
+            emit q->MouseDown(p.button, p.shift, p.x, p.y);
+            break;
+        case E::MouseMove:
+            emit q->MouseMove(p.button, p.shift, p.x, p.y);
+            break;
+        case E::MouseOut:
+            emit q->MouseOut(p.button, p.shift, p.x, p.y);
+            break;
+        case E::MouseUp:
+            emit q->MouseUp(p.button, p.shift, p.x, p.y);
+            break;
         }
         return !alive.isNull();
     }
@@ -219,8 +230,8 @@ void FaceSurface::leaveEvent(QEvent*)
     QPoint at = mapFromGlobal(QCursor::pos());
     if (rect().contains(at))
         at = QPoint(-1, -1);
-    model.PointerMove({ButtonBits(QGuiApplication::mouseButtons()),
-                       ShiftBits(QGuiApplication::keyboardModifiers()), float(at.x()), float(at.y())});
+    model.PointerMove({ ButtonBits(QGuiApplication::mouseButtons()), ShiftBits(QGuiApplication::keyboardModifiers()),
+        float(at.x()), float(at.y()) });
 }
 
 void FaceSurface::mousePressEvent(QMouseEvent* e)
@@ -308,7 +319,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     font.setPointSizeF(CaptionPointSize);
     d->caption->setFont(font);
     QPalette palette = d->caption->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+    for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::WindowText, CaptionColor);
     d->caption->setPalette(palette);
     d->caption->setGeometry(3, 9, 135, 22);
@@ -324,14 +335,38 @@ picbtn::~picbtn()
     delete d;
 }
 
-QPixmap picbtn::PictureNormal() const { return d->pictures[int(Face::Normal)]; }
-QPixmap picbtn::PictureHLight() const { return d->pictures[int(Face::HLight)]; }
-QPixmap picbtn::PicturePressed() const { return d->pictures[int(Face::Pressed)]; }
-QPixmap picbtn::PictureDisabled() const { return d->pictures[int(Face::Disabled)]; }
-void picbtn::SetPictureNormal(const QPixmap& picture) { d->SetPicture(Face::Normal, picture); }
-void picbtn::SetPictureHLight(const QPixmap& picture) { d->SetPicture(Face::HLight, picture); }
-void picbtn::SetPicturePressed(const QPixmap& picture) { d->SetPicture(Face::Pressed, picture); }
-void picbtn::SetPictureDisabled(const QPixmap& picture) { d->SetPicture(Face::Disabled, picture); }
+QPixmap picbtn::PictureNormal() const
+{
+    return d->pictures[int(Face::Normal)];
+}
+QPixmap picbtn::PictureHLight() const
+{
+    return d->pictures[int(Face::HLight)];
+}
+QPixmap picbtn::PicturePressed() const
+{
+    return d->pictures[int(Face::Pressed)];
+}
+QPixmap picbtn::PictureDisabled() const
+{
+    return d->pictures[int(Face::Disabled)];
+}
+void picbtn::SetPictureNormal(const QPixmap& picture)
+{
+    d->SetPicture(Face::Normal, picture);
+}
+void picbtn::SetPictureHLight(const QPixmap& picture)
+{
+    d->SetPicture(Face::HLight, picture);
+}
+void picbtn::SetPicturePressed(const QPixmap& picture)
+{
+    d->SetPicture(Face::Pressed, picture);
+}
+void picbtn::SetPictureDisabled(const QPixmap& picture)
+{
+    d->SetPicture(Face::Disabled, picture);
+}
 
 bool picbtn::ButtonEnabled() const
 {
@@ -350,7 +385,7 @@ void picbtn::Press(qint16 shift)
         return;
     const int x = d->face->width() / 2;
     const int y = d->face->height() / 2;
-    d->ClickAt({1, shift, float(x), float(y)});
+    d->ClickAt({ 1, shift, float(x), float(y) });
 }
 
 QWidget* picbtn::FaceWidget() const

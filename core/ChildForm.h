@@ -22,11 +22,11 @@ public:
     }
 
     // Runs once the form is on screen: what the form does as it opens (sounds included).
-    virtual void Opened() {}
+    virtual void Opened() { }
 
     // Sets the form's captions and tooltips again from the interface texts of the stored
     // language (after the language dialog changed it). Forms without such texts do nothing.
-    virtual void RefreshText() {}
+    virtual void RefreshText() { }
 
     // True once the frame has replaced or closed the form. A handler that was running when the
     // form closed (a sound lets events run) checks this and stops instead of going on.

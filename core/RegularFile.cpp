@@ -11,8 +11,8 @@ namespace {
 
 FileStamp stampOf(const struct stat& info)
 {
-    return FileStamp{info.st_dev, info.st_ino, info.st_size,
-                     qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec};
+    return FileStamp { info.st_dev, info.st_ino, info.st_size,
+        qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec };
 }
 
 } // namespace
@@ -20,7 +20,7 @@ FileStamp stampOf(const struct stat& info)
 FileLook LookAtFile(const QString& path)
 {
     FileLook look;
-    struct stat info{};
+    struct stat info { };
     if (path.isEmpty() || ::stat(QFile::encodeName(path).constData(), &info) != 0)
         return look;
     look.exists = true;
@@ -41,7 +41,7 @@ RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
         return read;
     }
     read.result = RegularFileRead::Result::Unreadable;
-    struct stat info{};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)) {
         read.stamp = stampOf(info);
         if (info.st_size > maxBytes) {

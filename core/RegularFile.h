@@ -28,7 +28,7 @@ struct RegularFileRead {
     enum class Result { Missing, Unreadable, TooLarge, Read };
     Result result = Result::Missing;
     QByteArray bytes; // when Read
-    FileStamp stamp;  // of the file opened, when Read or TooLarge
+    FileStamp stamp; // of the file opened, when Read or TooLarge
 };
 
 // Reads the whole of `path` when it is a regular file of at most `maxBytes` bytes. A path that

@@ -44,7 +44,7 @@ void removeStaleTemporaries(const QString& settingsFile)
     const QFileInfo settings(settingsFile);
     const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
     const QFileInfoList candidates = settings.dir().entryInfoList(
-        {settings.fileName() + QStringLiteral(".*")}, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
+        { settings.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates)
         if (isOurTemporary(candidate.fileName(), settings.fileName()) && candidate.lastModified() < staleBefore)
             QFile::remove(candidate.filePath());
@@ -66,7 +66,7 @@ bool replaceFile(const QString& path, const QByteArray& bytes)
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    struct stat written{};
+    struct stat written { };
     if (file.write(bytes) != bytes.size() || !file.flush() || ::fsync(file.handle()) != 0
         || ::fstat(file.handle(), &written) != 0 || written.st_size != bytes.size()) {
         file.cancelWriting();
@@ -156,14 +156,14 @@ clsREGISTRY::Document clsREGISTRY::read() const
     return doc;
 }
 
-QString clsREGISTRY::StringLoad(const QString& hive, const QString& keyPath, const QString& valueName,
-                                const QString& defaultValue) const
+QString clsREGISTRY::StringLoad(
+    const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const
 {
     return StringLoadChecked(hive, keyPath, valueName, defaultValue).value_or(defaultValue);
 }
 
-std::optional<QString> clsREGISTRY::StringLoadChecked(const QString& hive, const QString& keyPath,
-                                                      const QString& valueName, const QString& defaultValue) const
+std::optional<QString> clsREGISTRY::StringLoadChecked(
+    const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const
 {
     const Document doc = read();
     if (doc.state == FileState::Unreadable || doc.state == FileState::Broken)
@@ -187,8 +187,7 @@ std::optional<QString> clsREGISTRY::StringLoadChecked(const QString& hive, const
     return text.size() > MaxValueLength ? defaultValue : text;
 }
 
-bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName,
-                             const QString& text)
+bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)
 {
     const bool saved = save(hive, keyPath, valueName, text);
     m_saveFailed = m_saveFailed || !saved;
@@ -214,7 +213,7 @@ bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QStrin
     QJsonObject hives = doc.root.value(kHives).toObject();
     QJsonObject hiveObject = child(hives, hive);
     QJsonObject key = child(hiveObject, keyPath);
-    setChild(key, valueName, QJsonObject{{kType, kString}, {kData, text}});
+    setChild(key, valueName, QJsonObject { { kType, kString }, { kData, text } });
     setChild(hiveObject, keyPath, key);
     setChild(hives, hive, hiveObject);
     doc.root.insert(kHives, hives);

@@ -22,19 +22,18 @@ public:
     // The stored string, or `defaultValue` when the key or value is absent, the value is not a
     // string type (plain or expandable; expandable strings come back unexpanded) or it is longer
     // than 254 characters.
-    QString StringLoad(const QString& hive, const QString& keyPath, const QString& valueName,
-                       const QString& defaultValue) const;
+    QString StringLoad(
+        const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const;
     // As StringLoad, but nullopt when the settings file is there and could not be read (not a
     // regular file, no permission, an I/O error, too large or not a settings document).
-    std::optional<QString> StringLoadChecked(const QString& hive, const QString& keyPath,
-                                             const QString& valueName, const QString& defaultValue) const;
+    std::optional<QString> StringLoadChecked(
+        const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const;
 
     // Writes a plain string value, keeping every other value of the file. The file is replaced
     // atomically, and only once every byte of the new one is on the disk: a failed save leaves
     // the old file as it was. A file that could not be read is never replaced. True when the
     // value was written.
-    bool StringSave(const QString& hive, const QString& keyPath, const QString& valueName,
-                    const QString& text);
+    bool StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text);
 
     // True once a save has failed in this run: the stored settings no longer follow the
     // learner's choices, so the run-time choices stand for them until the program ends.

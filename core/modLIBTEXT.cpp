@@ -11,8 +11,8 @@ QString FormatVersionText(int major, int minor, int revision)
 void SharedTextInit()
 {
     ProgramTitle = QStringLiteral("Pellaro");
-    SettingsRoot = QStringLiteral("SOFTWARE\\") + QStringLiteral(PELLARO_COMPANY) + QLatin1Char('\\')
-        + ProgramTitle + QLatin1Char('\\');
+    SettingsRoot = QStringLiteral("SOFTWARE\\") + QStringLiteral(PELLARO_COMPANY) + QLatin1Char('\\') + ProgramTitle
+        + QLatin1Char('\\');
     VersionText = FormatVersionText(PELLARO_VERSION_MAJOR, PELLARO_VERSION_MINOR, PELLARO_VERSION_PATCH);
     LinkTypeWeb = QStringLiteral("http://");
     LinkTypeFile = QStringLiteral("file://");

@@ -6,8 +6,8 @@
 inline QString ProgramTitle;
 inline QString SettingsRoot;
 inline QString VersionText;
-inline QString LinkTypeWeb;       // "http://"
-inline QString LinkTypeFile;      // "file://", also the default link type
+inline QString LinkTypeWeb; // "http://"
+inline QString LinkTypeFile; // "file://", also the default link type
 inline QString LinkOperationOpen; // "OPEN"
 
 // "Version: 2.005.001" for 2, 5, 1: minor and revision zero-padded to three digits.

@@ -4,11 +4,11 @@
 #include <QScreen>
 #include <QTimer>
 
+#include "controls/OutlinedLabel.h"
+#include "controls/Skins.h"
+#include "controls/picbtn.h"
 #include "core/Navigator.h"
 #include "core/modLIBTEXT.h"
-#include "controls/Skins.h"
-#include "controls/OutlinedLabel.h"
-#include "controls/picbtn.h"
 
 namespace {
 
@@ -20,14 +20,14 @@ constexpr qreal HeadlinePoints = 21.75;
 
 } // namespace
 
-FeedbackDialog::FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips,
-                               QRect frameTwips, bool closeBox)
+FeedbackDialog::FeedbackDialog(
+    QWidget* owner, const QString& objectName, QSize designTwips, QRect frameTwips, bool closeBox)
     : QDialog(owner ? owner : (CurrentNavigator() ? CurrentNavigator()->dialogOwner() : nullptr))
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-        | Qt::MSWindowsFixedSizeDialogHint;
+    Qt::WindowFlags flags =
+        Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint;
     if (closeBox)
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
@@ -37,8 +37,7 @@ FeedbackDialog::FeedbackDialog(QWidget* owner, const QString& objectName, QSize 
     centreOnScreen();
 
     new PShape(this, QStringLiteral("shpWINDOW"),
-               TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()),
-               FrameBlue);
+        TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()), FrameBlue);
 }
 
 FeedbackDialog::~FeedbackDialog() = default;
@@ -58,9 +57,8 @@ void FeedbackDialog::finish()
     accept();
 }
 
-PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString& text,
-                                 qreal pointSize, const QColor& color, bool fitToText, bool wordWrap,
-                                 const QColor& outline)
+PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
+    const QColor& color, bool fitToText, bool wordWrap, const QColor& outline)
 {
     LabelStyle style;
     style.pointSize = pointSize;
@@ -108,14 +106,13 @@ void FeedbackDialog::loadBackground()
 PLabel* FeedbackDialog::addBlinkingHeadline(QRect twips, const QString& text)
 {
     // The outline keeps the white phase readable on the pale background.
-    PLabel* headline = addLabel(QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints,
-                                HeadlineWhite, true, false, HeadlineOutline);
+    PLabel* headline = addLabel(
+        QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints, HeadlineWhite, true, false, HeadlineOutline);
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setObjectName(QStringLiteral("tmrANIM"));
     m_blinkTimer->setInterval(BlinkIntervalMs);
-    connect(m_blinkTimer, &QTimer::timeout, headline, [headline] {
-        headline->SetColor(headline->Color() == HeadlineBlue ? HeadlineWhite : HeadlineBlue);
-    });
+    connect(m_blinkTimer, &QTimer::timeout, headline,
+        [headline] { headline->SetColor(headline->Color() == HeadlineBlue ? HeadlineWhite : HeadlineBlue); });
     return headline;
 }
 

@@ -39,8 +39,7 @@ public:
 protected:
     // `designTwips` is the window's inner size; `frameTwips` the outline shpWINDOW. A dialog
     // with `closeBox` has the title bar's close button; the others close only by their buttons.
-    FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips, QRect frameTwips,
-                   bool closeBox);
+    FeedbackDialog(QWidget* owner, const QString& objectName, QSize designTwips, QRect frameTwips, bool closeBox);
     ~FeedbackDialog() override;
 
     // What a close request and Escape do: the OK button's action unless a dialog says otherwise.
@@ -50,8 +49,8 @@ protected:
     // keeps the centre of its designed box.
     // An `outline` colour draws the letters with a dark rim.
     PLabel* addLabel(const QString& name, QRect twips, const QString& text, qreal pointSize,
-                     const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false,
-                     const QColor& outline = QColor());
+        const QColor& color = Qt::black, bool fitToText = false, bool wordWrap = false,
+        const QColor& outline = QColor());
     // A photo with a single-line border that stretches its picture to its size.
     QLabel* addPhoto(const QString& name, QRect twips);
     picbtn* addButton(const QString& name, QRect twips);

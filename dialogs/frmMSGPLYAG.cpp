@@ -1,15 +1,14 @@
 #include "dialogs/frmMSGPLYAG.h"
 
-#include "core/modPROGMAIN.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 
 frmMSGPLYAG::frmMSGPLYAG(QWidget* owner)
-    : FeedbackDialog(owner, QStringLiteral("frmMSGPLYAG"), QSize(7695, 2985), QRect(135, 135, 7395, 2670),
-                     false),
+    : FeedbackDialog(owner, QStringLiteral("frmMSGPLYAG"), QSize(7695, 2985), QRect(135, 135, 7395, 2670), false),
       m_question(addLabel(QStringLiteral("lblPLAYAGAIN"), QRect(405, 675, 5415, 1635),
-                            QStringLiteral("Would you like to play again?"), 20.25, Qt::black, false, true)),
+          QStringLiteral("Would you like to play again?"), 20.25, Qt::black, false, true)),
       m_yesButton(addButton(QStringLiteral("btnpYES"), QRect(2955, 1995, 1110, 330))),
       m_noButton(addButton(QStringLiteral("btnpNO"), QRect(5190, 1995, 1110, 330)))
 {

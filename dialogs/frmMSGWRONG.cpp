@@ -1,17 +1,16 @@
 #include "dialogs/frmMSGWRONG.h"
 
-#include "controls/Skins.h"
 #include "content/Sounds.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 
 frmMSGWRONG::frmMSGWRONG(QWidget* owner)
-    : FeedbackDialog(owner, QStringLiteral("frmMSGWRONG"), QSize(7695, 3750), QRect(135, 135, 7395, 3435),
-                     false),
-      m_headline(addLabel(QStringLiteral("lblWRONG"), QRect(135, 270, 7440, 825),
-                        QStringLiteral("Sorry that is wrong"), 20.25, Qt::black, false, true)),
+    : FeedbackDialog(owner, QStringLiteral("frmMSGWRONG"), QSize(7695, 3750), QRect(135, 135, 7395, 3435), false),
+      m_headline(addLabel(QStringLiteral("lblWRONG"), QRect(135, 270, 7440, 825), QStringLiteral("Sorry that is wrong"),
+          20.25, Qt::black, false, true)),
       m_message(addLabel(QStringLiteral("lblWordWasfrmMSGWRONG"), QRect(135, 945, 7440, 825),
-                                     QStringLiteral(" Word was"), 14.25, Qt::black, false, true)),
+          QStringLiteral(" Word was"), 14.25, Qt::black, false, true)),
       m_photo(addPhoto(QStringLiteral("imgPICTURE"), QRect(3285, 1575, 1275, 1005))),
       m_leftPhoto(addPhoto(QStringLiteral("imgPICTUREA"), QRect(1845, 1575, 1275, 1005))),
       m_rightPhoto(addPhoto(QStringLiteral("imgPICTUREB"), QRect(4725, 1575, 1275, 1005))),

@@ -23,8 +23,8 @@ protected:
 private:
     PLabel* const m_headline;
     PLabel* const m_message;
-    QLabel* const m_photo;      // centre photo, shown
-    QLabel* const m_leftPhoto;  // left photo of a pair, hidden
+    QLabel* const m_photo; // centre photo, shown
+    QLabel* const m_leftPhoto; // left photo of a pair, hidden
     QLabel* const m_rightPhoto; // right photo of a pair, hidden
     picbtn* const m_okButton;
 };

@@ -15,8 +15,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const int index = input.ConsumeIntegralInRange<int>(-2, 40);
     const std::string resource = input.ConsumeRemainingBytesAsString();
 
-    ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
-                               QByteArray(resource.data(), qsizetype(resource.size())));
+    ResourceStore::SetOverride(
+        QStringLiteral("DATA"), QStringLiteral("US_INF"), QByteArray(resource.data(), qsizetype(resource.size())));
     const QString data = WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("INF"));
     const QString wanted = spaced ? QStringLiteral(" %1 ").arg(QLatin1Char(letter)) : QString(QLatin1Char(letter));
 

@@ -33,7 +33,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         FUZZ_CHECK(file.write(content) == content.size());
     }
     const clsREGISTRY store(SettingsFile());
-    for (const char* name : {"HELP", "LANGUAGE", "help", ""}) {
+    for (const char* name : { "HELP", "LANGUAGE", "help", "" }) {
         const QString value = store.StringLoad(HKEY_CURRENT_USER, Key, QString::fromLatin1(name), Default);
         FUZZ_CHECK(value == Default || value.size() <= clsREGISTRY::MaxValueLength);
     }

@@ -8,14 +8,15 @@
 #include "content/WordData.h"
 
 namespace {
-const char* const Subjects[] = {"ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL",
-                                "PETS", "SPORTS", "TRANSPORT", "VEGETABLES", "", "|"};
+const char* const Subjects[] = { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
+    "TRANSPORT", "VEGETABLES", "", "|" };
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider input(bytes, size);
-    const QString subject = QString::fromLatin1(Subjects[input.ConsumeIntegralInRange<size_t>(0, std::size(Subjects) - 1)]);
+    const QString subject =
+        QString::fromLatin1(Subjects[input.ConsumeIntegralInRange<size_t>(0, std::size(Subjects) - 1)]);
     const bool british = input.ConsumeBool();
     const std::string resource = input.ConsumeRemainingBytesAsString();
     const QByteArray data(resource.data(), qsizetype(resource.size()));

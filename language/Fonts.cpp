@@ -47,7 +47,7 @@ void substitute()
     QFont::removeSubstitutions(comic);
     QFont::insertSubstitutions(comic, families.designed + families.hangul);
     QFont::removeSubstitutions(tahoma);
-    QFont::insertSubstitutions(tahoma, QStringList{QStringLiteral("DejaVu Sans")} + families.hangul);
+    QFont::insertSubstitutions(tahoma, QStringList { QStringLiteral("DejaVu Sans") } + families.hangul);
 }
 
 } // namespace

@@ -1,13 +1,13 @@
 #include "language/frmLANGUAGE.h"
 
-#include "core/clsREGISTRY.h"
+#include "controls/FormKit.h"
+#include "controls/Skins.h"
+#include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/Navigator.h"
+#include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
-#include "controls/FormKit.h"
-#include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 
 namespace {
@@ -44,21 +44,25 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     LabelStyle style;
     style.autoSize = true;
     m_englishTypePrompt = new PLabel(this, QStringLiteral("lblENGLISHTYPE"), TwRect(1215, 585, 0, 0),
-                                     QStringLiteral(" Choose your type of English "), style);
-    new PLine(this, QStringLiteral("lneLine1"), {Tw(855), Tw(900)}, {Tw(8595), Tw(900)}, FrameBlue);
+        QStringLiteral(" Choose your type of English "), style);
+    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, FrameBlue);
     m_english = makeFlag(this, QStringLiteral("btnpENGLISH"), kBritishWords, QStringLiteral("BRITISH"));
     m_american = makeFlag(this, QStringLiteral("btnpAMERICAN"), kAmericanWords, QStringLiteral("AMERICAN"));
     m_wordSetFrame = new PShape(this, QStringLiteral("shpLANGSEL"), TwRect(1575, 1140, 2625, 1860), Qt::red, 4);
-    m_englishLabel = new PLabel(this, QStringLiteral("lblENGLISH"), TwRect(2295, 3030, 0, 0), QStringLiteral("English"), style);
-    m_americanLabel = new PLabel(this, QStringLiteral("lblAMERICAN"), TwRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
+    m_englishLabel =
+        new PLabel(this, QStringLiteral("lblENGLISH"), TwRect(2295, 3030, 0, 0), QStringLiteral("English"), style);
+    m_americanLabel =
+        new PLabel(this, QStringLiteral("lblAMERICAN"), TwRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
     m_helpTypePrompt = new PLabel(this, QStringLiteral("lblHELPTYPE"), TwRect(1215, 4005, 0, 0),
-                                  QStringLiteral(" Choose your type of Help "), style);
-    new PLine(this, QStringLiteral("lneLine2"), {Tw(810), Tw(4320)}, {Tw(8550), Tw(4320)}, FrameBlue);
+        QStringLiteral(" Choose your type of Help "), style);
+    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, FrameBlue);
     m_korean = makeFlag(this, QStringLiteral("btnpKOREAN"), kKoreanHelp, QStringLiteral("KOREAN"));
     m_englishHelp = makeFlag(this, QStringLiteral("btnpENGHELP"), kEnglishHelp, QStringLiteral("BRITISH"));
     m_helpFrame = new PShape(this, QStringLiteral("shpHELPSEL"), TwRect(1575, 4590, 2625, 1815), Qt::red, 4);
-    m_koreanLabel = new PLabel(this, QStringLiteral("lblKOREANHELP"), TwRect(2430, 6480, 0, 0), QStringLiteral("Korean"), style);
-    m_englishHelpLabel = new PLabel(this, QStringLiteral("lblENGHELP"), TwRect(5895, 6480, 0, 0), QStringLiteral("English"), style);
+    m_koreanLabel =
+        new PLabel(this, QStringLiteral("lblKOREANHELP"), TwRect(2430, 6480, 0, 0), QStringLiteral("Korean"), style);
+    m_englishHelpLabel =
+        new PLabel(this, QStringLiteral("lblENGHELP"), TwRect(5895, 6480, 0, 0), QStringLiteral("English"), style);
     m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(4410, 7335, 1110, 330));
     m_cancel = new picbtn(this, QStringLiteral("btnpCANCEL"), TwRect(6600, 7335, 1110, 330));
     m_ok->SetBorderStyle(0);

@@ -2,10 +2,10 @@
 
 #include <QtGlobal>
 
-#include "core/clsREGISTRY.h"
-#include "core/modPROGMAIN.h"
 #include "CatalogueTexts.h"
 #include "clsPRGTXT.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 #include "language/Fonts.h"
 #include "language/clsLIBTEXT.h"
 

@@ -58,7 +58,10 @@ enum class TextId : qint32 {
 // of the catalogue is at hand (library missing or broken, no language ever fetched) it is the
 // designed English text.
 QString InterfaceText(qint32 position);
-inline QString InterfaceText(TextId id) { return InterfaceText(static_cast<qint32>(id)); }
+inline QString InterfaceText(TextId id)
+{
+    return InterfaceText(static_cast<qint32>(id));
+}
 
 // Fetches the list of "ENGLISH" or "KOREAN" into InterfaceTexts; any other value keeps it.
 void LoadLanguage(const QString& language);

@@ -5,19 +5,18 @@
 
 namespace {
 
-const char* const kDescription =
-    "Pellaro teaches English words to young children: the alphabet, words with their\n"
-    "photos and voices, and games with them.\n"
-    "\n"
-    "Keys: Tab and the arrow keys move between buttons, Enter or Space presses one,\n"
-    "Escape closes the window or gives the question's usual answer. In the alphabet,\n"
-    "write-along and pictures-and-words lessons a letter key chooses that letter.\n"
-    "F11 switches full screen on and off, M switches the sound off and on (Ctrl+M\n"
-    "where M chooses a letter), Ctrl+Alt+Q quits, also in kiosk mode.\n"
-    "\n"
-    "System-wide defaults for every account: Pellaro/defaults.json in\n"
-    "$XDG_CONFIG_DIRS (/etc/xdg/Pellaro/defaults.json); the options given here add\n"
-    "to them.";
+const char* const kDescription = "Pellaro teaches English words to young children: the alphabet, words with their\n"
+                                 "photos and voices, and games with them.\n"
+                                 "\n"
+                                 "Keys: Tab and the arrow keys move between buttons, Enter or Space presses one,\n"
+                                 "Escape closes the window or gives the question's usual answer. In the alphabet,\n"
+                                 "write-along and pictures-and-words lessons a letter key chooses that letter.\n"
+                                 "F11 switches full screen on and off, M switches the sound off and on (Ctrl+M\n"
+                                 "where M chooses a letter), Ctrl+Alt+Q quits, also in kiosk mode.\n"
+                                 "\n"
+                                 "System-wide defaults for every account: Pellaro/defaults.json in\n"
+                                 "$XDG_CONFIG_DIRS (/etc/xdg/Pellaro/defaults.json); the options given here add\n"
+                                 "to them.";
 
 // Options that Qt's application object reads itself; accepted here and not listed.
 struct QtOption {
@@ -25,10 +24,19 @@ struct QtOption {
     bool takesValue;
 };
 constexpr QtOption kQtOptions[] = {
-    {"platform", true},  {"platformpluginpath", true}, {"platformtheme", true}, {"plugin", true},
-    {"qwindowgeometry", true}, {"qwindowicon", true},  {"qwindowtitle", true},  {"reverse", false},
-    {"session", true},   {"display", true},            {"style", true},         {"stylesheet", true},
-    {"widgetcount", false},
+    { "platform", true },
+    { "platformpluginpath", true },
+    { "platformtheme", true },
+    { "plugin", true },
+    { "qwindowgeometry", true },
+    { "qwindowicon", true },
+    { "qwindowtitle", true },
+    { "reverse", false },
+    { "session", true },
+    { "display", true },
+    { "style", true },
+    { "stylesheet", true },
+    { "widgetcount", false },
 };
 
 } // namespace
@@ -49,7 +57,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption mute(QStringLiteral("mute"),
         QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
                        "where M chooses a letter)."));
-    parser.addOptions({fullScreen, kiosk, mute});
+    parser.addOptions({ fullScreen, kiosk, mute });
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -59,7 +67,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
 
     CommandLine result;
-    const QString program = arguments.isEmpty() ? QStringLiteral("pellaro") : arguments.first().section(QLatin1Char('/'), -1);
+    const QString program =
+        arguments.isEmpty() ? QStringLiteral("pellaro") : arguments.first().section(QLatin1Char('/'), -1);
     const auto helpText = [&] {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), program);
@@ -81,8 +90,8 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     }
     if (parser.isSet(version)) {
         result.action = CommandLine::Action::Version;
-        result.output = QCoreApplication::applicationName() + QLatin1Char(' ')
-            + QCoreApplication::applicationVersion() + QLatin1Char('\n');
+        result.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
+            + QLatin1Char('\n');
         return result;
     }
     result.options.fullScreen = parser.isSet(fullScreen);

@@ -11,7 +11,7 @@ struct CommandLine {
     enum class Action { Run, Help, Version, Error };
     Action action = Action::Run;
     RunOptions options;
-    QString output;   // what to print: help and version on stdout, an error and the usage on stderr
+    QString output; // what to print: help and version on stdout, an error and the usage on stderr
     int exitCode = 0; // for every action but Run: 0 for help and version, 2 for an error
 };
 

@@ -1,7 +1,7 @@
 #include "shell/Dialogs.h"
 
-#include "shell/frmABOUTPELLARO.h"
 #include "language/frmLANGUAGE.h"
+#include "shell/frmABOUTPELLARO.h"
 
 void RunAboutDialog(QWidget* owner)
 {

@@ -1,13 +1,13 @@
 #include "shell/FormCatalogue.h"
 
 #include "core/ChildForm.h"
-#include "shell/frmMAINMENU.h"
 #include "lessons/alphabet/frmLESSALPH.h"
 #include "lessons/pairs/frmLESSPAIR.h"
 #include "lessons/picandwords/frmLESSPCWD.h"
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 #include "lessons/writealong/frmLESSWRIT.h"
+#include "shell/frmMAINMENU.h"
 
 ChildForm* CreateChildForm(FormId id, QWidget* frame)
 {

@@ -6,6 +6,5 @@
 class ChildForm;
 class QWidget;
 
-
 // A new, loaded form inside `frame`, not yet shown; nullptr when the form cannot be made.
 ChildForm* CreateChildForm(FormId id, QWidget* frame);

@@ -13,9 +13,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "controls/frmTOOLTIP.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
-#include "controls/frmTOOLTIP.h"
 
 namespace {
 
@@ -84,7 +84,7 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
     m_proxy = scene->addWidget(frame);
     frame->show();
     frame->installEventFilter(this); // a new form may bring a new background colour
-    qApp->installEventFilter(this);  // dialogs that open on the frame
+    qApp->installEventFilter(this); // dialogs that open on the frame
 
     QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
     if (screen)
@@ -119,7 +119,7 @@ void FullScreenHost::Fit()
     m_proxy->setScale(m_scale);
     // Whole pixels, so the frame's edges fall on pixel boundaries.
     m_proxy->setPos(std::floor((area.width() - kDesign.width() * m_scale) / 2),
-                    std::floor((area.height() - kDesign.height() * m_scale) / 2));
+        std::floor((area.height() - kDesign.height() * m_scale) / 2));
     setSceneRect(0, 0, area.width(), area.height());
     frmTOOLTIP::SetScale(m_scale);
     viewport()->update();
@@ -153,7 +153,8 @@ QColor FullScreenHost::SurroundColour() const
     static QColor average;
     if (brush.texture().cacheKey() != key) {
         key = brush.texture().cacheKey();
-        average = brush.texture().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
+        average =
+            brush.texture().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     }
     return average;
 }
@@ -284,7 +285,8 @@ bool FullScreenHost::PaintScaledPicture(QLabel* label, QEvent* event)
     const QSize drawn = (QSizeF(area.size()) * scale).toSize();
     if (drawn.isEmpty())
         return true;
-    const QString key = QStringLiteral("fullscreen/%1/%2x%3").arg(picture.cacheKey()).arg(drawn.width()).arg(drawn.height());
+    const QString key =
+        QStringLiteral("fullscreen/%1/%2x%3").arg(picture.cacheKey()).arg(drawn.width()).arg(drawn.height());
     QPixmap sharp;
     if (!QPixmapCache::find(key, &sharp)) {
         sharp = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);

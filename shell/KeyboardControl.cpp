@@ -6,12 +6,12 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "content/Sounds.h"
+#include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "shell/FullScreenHost.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
-#include "content/Sounds.h"
-#include "controls/picbtn.h"
 
 namespace {
 
@@ -43,11 +43,24 @@ picbtn* neighbour(QWidget* window, const QList<picbtn*>& buttons, const picbtn* 
         int along = 0;
         int across = 0;
         switch (key) {
-        case Qt::Key_Right: along = d.x(); across = d.y(); break;
-        case Qt::Key_Left: along = -d.x(); across = d.y(); break;
-        case Qt::Key_Down: along = d.y(); across = d.x(); break;
-        case Qt::Key_Up: along = -d.y(); across = d.x(); break;
-        default: return nullptr;
+        case Qt::Key_Right:
+            along = d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Left:
+            along = -d.x();
+            across = d.y();
+            break;
+        case Qt::Key_Down:
+            along = d.y();
+            across = d.x();
+            break;
+        case Qt::Key_Up:
+            along = -d.y();
+            across = d.x();
+            break;
+        default:
+            return nullptr;
         }
         if (along <= 0)
             continue;
@@ -71,8 +84,8 @@ void focusButton(picbtn* button)
 bool anyDialogOpen()
 {
     const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(windows.begin(), windows.end(),
-                       [](QWidget* w) { return qobject_cast<QDialog*>(w) && w->isVisible(); });
+    return std::any_of(
+        windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<QDialog*>(w) && w->isVisible(); });
 }
 
 } // namespace
@@ -125,7 +138,9 @@ bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
         // A keyboard user finds the focus on the first button of every window that opens.
         if (picbtn::FocusRingsShown()) {
             auto* widget = qobject_cast<QWidget*>(watched);
-            if (widget && (qobject_cast<QDialog*>(widget) || (qobject_cast<ChildForm*>(widget) && widget->parentWidget() == m_frame)))
+            if (widget
+                && (qobject_cast<QDialog*>(widget)
+                    || (qobject_cast<ChildForm*>(widget) && widget->parentWidget() == m_frame)))
                 FocusFirstLater(widget);
         }
         break;
@@ -139,7 +154,8 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
 {
     if (!m_frame)
         return false;
-    const Qt::KeyboardModifiers mods = key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
+    const Qt::KeyboardModifiers mods =
+        key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier);
     const int k = key->key();
     if (k == Qt::Key_Q && mods == (Qt::ControlModifier | Qt::AltModifier)) {
         m_frame->close(); // the adult's way out, in kiosk mode too

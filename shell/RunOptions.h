@@ -4,8 +4,8 @@
 
 struct RunOptions {
     bool fullScreen = false; // the whole window scaled to the screen; F11 switches
-    bool kiosk = false;      // full screen that a child cannot leave
-    bool mute = false;       // no sound until M switches it on
+    bool kiosk = false; // full screen that a child cannot leave
+    bool mute = false; // no sound until M switches it on
 
     // Kiosk implies full screen.
     bool FullScreenAtStart() const { return fullScreen || kiosk; }

@@ -4,16 +4,16 @@
 #include <QCoreApplication>
 #include <QPluginLoader>
 
+#include "clsPRGTXT.h"
+#include "content/Sounds.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
+#include "language/clsLIBTEXT.h"
+#include "language/modPELLAROLANG.h"
 #include "shell/CommandLine.h"
 #include "shell/SystemDefaults.h"
 #include "shell/mdiPROGMAIN.h"
-#include "clsPRGTXT.h"
-#include "content/Sounds.h"
-#include "language/clsLIBTEXT.h"
-#include "language/modPELLAROLANG.h"
 
 QString DefaultTextCatalogueLibrary()
 {
@@ -53,8 +53,10 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     TextCatalogue = createTextCatalogue(catalogueLibrary);
     static clsLIBTEXT helper;
     TextHelper = &helper;
-    WordVariant = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
-    HelpLanguage = SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
+    WordVariant =
+        SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
+    HelpLanguage =
+        SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
     LoadLanguage(HelpLanguage);
 }
 

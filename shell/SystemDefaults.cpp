@@ -31,8 +31,10 @@ SystemDefaults ParseSystemDefaults(const QByteArray& json)
     if (error.error != QJsonParseError::NoError || !doc.isObject())
         return defaults;
     const QJsonObject root = doc.object();
-    defaults.wordVariant = choice(root, QStringLiteral("LANGUAGE"), {QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN")});
-    defaults.helpLanguage = choice(root, QStringLiteral("HELP"), {QStringLiteral("ENGLISH"), QStringLiteral("KOREAN")});
+    defaults.wordVariant =
+        choice(root, QStringLiteral("LANGUAGE"), { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") });
+    defaults.helpLanguage =
+        choice(root, QStringLiteral("HELP"), { QStringLiteral("ENGLISH"), QStringLiteral("KOREAN") });
     defaults.options.fullScreen = flag(root, QStringLiteral("fullscreen"));
     defaults.options.kiosk = flag(root, QStringLiteral("kiosk"));
     defaults.options.mute = flag(root, QStringLiteral("mute"));
@@ -72,7 +74,7 @@ std::optional<QByteArray> ReadSmallRegularFile(const QString& path, qint64 maxBy
     if (fd < 0)
         return std::nullopt;
     std::optional<QByteArray> result;
-    struct stat info {};
+    struct stat info { };
     if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes) {
         QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
         qint64 total = 0;

@@ -17,7 +17,7 @@
 #include "shell/RunOptions.h"
 
 struct SystemDefaults {
-    QString wordVariant;  // empty: not set
+    QString wordVariant; // empty: not set
     QString helpLanguage; // empty: not set
     RunOptions options;
 };

@@ -5,13 +5,13 @@
 #include <QScreen>
 #include <functional>
 
+#include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/Skins.h"
+#include "controls/picbtn.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
-#include "controls/FormKit.h"
-#include "controls/OutlinedLabel.h"
-#include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
 
 namespace {
@@ -34,8 +34,8 @@ protected:
 
 // The light cyan of the version line and the credits is kept, edged in dark blue so that it
 // reads on the light background.
-PLabel* edgedLabel(QWidget* parent, const QString& name, const QRect& geometry, const QString& text,
-              const LabelStyle& style)
+PLabel* edgedLabel(
+    QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const LabelStyle& style)
 {
     auto* label = new OutlinedLabel(parent, name, geometry, style, QColor(0x1B, 0x4F, 0x9C));
     label->SetText(text);
@@ -58,9 +58,13 @@ QString frmABOUTPELLARO::WebAddress()
 
 const QStringList& frmABOUTPELLARO::CreditNames()
 {
-    static const QStringList names{
-        QStringLiteral("Noto Emoji"),       QStringLiteral("Festival speech"), QStringLiteral("Comic Neue"),
-        QStringLiteral("CMU Arctic voice"), QStringLiteral("Hershey fonts"),   QStringLiteral("Nanum fonts"),
+    static const QStringList names {
+        QStringLiteral("Noto Emoji"),
+        QStringLiteral("Festival speech"),
+        QStringLiteral("Comic Neue"),
+        QStringLiteral("CMU Arctic voice"),
+        QStringLiteral("Hershey fonts"),
+        QStringLiteral("Nanum fonts"),
     };
     return names;
 }
@@ -76,8 +80,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     font.setPointSizeF(9.75);
     setFont(font);
 
-    new PShape(this, QStringLiteral("shpTOPBORDER"), TwRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1,
-               Qt::white);
+    new PShape(
+        this, QStringLiteral("shpTOPBORDER"), TwRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1, Qt::white);
     auto* logo = new QLabel(this);
     logo->setObjectName(QStringLiteral("imgNPLOGO"));
     logo->setGeometry(TwRect(2610, -225, 8250, 1590));
@@ -90,31 +94,32 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     title.autoSize = true;
     new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
     new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
-               QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
+        QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
     m_version = edgedLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
-                      TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
+        TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
 
     LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
     link.underline = true;
-    auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
-                                  QStringLiteral("View Website"), link);
+    auto* website = new LinkLabel(
+        this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345), QStringLiteral("View Website"), link);
     website->setToolTip(WebAddress());
     website->onClick = [this] { websiteClick(); };
     m_website = website;
     auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
-                                QStringLiteral("Email Quorvel Software Support"), link);
+        QStringLiteral("Email Quorvel Software Support"), link);
     email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
     email->onClick = [this] { emailClick(); };
     m_email = email;
 
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
 
-    const QPoint creditCorners[] = {{1260, 3105}, {4545, 3105}, {7425, 3105}, {1710, 3780}, {4140, 3780}, {7470, 3780}};
+    const QPoint creditCorners[] = { { 1260, 3105 }, { 4545, 3105 }, { 7425, 3105 }, { 1710, 3780 }, { 4140, 3780 },
+        { 7470, 3780 } };
     LabelStyle credit = TextStyle(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
         edgedLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
-              TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
+            TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
 
     LabelStyle thanks = TextStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
     thanks.wordWrap = true;
@@ -122,7 +127,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     LabelStyle copyright = TextStyle(9.75, QColor(0x40, 0x40, 0x40), false, Qt::AlignRight | Qt::AlignTop);
     copyright.wordWrap = true;
     new PLabel(this, QStringLiteral("lblCOPYRIGHT"), TwRect(3150, 5625, 4155, 270),
-               QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
+        QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
     new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), FrameBlue);
 
     m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(7560, 6165, 1110, 330));

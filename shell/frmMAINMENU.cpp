@@ -1,13 +1,13 @@
 #include "shell/frmMAINMENU.h"
 
+#include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
 #include "controls/Skins.h"
+#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
 #include "shell/Dialogs.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
-#include "controls/FormKit.h"
-#include "controls/OutlinedLabel.h"
-#include "controls/picbtn.h"
-#include "language/modPELLAROLANG.h"
 
 namespace {
 
@@ -27,20 +27,20 @@ struct ActivityLayout {
 // In the order of the form's activity enumeration: alphabet, words, pairs, pictures and words,
 // write-along.
 const ActivityLayout kActivities[] = {
-    {"btnpALPHABET", TwRect(1125, 2205, 1500, 1125), "lblALPHABET", TwRect(855, 3465, 2085, 345), "ALPHABET",
-     FormId::Alphabet},
-    {"btnpWORDS", TwRect(7560, 2250, 1500, 1125), "lblLEARNWORDS", TwRect(7305, 3465, 2025, 345), "WORDS",
-     FormId::WordsMenu},
-    {"btnpPAIRS", TwRect(4275, 1575, 1500, 1110), "lblMATCHINGPAIR", TwRect(3975, 2880, 2235, 345), "PAIRS",
-     FormId::Pairs},
-    {"btnpPICANDWORDS", TwRect(1080, 4950, 1500, 1125), "lblPICTSWORDS", TwRect(840, 6210, 2070, 345),
-     "PICANDWORDS", FormId::PicturesAndWords},
-    {"btnpWRITEALONG", TwRect(7605, 4995, 1500, 1125), "lblWRITELETTER", TwRect(7125, 6210, 2385, 345),
-     "WRITEALONG", FormId::WriteAlong},
+    { "btnpALPHABET", TwRect(1125, 2205, 1500, 1125), "lblALPHABET", TwRect(855, 3465, 2085, 345), "ALPHABET",
+        FormId::Alphabet },
+    { "btnpWORDS", TwRect(7560, 2250, 1500, 1125), "lblLEARNWORDS", TwRect(7305, 3465, 2025, 345), "WORDS",
+        FormId::WordsMenu },
+    { "btnpPAIRS", TwRect(4275, 1575, 1500, 1110), "lblMATCHINGPAIR", TwRect(3975, 2880, 2235, 345), "PAIRS",
+        FormId::Pairs },
+    { "btnpPICANDWORDS", TwRect(1080, 4950, 1500, 1125), "lblPICTSWORDS", TwRect(840, 6210, 2070, 345), "PICANDWORDS",
+        FormId::PicturesAndWords },
+    { "btnpWRITEALONG", TwRect(7605, 4995, 1500, 1125), "lblWRITELETTER", TwRect(7125, 6210, 2385, 345), "WRITEALONG",
+        FormId::WriteAlong },
 };
 
 // Left and top of the outer frame around each activity, by shape index.
-const QPoint kShapeCorners[] = {{315, 1980}, {360, 4725}, {3600, 1395}, {6795, 2025}, {6840, 4725}};
+const QPoint kShapeCorners[] = { { 315, 1980 }, { 360, 4725 }, { 3600, 1395 }, { 6795, 2025 }, { 6840, 4725 } };
 
 } // namespace
 
@@ -50,9 +50,8 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     for (int i = 0; i < 5; ++i) {
         const QPoint corner = kShapeCorners[i];
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
-                   ShadowBlue);
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950),
-                   FrameBlue);
+            ShadowBlue);
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950), FrameBlue);
     }
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), FrameBlue);
 
@@ -103,11 +102,11 @@ void frmMAINMENU::setCaption(Activity& activity, const QString& text)
 void frmMAINMENU::RefreshText()
 {
     const std::pair<int, TextId> activityTexts[] = {
-        {Alphabet, TextId::LearnAlphabet},
-        {Words, TextId::LearnWords},
-        {Pairs, TextId::MatchingPair},
-        {PicturesAndWords, TextId::PicturesAndWords},
-        {WriteAlong, TextId::WriteLetters},
+        { Alphabet, TextId::LearnAlphabet },
+        { Words, TextId::LearnWords },
+        { Pairs, TextId::MatchingPair },
+        { PicturesAndWords, TextId::PicturesAndWords },
+        { WriteAlong, TextId::WriteLetters },
     };
     for (const auto& [index, id] : activityTexts) {
         Activity& activity = m_activities[index];
@@ -115,9 +114,9 @@ void frmMAINMENU::RefreshText()
         activity.button->SetToolTip(InterfaceText(id));
     }
     const std::pair<picbtn*, TextId> buttonTexts[] = {
-        {m_about, TextId::About},
-        {m_closeProgram, TextId::ExitProgram},
-        {m_language, TextId::Language},
+        { m_about, TextId::About },
+        { m_closeProgram, TextId::ExitProgram },
+        { m_language, TextId::Language },
     };
     for (const auto& [button, id] : buttonTexts) {
         button->SetCAPTION(InterfaceText(id));

@@ -8,10 +8,8 @@
 int main(int argc, char* argv[])
 {
     QCoreApplication::setApplicationName(QStringLiteral("Pellaro"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(PELLARO_VERSION_MAJOR)
-                                                .arg(PELLARO_VERSION_MINOR)
-                                                .arg(PELLARO_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral("%1.%2.%3").arg(PELLARO_VERSION_MAJOR).arg(PELLARO_VERSION_MINOR).arg(PELLARO_VERSION_PATCH));
     // The command line is read before the application object exists: --help, --version and a
     // mistyped option answer without a window and without a display.
     QStringList arguments;

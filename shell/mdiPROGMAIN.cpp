@@ -4,18 +4,18 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QIcon>
-#include <QScreen>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QTimer>
 #include <cstdio>
 #include <unistd.h>
 
-#include "core/modLIBTEXT.h"
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
+#include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
@@ -57,7 +57,7 @@ void deleteClosedForm(ChildForm* form)
 QIcon programIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
+    for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         if (const auto bytes = ResourceStore::Read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
             QPixmap picture;
             if (picture.loadFromData(*bytes))
@@ -90,7 +90,7 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
     // Title, system menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+        | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     g_frame = this;
     SetCurrentNavigator(this);
@@ -119,11 +119,19 @@ void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
 
 const QStringList& mdiPROGMAIN::UnloadOrder()
 {
-    static const QStringList order{
-        QStringLiteral("frmABOUTPELLARO"), QStringLiteral("frmLANGUAGE"), QStringLiteral("frmLESSALPH"),
-        QStringLiteral("frmLESSPAIR"),     QStringLiteral("frmLESSPCWD"), QStringLiteral("frmLESSWRDM"),
-        QStringLiteral("frmLESSWRDS"),     QStringLiteral("frmLESSWRIT"), QStringLiteral("frmMSGCRECT"),
-        QStringLiteral("frmMSGCRT10"),     QStringLiteral("frmMSGPLYAG"), QStringLiteral("frmMSGWRONG"),
+    static const QStringList order {
+        QStringLiteral("frmABOUTPELLARO"),
+        QStringLiteral("frmLANGUAGE"),
+        QStringLiteral("frmLESSALPH"),
+        QStringLiteral("frmLESSPAIR"),
+        QStringLiteral("frmLESSPCWD"),
+        QStringLiteral("frmLESSWRDM"),
+        QStringLiteral("frmLESSWRDS"),
+        QStringLiteral("frmLESSWRIT"),
+        QStringLiteral("frmMSGCRECT"),
+        QStringLiteral("frmMSGCRT10"),
+        QStringLiteral("frmMSGPLYAG"),
+        QStringLiteral("frmMSGWRONG"),
         QStringLiteral("frmTOOLTIP"),
     };
     return order;

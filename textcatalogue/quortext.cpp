@@ -4,8 +4,7 @@
 
 namespace {
 
-template <typename Column>
-QString joinColumn(Column column)
+template <typename Column> QString joinColumn(Column column)
 {
     QString list = QString::fromUtf8(column(kCatalogue.front()));
     for (std::size_t i = 1; i < kCatalogue.size(); ++i)

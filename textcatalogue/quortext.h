@@ -1,8 +1,8 @@
 #pragma once
 // prjPELLAROTXT.clsPRGTXT: builds the "|"-joined list of one language's interface texts.
 
-#include <QObject>
 #include "clsPRGTXT.h"
+#include <QObject>
 
 class prjPELLAROTXT : public QObject, public clsPRGTXT {
     Q_OBJECT

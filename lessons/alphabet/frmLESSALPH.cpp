@@ -1,12 +1,11 @@
 #include "lessons/alphabet/frmLESSALPH.h"
 
-
-#include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/LetterButtons.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/common/PhotoBox.h"
 
@@ -16,14 +15,14 @@ const QColor BandFill(0xFE, 0xEE, 0xBF);
 const QColor BandBorder(0xD8, 0xBB, 0x18);
 
 // Layout, in twips.
-constexpr int TitleGap = 60;           // between the big letter and the rest of the word
+constexpr int TitleGap = 60; // between the big letter and the rest of the word
 constexpr int LetterTitleLeft = 450, LetterTitleTop = -180;
 constexpr int WordTitleTop = 315;
 constexpr int PhotoLeft = 675, PhotoTop = 1935, PhotoWidth = 4500, PhotoHeight = 3375;
 constexpr int CounterLeft = 3645, CounterTop = 90, CounterMargin = 90;
 constexpr int SentenceLeft = 5490, SentenceWidth = 4035;
-constexpr int SentenceTops[3] = {2205, 3270, 4410};
-constexpr int LetterRows[2] = {6750, 7425};
+constexpr int SentenceTops[3] = { 2205, 3270, 4410 };
+constexpr int LetterRows[2] = { 6750, 7425 };
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -55,23 +54,23 @@ void frmLESSALPH::buildLayout()
         m_letterButtons[i] = button;
     }
 
-    new PShape(this, QStringLiteral("shpShape3"), twips(585 + ShadowOffset, 1845 + ShadowOffset, 4650, 3525),
-               ShadowBlue);
+    new PShape(
+        this, QStringLiteral("shpShape3"), twips(585 + ShadowOffset, 1845 + ShadowOffset, 4650, 3525), ShadowBlue);
     new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), FrameBlue);
 
     m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
 
     LabelStyle counter = TextStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;
-    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0),
-                         QString(), counter);
+    m_counter =
+        new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0), QString(), counter);
 
     LabelStyle sentence;
     sentence.pointSize = 15.75;
     sentence.wordWrap = true;
     for (int i = 0; i < 3; ++i)
         m_sentences[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
-                                     twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
+            twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 600, 585));
     m_backButton = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
@@ -87,10 +86,9 @@ void frmLESSALPH::buildLayout()
         const int offset = k == 0 ? ShadowOffset : 0;
         const QColor color = k == 0 ? ShadowBlue : QColor(Qt::black);
         m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
-                                  twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(),
-                                  TextStyle(60, color, true));
+            twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(), TextStyle(60, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
-                                  twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
+            twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
     }
 }
 
@@ -185,7 +183,8 @@ void frmLESSALPH::ShowCurrentWord()
 // The word as the titles show it now; a click handled during an earlier sound may have changed it.
 void frmLESSALPH::SpeakShownWord()
 {
-    playSound([this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
+    playSound(
+        [this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
 }
 
 void frmLESSALPH::Back()

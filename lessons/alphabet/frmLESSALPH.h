@@ -10,9 +10,9 @@
 
 #include <array>
 
-#include "lessons/common/LessonForm.h"
 #include "controls/FormKit.h"
 #include "lessons/alphabet/AlphabetLesson.h"
+#include "lessons/common/LessonForm.h"
 
 class PhotoBox;
 class picbtn;
@@ -48,14 +48,14 @@ private:
 
     AlphabetLesson m_lesson;
 
-    std::array<PLabel*, 2> m_letterTitles{};
-    std::array<PLabel*, 2> m_restTitles{};
-    std::array<PLabel*, 3> m_sentences{};
+    std::array<PLabel*, 2> m_letterTitles {};
+    std::array<PLabel*, 2> m_restTitles {};
+    std::array<PLabel*, 3> m_sentences {};
     PhotoBox* m_photo = nullptr;
     PLabel* m_counter = nullptr;
     picbtn* m_exitButton = nullptr;
     picbtn* m_speakerButton = nullptr;
     picbtn* m_backButton = nullptr;
     picbtn* m_nextButton = nullptr;
-    std::array<picbtn*, AlphabetLesson::LetterCount> m_letterButtons{};
+    std::array<picbtn*, AlphabetLesson::LetterCount> m_letterButtons {};
 };

@@ -29,8 +29,7 @@ class LessonForm : public ChildForm {
     Q_OBJECT
 public:
     // A lesson named `name` of the designed size (twips) that returns to `exitTo` when it is left.
-    LessonForm(QWidget* frame, const QString& name, int widthTwips, int heightTwips,
-               FormId exitTo = FormId::MainMenu);
+    LessonForm(QWidget* frame, const QString& name, int widthTwips, int heightTwips, FormId exitTo = FormId::MainMenu);
 
 protected:
     // Leaves the lesson for the form it returns to; does nothing once the lesson is closed or
@@ -56,8 +55,7 @@ protected:
     // Creates a feedback dialog (its effect plays as it is made), lets `setup` fill it and runs
     // it. True when the lesson survived both; no dialog is made for a lesson that is closed, and
     // one made for a lesson that closed during its effect is never shown.
-    template <class Dialog, class Setup>
-    bool feedbackSequence(Setup setup)
+    template <class Dialog, class Setup> bool feedbackSequence(Setup setup)
     {
         Dialog* dialog = nullptr;
         if (!playSound([&dialog] { dialog = new Dialog(); })) {

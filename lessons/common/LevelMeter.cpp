@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr int kBorder = 2;     // pixels of the frame
+constexpr int kBorder = 2; // pixels of the frame
 constexpr int kSymbolSize = 20; // pixels, square
 const QColor kDarkBlue(0x1A, 0x2A, 0x5A); // the frame and the symbol's outline
 const QColor kStarGold(0xFF, 0xC8, 0x00, 215);
@@ -62,7 +62,7 @@ private:
         const qreal w = box.width(), h = box.height();
         const QPointF origin = box.topLeft();
         painter.setBrush(kDarkBlue);
-        for (qreal x : {0.33, 0.67})
+        for (qreal x : { 0.33, 0.67 })
             painter.drawEllipse(origin + QPointF(w * x, h * 0.42), w * 0.06, h * 0.08);
         painter.drawLine(origin + QPointF(w * 0.22, h * 0.27), origin + QPointF(w * 0.42, h * 0.21));
         painter.drawLine(origin + QPointF(w * 0.78, h * 0.27), origin + QPointF(w * 0.58, h * 0.21));
@@ -75,8 +75,8 @@ private:
 
 } // namespace
 
-LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& inside, const Cover& cover,
-                       Symbol symbol, Qt::Alignment symbolEnd)
+LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& inside, const Cover& cover, Symbol symbol,
+    Qt::Alignment symbolEnd)
     : QFrame(parent)
 {
     setObjectName(QStringLiteral("picSCALE"));
@@ -88,8 +88,8 @@ LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& ins
     m_inside = new QWidget(this);
     m_inside->setGeometry(contentsRect());
     m_inside->setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
-    m_cover = new PShape(m_inside, QStringLiteral("shpLEVEL"), cover.geometry, cover.border, cover.borderWidth,
-                         cover.fill);
+    m_cover =
+        new PShape(m_inside, QStringLiteral("shpLEVEL"), cover.geometry, cover.border, cover.borderWidth, cover.fill);
 
     auto* mark = new MeterSymbol(this, symbol);
     const QRect inner = contentsRect();

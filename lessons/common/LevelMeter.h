@@ -13,7 +13,7 @@ class LevelMeter : public QFrame {
 public:
     struct Cover {
         QRect geometry; // in the inside's pixels
-        QColor border;  // none for no outline
+        QColor border; // none for no outline
         int borderWidth = 0;
         QColor fill;
     };
@@ -22,7 +22,7 @@ public:
 
     // `symbolEnd` is Qt::AlignTop or Qt::AlignBottom: the end of the inside the symbol stands at.
     LevelMeter(QWidget* parent, const QRect& geometry, const QColor& inside, const Cover& cover, Symbol symbol,
-               Qt::Alignment symbolEnd);
+        Qt::Alignment symbolEnd);
 
     void setInsideColour(const QColor& colour);
     // Moves the cover's top edge to `top` pixels below the inside's top (negative: above it).

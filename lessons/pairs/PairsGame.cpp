@@ -2,8 +2,8 @@
 
 #include <QSet>
 
-#include "core/Random.h"
 #include "content/WordData.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -127,7 +127,7 @@ void PairsGame::TurnBack(const Pair& pair)
     ++m_serial;
     m_turnClicks = 0;
     m_resolving = false;
-    for (int i : {pair.a, pair.b}) {
+    for (int i : { pair.a, pair.b }) {
         m_cards[i].faceUp = false;
         m_cards[i].enabled = true;
     }
@@ -136,7 +136,7 @@ void PairsGame::TurnBack(const Pair& pair)
 bool PairsGame::KeepPair(const Pair& pair)
 {
     ++m_serial;
-    for (int i : {pair.a, pair.b})
+    for (int i : { pair.a, pair.b })
         m_cards[i].found = true;
     m_turnClicks = 0;
     m_resolving = false;

@@ -13,11 +13,11 @@ public:
     static constexpr int PairCount = 6;
 
     struct Card {
-        QString word;        // the word as in the letter data ("Ice cream"); empty when none was dealt
-        QString tag;         // the word without its blanks ("Icecream"): what is compared
+        QString word; // the word as in the letter data ("Ice cream"); empty when none was dealt
+        QString tag; // the word without its blanks ("Icecream"): what is compared
         bool faceUp = false; // its photo is shown
         bool enabled = true; // it takes a click
-        bool found = false;  // part of a found pair (framed in yellow)
+        bool found = false; // part of a found pair (framed in yellow)
     };
 
     // Turns every card face down and deals six new pairs: six different words of `letterData`
@@ -30,7 +30,7 @@ public:
     // What a click on a card did.
     enum class Turn {
         Ignored, // the card was turned or found already, or a turn is being resolved
-        Turned,  // the card is face up now, as the first or second card of the turn
+        Turned, // the card is face up now, as the first or second card of the turn
         Cleared, // a third card while two were up: every card face down again (words kept)
     };
     Turn TurnCard(int index);

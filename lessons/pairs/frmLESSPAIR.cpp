@@ -1,12 +1,12 @@
 #include "lessons/pairs/frmLESSPAIR.h"
 
-#include "core/Navigator.h"
-#include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/pairs/PairCard.h"
 
@@ -16,10 +16,10 @@ const QColor FaceDownBlue(0x28, 0x70, 0xDB);
 const QColor FoundYellow(0xFF, 0xFF, 0x00);
 
 constexpr int CardWidth = 2085, CardHeight = 1815;
-constexpr int ColumnLefts[4] = {675, 2835, 4995, 7155};
-constexpr int RowTops[3] = {2250, 4140, 6030};
+constexpr int ColumnLefts[4] = { 675, 2835, 4995, 7155 };
+constexpr int RowTops[3] = { 2250, 4140, 6030 };
 // The card at each place of the grid, row by row.
-constexpr int Grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
+constexpr int Grid[3][4] = { { 7, 1, 9, 3 }, { 11, 10, 0, 6 }, { 2, 8, 4, 5 } };
 
 } // namespace
 
@@ -31,13 +31,14 @@ frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 
 void frmLESSPAIR::buildLayout()
 {
-    AddTitle(this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
+    AddTitle(
+        this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
     connect(m_exitButton, &picbtn::Click, this, &frmLESSPAIR::exitLesson);
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPAIR::DealCards);
     m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
-                               TextStyle(14.25, Qt::black, true));
+        TextStyle(14.25, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
@@ -47,7 +48,6 @@ void frmLESSPAIR::buildLayout()
             m_cards[index] = card;
         }
     }
-
 }
 
 void frmLESSPAIR::load()
@@ -115,7 +115,7 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
 {
     // The words as the data writes them, spaces kept; the game compares them without.
     const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).word + QStringLiteral(" and ")
-                            + m_game.CardAt(pair.b).word;
+        + m_game.CardAt(pair.b).word;
     if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);

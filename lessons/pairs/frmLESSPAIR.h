@@ -44,7 +44,7 @@ private:
 
     PairsGame m_game;
 
-    std::array<PairCard*, PairsGame::CardCount> m_cards{};
+    std::array<PairCard*, PairsGame::CardCount> m_cards {};
     PLabel* m_prompt = nullptr;
     picbtn* m_exitButton = nullptr;
     picbtn* m_newButton = nullptr;

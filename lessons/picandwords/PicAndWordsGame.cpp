@@ -1,7 +1,7 @@
 #include "lessons/picandwords/PicAndWordsGame.h"
 
-#include "core/Random.h"
 #include "content/WordData.h"
+#include "core/Random.h"
 
 namespace {
 
@@ -72,7 +72,16 @@ PicAndWordsGame::Guess PicAndWordsGame::CheckSelectedLetter(const QString& lette
 std::optional<QColor> PicAndWordsGame::MeterColour(int wrongGuesses)
 {
     static const QRgb colours[WrongLetterLimit] = {
-        0x00FF00, 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152, 0xEEBB51, 0xF98146, 0xF85947, 0xFF0000,
+        0x00FF00,
+        0x00FF00,
+        0xABEF50,
+        0xECEC53,
+        0xF9F571,
+        0xEDD152,
+        0xEEBB51,
+        0xF98146,
+        0xF85947,
+        0xFF0000,
     };
     if (wrongGuesses < 0 || wrongGuesses >= WrongLetterLimit)
         return std::nullopt;

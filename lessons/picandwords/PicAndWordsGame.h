@@ -23,9 +23,9 @@ public:
     // What one guessed letter did.
     struct Guess {
         bool counted = false; // false when no word is in play (won, lost or none drawn)
-        bool right = false;   // the letter occurs in the word: every place is now revealed
-        bool won = false;     // the whole word is revealed
-        bool lost = false;    // the tenth wrong letter (only when not won)
+        bool right = false; // the letter occurs in the word: every place is now revealed
+        bool won = false; // the whole word is revealed
+        bool lost = false; // the tenth wrong letter (only when not won)
     };
     // Reveals every place where `letter` (one character) occurs, compared without regard to
     // case, each place in the word's own case; a letter that is not in the word counts as wrong.

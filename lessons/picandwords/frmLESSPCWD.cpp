@@ -1,14 +1,13 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 
-
-#include "core/Navigator.h"
-#include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/LetterButtons.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/common/LevelMeter.h"
 #include "lessons/common/PhotoBox.h"
@@ -20,7 +19,7 @@ const QColor CoverBorder(0x40, 0x40, 0x40);
 const QColor PanelFill(0xFE, 0xEE, 0xBF);
 const QColor PanelBorder(0xD8, 0xBB, 0x18);
 
-constexpr int LetterRows[2] = {6795, 7470};
+constexpr int LetterRows[2] = { 6795, 7470 };
 // This form's letter tiles stand this much further right than the shared tile columns.
 constexpr int LetterColumnShift = 90;
 constexpr int CoverLeft = -45, CoverWidth = 555, CoverHeight = 1545;
@@ -37,7 +36,7 @@ frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 void frmLESSPCWD::buildLayout()
 {
     AddTitle(this, QStringLiteral("lblPicturesAndWords(1)"), QStringLiteral("lblPicturesAndWords(0)"), 225, 180,
-             QStringLiteral("Pictures and Words"));
+        QStringLiteral("Pictures and Words"));
     LabelStyle tip = TextStyle(14.25, Qt::black);
     tip.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
@@ -52,11 +51,12 @@ void frmLESSPCWD::buildLayout()
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
     m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
-                              {TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black},
-                              LevelMeter::Symbol::WarningFace, Qt::AlignBottom);
+        { TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black },
+        LevelMeter::Symbol::WarningFace, Qt::AlignBottom);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
-    connect(m_speakerButton, &picbtn::Click, this, [this] { playSound([this] { WordSoundPlay(m_game.CurrentWord()); }); });
+    connect(
+        m_speakerButton, &picbtn::Click, this, [this] { playSound([this] { WordSoundPlay(m_game.CurrentWord()); }); });
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
@@ -64,7 +64,7 @@ void frmLESSPCWD::buildLayout()
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
     m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,
-              Qt::DotLine);
+        Qt::DotLine);
 
     new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), PanelBorder, 1, PanelFill);
     m_letterButtons = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);

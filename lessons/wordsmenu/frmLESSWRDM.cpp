@@ -1,13 +1,12 @@
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 
-
+#include "controls/FormKit.h"
+#include "controls/OutlinedLabel.h"
+#include "controls/Skins.h"
+#include "controls/picbtn.h"
 #include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
-#include "controls/FormKit.h"
-#include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
-#include "controls/OutlinedLabel.h"
 
 namespace {
 
@@ -23,16 +22,16 @@ struct Subject {
 // By button index. The tag names the subject: the quiz title is "Words - " + tag and the subject
 // key of the word data is the tag in capitals.
 const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
-    {"Animals", TextId::Animals, {4860, 6300}},
-    {"Colors", TextId::Colors, {6660, 4905}},
-    {"Fruit", TextId::Fruits, {720, 4815}},
-    {"General", TextId::GeneralItems, {945, 6435}},
-    {"Musical", TextId::MusicalInstruments, {2970, 5355}},
-    {"Vegetables", TextId::Vegetables, {5805, 3060}},
-    {"Transport", TextId::Transports, {7785, 3375}},
-    {"Sports", TextId::Sports, {7515, 6390}},
-    {"Natural", TextId::NaturalEvents, {3690, 3645}},
-    {"Pets", TextId::Pets, {1305, 3285}},
+    { "Animals", TextId::Animals, { 4860, 6300 } },
+    { "Colors", TextId::Colors, { 6660, 4905 } },
+    { "Fruit", TextId::Fruits, { 720, 4815 } },
+    { "General", TextId::GeneralItems, { 945, 6435 } },
+    { "Musical", TextId::MusicalInstruments, { 2970, 5355 } },
+    { "Vegetables", TextId::Vegetables, { 5805, 3060 } },
+    { "Transport", TextId::Transports, { 7785, 3375 } },
+    { "Sports", TextId::Sports, { 7515, 6390 } },
+    { "Natural", TextId::NaturalEvents, { 3690, 3645 } },
+    { "Pets", TextId::Pets, { 1305, 3285 } },
 };
 
 } // namespace
@@ -41,7 +40,7 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 {
 
     AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
-             QStringLiteral("Words Menu"));
+        QStringLiteral("Words Menu"));
 
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
 
@@ -49,8 +48,8 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     subjectStyle.pointSize = 36;
     subjectStyle.color = kSubjectYellow;
     subjectStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    m_subjectName = new OutlinedLabel(this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle,
-                                     kSubjectOutline);
+    m_subjectName = new OutlinedLabel(
+        this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle, kSubjectOutline);
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
@@ -63,10 +62,8 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
         const Subject& subject = kSubjects[i];
         const int left = subject.topLeft.x();
         const int top = subject.topLeft.y();
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365),
-                   FrameBlue);
-        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365),
-                   ShadowBlue);
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365), FrameBlue);
+        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365), ShadowBlue);
         picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
         ButtonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());

@@ -1,9 +1,11 @@
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
-#include "core/Random.h"
 #include "content/WordData.h"
+#include "core/Random.h"
 
-WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctRun, RunLength)) {}
+WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctRun, RunLength))
+{
+}
 
 void WordsQuizModel::LoadSubject(const QString& subjectKey, const QString& subjectLists)
 {

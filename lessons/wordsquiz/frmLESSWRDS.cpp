@@ -2,13 +2,13 @@
 
 #include <QTimer>
 
-#include "core/Navigator.h"
-#include "core/modPROGMAIN.h"
-#include "controls/Skins.h"
 #include "content/Sounds.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/Navigator.h"
+#include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRT10.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/common/LessonTexts.h"
@@ -23,10 +23,9 @@ const QColor kScaleBlue(0x75, 0x95, 0xF2);
 // photo's right edge when a long count moves left.
 constexpr int kCounterLeft = 3600, kCounterTop = 90, kCounterMargin = 90;
 
-
 // Where the five word buttons stand, in twips.
-const QPoint kWordButtons[WordsQuizModel::ButtonCount] = {
-    {2025, 6165}, {5490, 6165}, {6525, 7020}, {3825, 7020}, {1170, 7065}};
+const QPoint kWordButtons[WordsQuizModel::ButtonCount] = { { 2025, 6165 }, { 5490, 6165 }, { 6525, 7020 },
+    { 3825, 7020 }, { 1170, 7065 } };
 
 QString RunText(int run)
 {
@@ -35,8 +34,8 @@ QString RunText(int run)
 
 } // namespace
 
-frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu),
-      m_model(WordsQuizRun)
+frmLESSWRDS::frmLESSWRDS(QWidget* frame)
+    : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu), m_model(WordsQuizRun)
 {
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
@@ -56,13 +55,12 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     countStyle.pointSize = 12;
     countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     countStyle.autoSize = true;
-    m_counter = new PLabel(m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(kCounterLeft, kCounterTop, 0, 0),
-                           QString(), countStyle);
+    m_counter = new PLabel(
+        m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(kCounterLeft, kCounterTop, 0, 0), QString(), countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
     m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
-                                {TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white}, LevelMeter::Symbol::Star,
-                                Qt::AlignTop);
+        { TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white }, LevelMeter::Symbol::Star, Qt::AlignTop);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
@@ -71,7 +69,7 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), ShadowBlue);
     for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
         m_wordButtons[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
-                                       TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
+            TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
         connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { WordClick(i); });
     }
 

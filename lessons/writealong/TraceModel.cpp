@@ -46,7 +46,7 @@ std::optional<double> lengthUpTo(const QList<QPointF>& points, double limit)
 // The polyline with points added between its own, so that none are more than Step apart.
 QList<QPointF> evenlyFilled(const QList<QPointF>& points)
 {
-    QList<QPointF> out{points.first()};
+    QList<QPointF> out { points.first() };
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF a = points.at(i - 1), b = points.at(i);
         const int steps = std::max(1, int(std::ceil(distance(a, b) / Step)));
@@ -77,7 +77,7 @@ void TraceModel::Press(QPointF at)
         return;
     m_pressed = true;
     m_overflow = false;
-    m_ink = {at};
+    m_ink = { at };
 }
 
 void TraceModel::Move(QPointF to)
@@ -124,8 +124,8 @@ bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, co
     if (!pathLength)
         return false;
     if (*pathLength <= 0) // a dot
-        return std::all_of(line.cbegin(), line.cend(),
-                           [&](QPointF p) { return within(p, stroke.first(), tolerances.dotRadius); });
+        return std::all_of(
+            line.cbegin(), line.cend(), [&](QPointF p) { return within(p, stroke.first(), tolerances.dotRadius); });
     if (!within(line.first(), stroke.first(), tolerances.startRadius)
         || !within(line.last(), stroke.last(), tolerances.endRadius)
         || !lengthUpTo(line, LongestLineRatio * *pathLength + LongestLineSlack))
@@ -155,8 +155,8 @@ bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, co
         const QPointF p = drawn.at(i);
         bool any = false;
         for (qsizetype j = 0; j <= last; ++j) {
-            const bool from = (i == 0 && j == 0) || (i > 0 && before[j])
-                           || (j > 0 && (reached[j - 1] || (i > 0 && before[j - 1])));
+            const bool from =
+                (i == 0 && j == 0) || (i > 0 && before[j]) || (j > 0 && (reached[j - 1] || (i > 0 && before[j - 1])));
             reached[j] = from && within(p, path.at(j), radius[j]);
             any = any || reached[j];
         }

@@ -18,10 +18,10 @@ struct PaperLine {
     QList<qreal> dashes; // in line widths; none: solid
 };
 const PaperLine PaperLines[] = {
-    {156.8, QColor(205, 218, 240), 1, {2, 3}},
-    {28, QColor(112, 152, 222), 2, {}},
-    {60.2, QColor(150, 182, 232), 2, {3, 2.5}},
-    {124.6, QColor(52, 104, 200), 2, {}},
+    { 156.8, QColor(205, 218, 240), 1, { 2, 3 } },
+    { 28, QColor(112, 152, 222), 2, {} },
+    { 60.2, QColor(150, 182, 232), 2, { 3, 2.5 } },
+    { 124.6, QColor(52, 104, 200), 2, {} },
 };
 constexpr double PaperMargin = 3;
 
@@ -34,7 +34,9 @@ void drawLine(QPainter& painter, const QList<QPointF>& line, const QColor& colou
 {
     if (line.isEmpty())
         return;
-    if (QPolygonF(line).boundingRect().isNull()) { // a dot: a disc a little wider than the ink, as the animations draw it
+    if (QPolygonF(line)
+            .boundingRect()
+            .isNull()) { // a dot: a disc a little wider than the ink, as the animations draw it
         painter.setPen(Qt::NoPen);
         painter.setBrush(colour);
         painter.drawEllipse(line.first(), width / 2 * 1.25, width / 2 * 1.25);
@@ -95,7 +97,7 @@ void drawStartDot(QPainter& painter, QPointF at, int number)
     painter.setFont(font);
     painter.setPen(Qt::white);
     const QRectF box(at.x() - TraceView::DotRadius, at.y() - TraceView::DotRadius, 2 * TraceView::DotRadius,
-                     2 * TraceView::DotRadius);
+        2 * TraceView::DotRadius);
     painter.drawText(box, Qt::AlignCenter, QString::number(number));
 }
 

@@ -7,7 +7,7 @@ class WriteAlongModel {
 public:
     // `dataFolder` is the folder that holds the Animations folder (see DataFolder()), without a
     // closing separator.
-    explicit WriteAlongModel(QString dataFolder) : m_folder(std::move(dataFolder)) {}
+    explicit WriteAlongModel(QString dataFolder) : m_folder(std::move(dataFolder)) { }
 
     QString CurrentLetter() const { return m_letter; }
     void ChooseLetter(const QString& letter) { m_letter = letter; }

@@ -4,13 +4,13 @@
 #include <QMovie>
 
 #include "content/DataFolder.h"
-#include "controls/Skins.h"
+#include "content/LetterStrokes.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"
 #include "controls/LetterButtons.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
-#include "content/LetterStrokes.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/writealong/TraceView.h"
 
@@ -23,8 +23,8 @@ namespace {
 constexpr int CapitalFrameLeft = 720;
 constexpr int SmallFrameLeft = 5670;
 constexpr int ButtonRowInset = 75; // twips from the frame's left edge to the play button
-constexpr int YourTurnGap = 90;    // twips between the play button and "Your turn"
-constexpr int YourTurnWidth = 85;  // pixels
+constexpr int YourTurnGap = 90; // twips between the play button and "Your turn"
+constexpr int YourTurnWidth = 85; // pixels
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -54,7 +54,8 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     : LessonForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(DataFolder())
 {
 
-    AddTitle(this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
+    AddTitle(
+        this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
 
     LabelStyle prompt;
     prompt.pointSize = 14.25;
@@ -73,13 +74,13 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_smallView = makeView(small, QStringLiteral("wbbWebBrowser2"), -45, -30);
 
     new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6615, 10320, 2085), QColor(0xD8, 0xBB, 0x18), 1,
-               QColor(0xFE, 0xEE, 0xBF));
+        QColor(0xFE, 0xEE, 0xBF));
 
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
-    m_playCapital = new picbtn(this, QStringLiteral("btnpPicbtn5"),
-                               TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
-    m_playSmall = new picbtn(this, QStringLiteral("btnpPicbtn6"),
-                             TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playCapital =
+        new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
+    m_playSmall =
+        new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
     m_letterButtons = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
@@ -88,7 +89,7 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_playSmall->SetCAPTION(InterfaceText(TextId::PlayAnimationTip));
     m_prompt->SetText(InterfaceText(TextId::WriteAlongPrompt));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
-    for (picbtn* button : {m_exitButton, m_playCapital, m_playSmall})
+    for (picbtn* button : { m_exitButton, m_playCapital, m_playSmall })
         ButtonSkinLoad(button, QStringLiteral("BTN"));
     m_model.ChooseLetter(m_letterButtons.first()->Tag());
     m_capitalView->Navigate2(m_model.CapitalPicturePath());
@@ -98,8 +99,7 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     enableTracing();
 
     connect(m_exitButton, &picbtn::Click, this, &frmLESSWRIT::exitLesson);
-    connect(m_playCapital, &picbtn::Click, this,
-            [this] { m_capitalView->Navigate2(m_model.CapitalAnimationPath()); });
+    connect(m_playCapital, &picbtn::Click, this, [this] { m_capitalView->Navigate2(m_model.CapitalAnimationPath()); });
     connect(m_playSmall, &picbtn::Click, this, [this] { m_smallView->Navigate2(m_model.SmallAnimationPath()); });
     for (int i = 0; i < m_letterButtons.size(); ++i)
         connect(m_letterButtons[i], &picbtn::Click, this, [this, i] { chooseLetter(i); });
@@ -129,8 +129,8 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     side.capital = capital;
     const QRect playPlace = play->geometry();
     side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
-                               QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0),
-                                     QSize(YourTurnWidth, playPlace.height())));
+        QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0),
+            QSize(YourTurnWidth, playPlace.height())));
     side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
     ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), YourTurnWidth);
     // The surface lies over the view's box where the view shows its 165 x 170 pictures.

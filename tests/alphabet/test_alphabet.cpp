@@ -4,15 +4,15 @@
 
 #include <QPointer>
 
-#include "core/Random.h"
-#include "shell/FormCatalogue.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/alphabet/frmLESSALPH.h"
+#include "shell/FormCatalogue.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -39,9 +39,22 @@ QImage shownPhoto(QWidget* form)
 QByteArray smallLetterData()
 {
     const char* lines[] = {
-        "A", "1", "Apple", "An apple a day.", "Apples are red.", "I eat an apple.",
-        "B", "2", "Bear", "A bear is big.", "A bear sleeps.", "Bears like honey.",
-        "Bus", "The bus is big.", "I ride the bus.", "The bus stops here.",
+        "A",
+        "1",
+        "Apple",
+        "An apple a day.",
+        "Apples are red.",
+        "I eat an apple.",
+        "B",
+        "2",
+        "Bear",
+        "A bear is big.",
+        "A bear sleeps.",
+        "Bears like honey.",
+        "Bus",
+        "The bus is big.",
+        "I ride the bus.",
+        "The bus stops here.",
     };
     QByteArray data;
     for (const char* line : lines)
@@ -92,10 +105,7 @@ private slots:
         frame = StartTestFrame();
     }
 
-    void cleanup()
-    {
-        EndTestFrame(frame);
-    }
+    void cleanup() { EndTestFrame(frame); }
 
     // Opening: word 1 of A shown and "A" then its word spoken, in either word set.
     void opening_data()
@@ -103,8 +113,12 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QString>("secondSentence");
-        QTest::newRow("British") << "ENGLISH" << "1 of 5" << "I go on my holidays by an airplane.";
-        QTest::newRow("American") << "AMERICAN" << "1 of 4" << "I go on vacation by airplane.";
+        QTest::newRow("British") << "ENGLISH"
+                                 << "1 of 5"
+                                 << "I go on my holidays by an airplane.";
+        QTest::newRow("American") << "AMERICAN"
+                                  << "1 of 4"
+                                  << "I go on vacation by airplane.";
     }
     void opening()
     {
@@ -114,7 +128,7 @@ private slots:
         frmLESSALPH* form = open(variant);
         QVERIFY(form);
         QVERIFY(form->isVisible());
-        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/AIRPLANE"}));
+        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
         QCOMPARE(LabelText(form, "lblTITLE1(0)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
@@ -168,7 +182,7 @@ private slots:
         QCOMPARE(button(form, "btnpEXIT")->pos(), QPoint(507, 30));
         // Black text on the form's own background picture, whatever colours the frame uses for
         // its empty workspace.
-        for (const char* name : {"lblTITLE1(1)", "lblTITLE2(1)", "lblSENTENCE1(0)", "lbl1Of9"}) {
+        for (const char* name : { "lblTITLE1(1)", "lblTITLE2(1)", "lblSENTENCE1(0)", "lbl1Of9" }) {
             auto* label = form->findChild<QLabel*>(name);
             QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
         }
@@ -188,16 +202,16 @@ private slots:
         QTest::addColumn<QString>("rest");
         QTest::addColumn<QString>("counter");
         QTest::addColumn<QStringList>("sounds");
-        QTest::newRow("B British") << "ENGLISH" << QChar('B') << "anana" << "1 of 13"
-                                   << QStringList{"LETTERS/B", "WORDS/BANANA"};
-        QTest::newRow("Z British") << "ENGLISH" << QChar('Z') << "ebra" << "1 of 3"
-                                   << QStringList{"LETTERS/Z", "WORDS/ZEBRA"};
-        QTest::newRow("Z American") << "AMERICAN" << QChar('Z') << "ebra" << "1 of 4"
-                                    << QStringList{"LETTERS/Z", "WORDS/ZEBRA"};
-        QTest::newRow("X") << "ENGLISH" << QChar('X') << " ray" << "1 of 2"
-                           << QStringList{"LETTERS/X", "WORDS/XRAY"};
-        QTest::newRow("A again") << "ENGLISH" << QChar('A') << "irplane" << "1 of 5"
-                                 << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
+        QTest::newRow("B British") << "ENGLISH" << QChar('B') << "anana"
+                                   << "1 of 13" << QStringList { "LETTERS/B", "WORDS/BANANA" };
+        QTest::newRow("Z British") << "ENGLISH" << QChar('Z') << "ebra"
+                                   << "1 of 3" << QStringList { "LETTERS/Z", "WORDS/ZEBRA" };
+        QTest::newRow("Z American") << "AMERICAN" << QChar('Z') << "ebra"
+                                    << "1 of 4" << QStringList { "LETTERS/Z", "WORDS/ZEBRA" };
+        QTest::newRow("X") << "ENGLISH" << QChar('X') << " ray"
+                           << "1 of 2" << QStringList { "LETTERS/X", "WORDS/XRAY" };
+        QTest::newRow("A again") << "ENGLISH" << QChar('A') << "irplane"
+                                 << "1 of 5" << QStringList { "LETTERS/A", "WORDS/AIRPLANE" };
     }
     void letterChoice()
     {
@@ -225,13 +239,27 @@ private slots:
         QTest::addColumn<QString>("steps");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("counter");
-        QTest::newRow("back from 1 to the last, British") << "ENGLISH" << QChar('A') << "b" << "Autumn" << "5 of 5";
-        QTest::newRow("back from 1 to the last, American") << "AMERICAN" << QChar('A') << "b" << "Autumn" << "4 of 4";
-        QTest::newRow("next from the last to 1") << "ENGLISH" << QChar('A') << "bn" << "Airplane" << "1 of 5";
-        QTest::newRow("next through Z, British") << "ENGLISH" << QChar('Z') << "nnn" << "Zebra" << "1 of 3";
-        QTest::newRow("next through Z, American") << "AMERICAN" << QChar('Z') << "nnn" << "Zucchini" << "4 of 4";
-        QTest::newRow("next") << "ENGLISH" << QChar('A') << "nnn" << "Aubergine" << "4 of 5";
-        QTest::newRow("back") << "ENGLISH" << QChar('Q') << "bb" << "Queen" << "2 of 3"; // Quail, Queen, Quokka
+        QTest::newRow("back from 1 to the last, British") << "ENGLISH" << QChar('A') << "b"
+                                                          << "Autumn"
+                                                          << "5 of 5";
+        QTest::newRow("back from 1 to the last, American") << "AMERICAN" << QChar('A') << "b"
+                                                           << "Autumn"
+                                                           << "4 of 4";
+        QTest::newRow("next from the last to 1") << "ENGLISH" << QChar('A') << "bn"
+                                                 << "Airplane"
+                                                 << "1 of 5";
+        QTest::newRow("next through Z, British") << "ENGLISH" << QChar('Z') << "nnn"
+                                                 << "Zebra"
+                                                 << "1 of 3";
+        QTest::newRow("next through Z, American") << "AMERICAN" << QChar('Z') << "nnn"
+                                                  << "Zucchini"
+                                                  << "4 of 4";
+        QTest::newRow("next") << "ENGLISH" << QChar('A') << "nnn"
+                              << "Aubergine"
+                              << "4 of 5";
+        QTest::newRow("back") << "ENGLISH" << QChar('Q') << "bb"
+                              << "Queen"
+                              << "2 of 3"; // Quail, Queen, Quokka
     }
     void wrapRound()
     {
@@ -261,10 +289,14 @@ private slots:
         QTest::addColumn<int>("page");
         QTest::addColumn<QString>("rest");
         QTest::addColumn<QString>("name");
-        QTest::newRow("Black Shoe") << QChar('B') << 7 << "lack Shoe" << "BLACKSHOE";
-        QTest::newRow("Ice cream") << QChar('I') << 3 << "ce cream" << "ICECREAM";
-        QTest::newRow("X ray") << QChar('X') << 1 << " ray" << "XRAY";
-        QTest::newRow("Knife and Fork") << QChar('K') << 5 << "nife and Fork" << "KNIFEANDFORK";
+        QTest::newRow("Black Shoe") << QChar('B') << 7 << "lack Shoe"
+                                    << "BLACKSHOE";
+        QTest::newRow("Ice cream") << QChar('I') << 3 << "ce cream"
+                                   << "ICECREAM";
+        QTest::newRow("X ray") << QChar('X') << 1 << " ray"
+                               << "XRAY";
+        QTest::newRow("Knife and Fork") << QChar('K') << 5 << "nife and Fork"
+                                        << "KNIFEANDFORK";
     }
     void wordsWithBlanks()
     {
@@ -292,11 +324,11 @@ private slots:
     {
         ResourceStore::SetOverride("DATA", "ENG_INF", smallLetterData());
         frmLESSALPH* form = open();
-        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE"}));
+        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         ClickControl(button(form, "btnpNEXT"));
         ClickControl(button(form, "btnpBACK"));
-        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE"}));
+        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
 
@@ -304,7 +336,7 @@ private slots:
         ClickControl(button(form, "btnpLETTERS(2)"));
         QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        QCOMPARE(sound->played.mid(4), (QStringList{"LETTERS/C", "WORDS/APPLE"}));
+        QCOMPARE(sound->played.mid(4), (QStringList { "LETTERS/C", "WORDS/APPLE" }));
         ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
@@ -314,7 +346,7 @@ private slots:
     // sentence of Hippopotamus wraps onto three lines) and for sentences longer than any there.
     void sentencesKeepApart()
     {
-        const int designedTops[3] = {147, 218, 294}; // 2205, 3270, 4410 twips
+        const int designedTops[3] = { 147, 218, 294 }; // 2205, 3270, 4410 twips
         auto check = [&](frmLESSALPH* form, const QString& where) {
             int previousEnd = 0;
             for (int i = 0; i < 3; ++i) {
@@ -327,7 +359,7 @@ private slots:
                 previousEnd = sentence->y() + sentence->height();
             }
         };
-        for (const QString& variant : {QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN")}) {
+        for (const QString& variant : { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") }) {
             frmLESSALPH* form = open(variant);
             for (QChar letter = u'A'; letter <= u'Z'; letter = QChar(letter.unicode() + 1)) {
                 form->LetterWordShow(letter, 1);
@@ -345,8 +377,8 @@ private slots:
 
         // Three sentences of four lines each; a short word afterwards goes back to the designed tops.
         const QByteArray longSentence = QByteArray("A very long sentence ").repeated(6);
-        const QByteArrayList lines = {"A", "2", "Apple", longSentence, longSentence, longSentence,
-                                      "Ant", "Ants are small.", "Ants work.", "Ants dig."};
+        const QByteArrayList lines = { "A", "2", "Apple", longSentence, longSentence, longSentence, "Ant",
+            "Ants are small.", "Ants work.", "Ants dig." };
         QByteArray data = lines.join("\r\n") + "\r\n";
         ResourceStore::SetOverride("DATA", "ENG_INF", data + QByteArray(1, '\0'));
         frmLESSALPH* form = open();
@@ -385,11 +417,13 @@ private slots:
     {
         frmLESSALPH* form = open();
         ClickControl(button(form, "btnpNEXT"));
-        const QString before = LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)");
+        const QString before =
+            LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)");
         sound->played.clear();
         ClickControl(button(form, "btnpHELP"));
-        QCOMPARE(sound->played, QStringList{"WORDS/AMBULANCE"});
-        QCOMPARE(LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)"), before);
+        QCOMPARE(sound->played, QStringList { "WORDS/AMBULANCE" });
+        QCOMPARE(
+            LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)"), before);
         QCOMPARE(form->Lesson().CurrentPage(), 2);
     }
 
@@ -428,7 +462,7 @@ private slots:
             }
         };
         ClickControl(letterButton(form, 'A'));
-        QCOMPARE(sound->played, (QStringList{"LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA"}));
+        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 13"));
     }
 
@@ -443,7 +477,7 @@ private slots:
                 ClickControlLater(button(form, "btnpNEXT"));
         };
         ClickControl(button(form, "btnpNEXT"));
-        QCOMPARE(sound->played, (QStringList{"WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE"}));
+        QCOMPARE(sound->played, (QStringList { "WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("4 of 5"));
     }
 
@@ -451,16 +485,17 @@ private slots:
     // the main menu shown once, nothing left behind.
     void closeDuringSound_data()
     {
-        QTest::addColumn<QString>("trigger");   // the sound during which Close is clicked
-        QTest::addColumn<int>("clicks");        // how many times
-        QTest::addColumn<bool>("nested");       // delivered inside the sound instead of after it
+        QTest::addColumn<QString>("trigger"); // the sound during which Close is clicked
+        QTest::addColumn<int>("clicks"); // how many times
+        QTest::addColumn<bool>("nested"); // delivered inside the sound instead of after it
         QTest::addColumn<QStringList>("sounds");
-        QTest::newRow("during the letter") << "LETTERS/A" << 1 << false << QStringList{"LETTERS/A"};
-        QTest::newRow("during the word") << "WORDS/AIRPLANE" << 1 << false << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
-        QTest::newRow("twice during the letter") << "LETTERS/A" << 2 << false << QStringList{"LETTERS/A"};
-        QTest::newRow("inside the letter") << "LETTERS/A" << 1 << true << QStringList{"LETTERS/A"};
+        QTest::newRow("during the letter") << "LETTERS/A" << 1 << false << QStringList { "LETTERS/A" };
+        QTest::newRow("during the word") << "WORDS/AIRPLANE" << 1 << false
+                                         << QStringList { "LETTERS/A", "WORDS/AIRPLANE" };
+        QTest::newRow("twice during the letter") << "LETTERS/A" << 2 << false << QStringList { "LETTERS/A" };
+        QTest::newRow("inside the letter") << "LETTERS/A" << 1 << true << QStringList { "LETTERS/A" };
         QTest::newRow("inside the word") << "WORDS/AIRPLANE" << 1 << true
-                                         << QStringList{"LETTERS/A", "WORDS/AIRPLANE"};
+                                         << QStringList { "LETTERS/A", "WORDS/AIRPLANE" };
     }
     void closeDuringSound()
     {
@@ -500,11 +535,12 @@ private slots:
         sound->played.clear();
         sound->duringPlay = [&](const QString& s) {
             if (s == "LETTERS/C")
-                QMetaObject::invokeMethod(frame, [this] { frame->close(); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(
+                    frame, [this] { frame->close(); }, Qt::QueuedConnection);
         };
         ClickControl(letterButton(form, 'C'));
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        QCOMPARE(sound->played, QStringList{"LETTERS/C"});
+        QCOMPARE(sound->played, QStringList { "LETTERS/C" });
         QCOMPARE(ended, 1);
         QVERIFY(!form || form->IsClosed());
         QCOMPARE(openForms("frmMAINMENU"), 0);
@@ -516,8 +552,8 @@ private slots:
     {
         Random::Seed(20240611);
         frmLESSALPH* form = open();
-        QList<QPointer<picbtn>> targets{button(form, "btnpNEXT"), button(form, "btnpBACK"),
-                                        button(form, "btnpHELP")};
+        QList<QPointer<picbtn>> targets { button(form, "btnpNEXT"), button(form, "btnpBACK"),
+            button(form, "btnpHELP") };
         for (QChar l : QStringLiteral("ABQXZI"))
             targets << letterButton(form, l);
         int posted = 0;

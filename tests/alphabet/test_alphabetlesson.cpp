@@ -74,8 +74,8 @@ private slots:
         QCOMPARE(AlphabetLesson::CounterText(3, 13), QStringLiteral("3 of 13"));
         QCOMPARE(AlphabetLesson::CounterText(1, 5), QStringLiteral("1 of 5"));
         QCOMPARE(AlphabetLesson::SpokenWord(QStringLiteral("X"), QStringLiteral(" ray")), QStringLiteral("X ray"));
-        QCOMPARE(AlphabetLesson::SpokenWord(QStringLiteral("A"), QStringLiteral("irplane")),
-                 QStringLiteral("Airplane"));
+        QCOMPARE(
+            AlphabetLesson::SpokenWord(QStringLiteral("A"), QStringLiteral("irplane")), QStringLiteral("Airplane"));
     }
 };
 

@@ -12,14 +12,15 @@ constexpr QSize CardSize(300, 225);
 constexpr QRect Stage(55, 17, 190, 190);
 constexpr double DiscCentreX = 150.0, DiscCentreY = 112.5, InnerRadius = 97.0;
 
-constexpr int Grid = 64;    // the stage is scaled to Grid x Grid
-constexpr int Cell = 8;     // pixels per cell side
-constexpr int Bins = 9;     // orientation bins over 0..180 degrees
+constexpr int Grid = 64; // the stage is scaled to Grid x Grid
+constexpr int Cell = 8; // pixels per cell side
+constexpr int Bins = 9; // orientation bins over 0..180 degrees
 constexpr int Cells = Grid / Cell;
 
 QImage Card(const QImage& image)
 {
-    QImage card = image.size() == CardSize ? image : image.scaled(CardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    QImage card =
+        image.size() == CardSize ? image : image.scaled(CardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return card.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -33,7 +34,7 @@ OutlineFeatures PhotoOutline(const QImage& photo)
                              .copy(Stage)
                              .scaled(Grid, Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
-    std::array<double, Grid * Grid> grey{};
+    std::array<double, Grid * Grid> grey {};
     for (int y = 0; y < Grid; ++y)
         for (int x = 0; x < Grid; ++x) {
             const QRgb p = stage.pixel(x, y);
@@ -51,9 +52,9 @@ OutlineFeatures PhotoOutline(const QImage& photo)
             if (cx * cx + cy * cy > InnerRadius * InnerRadius)
                 continue;
             const double gx = (at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1))
-                              - (at(x - 1, y - 1) + 2 * at(x - 1, y) + at(x - 1, y + 1));
+                - (at(x - 1, y - 1) + 2 * at(x - 1, y) + at(x - 1, y + 1));
             const double gy = (at(x - 1, y + 1) + 2 * at(x, y + 1) + at(x + 1, y + 1))
-                              - (at(x - 1, y - 1) + 2 * at(x, y - 1) + at(x + 1, y - 1));
+                - (at(x - 1, y - 1) + 2 * at(x, y - 1) + at(x + 1, y - 1));
             const double strength = std::sqrt(std::hypot(gx, gy));
             if (strength == 0.0)
                 continue;

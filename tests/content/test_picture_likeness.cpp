@@ -4,9 +4,9 @@
 // The likeness measure is in PictureLikeness.h; its limits are set here.
 
 #include "PictureLikeness.h"
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
+#include "core/modPROGMAIN.h"
 #include "support/TestSupport.h"
 
 #include <QColor>
@@ -25,8 +25,12 @@ constexpr double LookAlikeLimit = 0.10;
 
 // The British words and the American words that take their place: the only words that share a photo.
 const QList<QPair<QString, QString>> SharedPhotos = {
-    {"AUBERGINE", "EGGPLANT"}, {"CHILLI", "CHILI"},     {"COURGETTE", "ZUCCHINI"},
-    {"FOOTBALL", "SOCCER"},    {"JEWELLERY", "JEWELRY"}, {"UNDERGROUND", "SUBWAY"},
+    { "AUBERGINE", "EGGPLANT" },
+    { "CHILLI", "CHILI" },
+    { "COURGETTE", "ZUCCHINI" },
+    { "FOOTBALL", "SOCCER" },
+    { "JEWELLERY", "JEWELRY" },
+    { "UNDERGROUND", "SUBWAY" },
 };
 
 QImage Photo(const QString& name)
@@ -126,7 +130,8 @@ QStringList LookAlikes(const Outlines& outlines, const QString& subjectLists, bo
                     alike << QStringLiteral("%1 %2/%3 %4").arg(key, names[i], names[j]).arg(d, 0, 'f', 3);
             }
         if (report)
-            qInfo("%-10s %2lld photos, nearest two %.3f %s", qPrintable(key), qlonglong(names.size()), nearest, qPrintable(pair));
+            qInfo("%-10s %2lld photos, nearest two %.3f %s", qPrintable(key), qlonglong(names.size()), nearest,
+                qPrintable(pair));
     }
     return alike;
 }
@@ -161,9 +166,8 @@ private slots:
         QTest::newRow("kangaroo made grey") << kangaroo << Recoloured(kangaroo, 28, 0.25);
         QTest::newRow("tortoise made green") << tortoise << Recoloured(tortoise, 110, 1.0);
         QTest::newRow("tortoise made blue") << tortoise << Recoloured(tortoise, 210, 0.8);
-        QTest::newRow("earlier night and sunset")
-            << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-night.jpg"))
-            << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-sunset.jpg"));
+        QTest::newRow("earlier night and sunset") << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-night.jpg"))
+                                                  << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-sunset.jpg"));
     }
     void recoloursAreCaught()
     {
@@ -217,10 +221,10 @@ private slots:
     {
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("second");
-        for (const auto& [a, b] : QList<QPair<const char*, const char*>>{
-                 {"KANGAROO", "WALLABY"}, {"TURTLE", "TORTOISE"}, {"NIGHT", "SUNSET"}, {"BLUESEA", "OCEAN"},
-                 {"FLUTE", "RECORDER"}, {"JET", "AIRPLANE"}, {"COAST", "SUMMER"}, {"FROST", "SNOW"},
-                 {"FERRY", "SHIP"}, {"LIME", "WATERMELON"}, {"GUITAR", "REDGUITAR"}})
+        for (const auto& [a, b] : QList<QPair<const char*, const char*>> { { "KANGAROO", "WALLABY" },
+                 { "TURTLE", "TORTOISE" }, { "NIGHT", "SUNSET" }, { "BLUESEA", "OCEAN" }, { "FLUTE", "RECORDER" },
+                 { "JET", "AIRPLANE" }, { "COAST", "SUMMER" }, { "FROST", "SNOW" }, { "FERRY", "SHIP" },
+                 { "LIME", "WATERMELON" }, { "GUITAR", "REDGUITAR" } })
             QTest::addRow("%s/%s", a, b) << QString::fromLatin1(a) << QString::fromLatin1(b);
     }
     void formerLookAlikesAreApart()

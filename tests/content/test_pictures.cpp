@@ -1,8 +1,8 @@
 // The picture operations: button skins, window backgrounds and word photos, decoded straight
 // from the resources; a missing or broken resource leaves the target as it was.
 
-#include "controls/Skins.h"
 #include "content/ResourceStore.h"
+#include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "support/TestSupport.h"
 
@@ -22,7 +22,7 @@ QPixmap Solid(QColor colour, QSize size = QSize(41, 41))
 struct DesignedButton {
     QWidget form;
     picbtn* button = new picbtn(&form, QStringLiteral("btnpHELP"), QRect(10, 10, 60, 22));
-    QPixmap faces[4] = {Solid(Qt::blue), Solid(Qt::yellow), Solid(Qt::red), Solid(Qt::gray)};
+    QPixmap faces[4] = { Solid(Qt::blue), Solid(Qt::yellow), Solid(Qt::red), Solid(Qt::gray) };
     DesignedButton()
     {
         button->SetPictureNormal(faces[0]);
@@ -32,8 +32,8 @@ struct DesignedButton {
     }
     QList<qint64> keys() const
     {
-        return {button->PictureNormal().cacheKey(), button->PictureHLight().cacheKey(),
-                button->PicturePressed().cacheKey(), button->PictureDisabled().cacheKey()};
+        return { button->PictureNormal().cacheKey(), button->PictureHLight().cacheKey(),
+            button->PicturePressed().cacheKey(), button->PictureDisabled().cacheKey() };
     }
 };
 
@@ -68,10 +68,9 @@ private slots:
     {
         DesignedButton b;
         ButtonSkinLoad(b.button, QStringLiteral("BTN"));
-        const QList<QPair<QPixmap, const char*>> faces{{b.button->PictureNormal(), "BTNNORMAL"},
-                                                       {b.button->PictureHLight(), "BTNHL"},
-                                                       {b.button->PicturePressed(), "BTNPRESSED"},
-                                                       {b.button->PictureDisabled(), "BTNDISABLED"}};
+        const QList<QPair<QPixmap, const char*>> faces { { b.button->PictureNormal(), "BTNNORMAL" },
+            { b.button->PictureHLight(), "BTNHL" }, { b.button->PicturePressed(), "BTNPRESSED" },
+            { b.button->PictureDisabled(), "BTNDISABLED" } };
         for (const auto& [face, name] : faces) {
             // The bitmap inside its rounded shape; the filled area outside it is transparent.
             const QImage shown = face.toImage().convertToFormat(QImage::Format_ARGB32);
@@ -145,7 +144,8 @@ private slots:
         FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), &form);
         const QBrush brush = form.palette().brush(QPalette::Window);
         QCOMPARE(brush.texture().size(), QSize(670, 560));
-        QCOMPARE(brush.texture().toImage(), Decoded("DIALOG", "MAIN").convertToFormat(brush.texture().toImage().format()));
+        QCOMPARE(
+            brush.texture().toImage(), Decoded("DIALOG", "MAIN").convertToFormat(brush.texture().toImage().format()));
         QVERIFY(form.autoFillBackground());
     }
 
@@ -222,10 +222,14 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
-        QTest::newRow("jpeg") << "CUSTOM" << "APPLE";
-        QTest::newRow("progressive background") << "DIALOG" << "MAIN";
-        QTest::newRow("bitmap") << "BITMAP" << "BTNNORMAL";
-        QTest::newRow("png") << "FACES" << "TILE_A_NORMAL";
+        QTest::newRow("jpeg") << "CUSTOM"
+                              << "APPLE";
+        QTest::newRow("progressive background") << "DIALOG"
+                                                << "MAIN";
+        QTest::newRow("bitmap") << "BITMAP"
+                                << "BTNNORMAL";
+        QTest::newRow("png") << "FACES"
+                             << "TILE_A_NORMAL";
     }
     void decodingSurvivesDamage()
     {
@@ -233,7 +237,8 @@ private slots:
         QFETCH(QString, name);
         const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
         QVERIFY(!real.isEmpty());
-        for (qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(10), qsizetype(64), real.size() / 3, real.size() - 1}) {
+        for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(10), qsizetype(64), real.size() / 3,
+                 real.size() - 1 }) {
             ResourceStore::SetOverride(type, name, real.left(cut));
             ResourcePicture(type, name); // may decode a partial picture or nothing; must not crash
         }

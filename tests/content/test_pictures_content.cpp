@@ -82,9 +82,9 @@ private slots:
     {
         QTest::addColumn<QString>("name");
         QTest::addColumn<QSize>("size");
-        for (const char* state : {"NORMAL", "HL", "PRESSED", "DISABLED"})
+        for (const char* state : { "NORMAL", "HL", "PRESSED", "DISABLED" })
             QTest::newRow(state) << QStringLiteral("BTN") + state << QSize(140, 39);
-        for (const char* state : {"NORMAL", "HL", "PRESSED"})
+        for (const char* state : { "NORMAL", "HL", "PRESSED" })
             QTest::addRow("SPEAKER%s", state) << QStringLiteral("BTNSPEAKER") + state << QSize(40, 39);
     }
     void buttonSkins()
@@ -108,23 +108,23 @@ private slots:
     {
         QList<QPair<QString, QSize>> expected;
         for (char letter = 'A'; letter <= 'Z'; ++letter)
-            for (const char* state : {"NORMAL", "HL", "PRESSED", "DISABLED"})
+            for (const char* state : { "NORMAL", "HL", "PRESSED", "DISABLED" })
                 expected << qMakePair(QStringLiteral("TILE_%1_%2").arg(QChar(letter)).arg(state), QSize(41, 41));
-        for (const char* activity : {"ALPHABET", "PAIRS", "WORDS", "PICANDWORDS", "WRITEALONG"})
-            for (const char* state : {"NORMAL", "HL"})
+        for (const char* activity : { "ALPHABET", "PAIRS", "WORDS", "PICANDWORDS", "WRITEALONG" })
+            for (const char* state : { "NORMAL", "HL" })
                 expected << qMakePair(QStringLiteral("ACT_%1_%2").arg(activity, state), QSize(100, 75));
-        for (const char* subject : {"ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
-                                    "TRANSPORT", "VEGETABLES"})
-            for (const char* state : {"NORMAL", "HL", "PRESSED"})
+        for (const char* subject : { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
+                 "TRANSPORT", "VEGETABLES" })
+            for (const char* state : { "NORMAL", "HL", "PRESSED" })
                 expected << qMakePair(QStringLiteral("SUBJ_%1_%2").arg(subject, state), QSize(100, 75));
-        for (const char* flag : {"BRITISH", "AMERICAN", "KOREAN"})
-            for (const char* state : {"NORMAL", "HL", "PRESSED"})
+        for (const char* flag : { "BRITISH", "AMERICAN", "KOREAN" })
+            for (const char* state : { "NORMAL", "HL", "PRESSED" })
                 expected << qMakePair(QStringLiteral("FLAG_%1_%2").arg(flag, state), QSize(160, 110));
         expected << qMakePair(QStringLiteral("LOGO"), QSize(550, 106));
         for (const auto& [name, size] : expected) {
             const Picture p = Read(QStringLiteral("FACES"), name);
             QVERIFY2(p.image.size() == size,
-                     qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(p.image.width()).arg(p.image.height())));
+                qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(p.image.width()).arg(p.image.height())));
         }
     }
 

@@ -18,12 +18,24 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("file"); // under resources/
         // A name that begins another one (CAR, CARROT) is found on its own.
-        QTest::newRow("CAR") << "WORDS" << "CAR" << "WORDS/CAR.wav";
-        QTest::newRow("CARROT") << "WORDS" << "CARROT" << "WORDS/CARROT.wav";
-        QTest::newRow("ICE") << "words" << "Ice" << "WORDS/ICE.wav";
-        QTest::newRow("ICECREAM") << "Words" << "icecream" << "WORDS/ICECREAM.wav";
-        QTest::newRow("lower-case file") << "icon" << "PELLARO-16" << "ICON/pellaro-16.png";
-        QTest::newRow("first of all") << "AUDIO" << "BELLHIGH" << "AUDIO/BELLHIGH.wav";
+        QTest::newRow("CAR") << "WORDS"
+                             << "CAR"
+                             << "WORDS/CAR.wav";
+        QTest::newRow("CARROT") << "WORDS"
+                                << "CARROT"
+                                << "WORDS/CARROT.wav";
+        QTest::newRow("ICE") << "words"
+                             << "Ice"
+                             << "WORDS/ICE.wav";
+        QTest::newRow("ICECREAM") << "Words"
+                                  << "icecream"
+                                  << "WORDS/ICECREAM.wav";
+        QTest::newRow("lower-case file") << "icon"
+                                         << "PELLARO-16"
+                                         << "ICON/pellaro-16.png";
+        QTest::newRow("first of all") << "AUDIO"
+                                      << "BELLHIGH"
+                                      << "AUDIO/BELLHIGH.wav";
     }
     void readsTheDeliveredFile()
     {
@@ -40,12 +52,18 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<QString>("name");
-        QTest::newRow("no such name") << "WORDS" << "CA";
-        QTest::newRow("longer than any") << "WORDS" << "CARROTS";
-        QTest::newRow("no such type") << "WORD" << "CAR";
-        QTest::newRow("type and name run together") << "" << "WORDS/CAR";
-        QTest::newRow("with the extension") << "WORDS" << "CAR.wav";
-        QTest::newRow("empty") << "" << "";
+        QTest::newRow("no such name") << "WORDS"
+                                      << "CA";
+        QTest::newRow("longer than any") << "WORDS"
+                                         << "CARROTS";
+        QTest::newRow("no such type") << "WORD"
+                                      << "CAR";
+        QTest::newRow("type and name run together") << ""
+                                                    << "WORDS/CAR";
+        QTest::newRow("with the extension") << "WORDS"
+                                            << "CAR.wav";
+        QTest::newRow("empty") << ""
+                               << "";
     }
     void missingResources()
     {

@@ -6,9 +6,9 @@
 #include <QSet>
 #include <QtTest>
 
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
+#include "core/modPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -23,36 +23,40 @@ QStringList split(const char* commaSeparated)
 const WordLists& britishLetters()
 {
     static const WordLists lists = {
-        {"A", split("Airplane, Ambulance, Apple, Aubergine, Autumn")},
-        {"B", split("Banana, Baseball, Basketball, Bear, Bicycle, Blackberry, Black Shoe, "
-                    "Blueberry, Blue Car, Blue Sea, Broccoli, Brown Bag, Bus")},
-        {"C", split("Camel, Car, Carrot, Cat, Cherry, Chilli, Cloud, Corn, Courgette")},
-        {"D", split("Diving, Dog, Dolphin, Drum, Duck")},
-        {"E", split("Eagle, Ear, Earth, Egg, Elephant, Emu, Eye")},
-        {"F", split("Ferry, Fish, Fishing, Flute, Fog, Football, Frost")},
-        {"G", split("Garlic, Giraffe, Golf, Goose, Grape, Green Frog, Green Plant, Guitar")},
-        {"H", split("Hamster, Helicopter, Hippopotamus, Horse, Hyena")},
-        {"I", split("Ibis, Ice, Ice cream, Iguana, Island")},
-        {"J", split("Jaguar, Jellyfish, Jet, Jewellery")},
-        {"K", split("Kangaroo, Key, Kitten, Kiwi Fruit, Knife and Fork, Koala, Kookaburra")},
-        {"L", split("Lemon, Lettuce, Lightning, Lime, Lion")},
-        {"M", split("Mandolin, Mango, Melon, Moon, Motorcycle, Mushroom")},
-        {"N", split("Nest, Night, Noodles, Nose, Nut")},
-        {"O", split("Ocean, Onion, Orange, Orange Flower, Orange Pencil")},
-        {"P", split("Parrot, Pea, Piano, Pineapple, Ping Pong, Pink Flowers, Potato, Pumpkin, "
-                    "Purple Glove")},
-        {"Q", split("Quail, Queen, Quokka")},
-        {"R", split("Rabbit, Radish, Rain, Rainbow, Recorder, Red Guitar, Red Telephone, "
-                    "Rhinoceros, Rock, Running")},
-        {"S", split("Ship, Ski, Snow, Squirrel, Storm, Strawberry, Summer, Sunset")},
-        {"T", split("Tiger, Tomato, Tortoise, Tractor, Train, Tropical Fish, Truck, Turtle")},
-        {"U", split("Umbrella, Underground, Unicorn")},
-        {"V", split("Violet Flowers, Violin, Volcano")},
-        {"W", split("Wallaby, Water Melon, Whale, Whistle, White Cup, White Flowers, Wind, "
-                    "Winter")},
-        {"X", split("X ray, Xylophone")},
-        {"Y", split("Yacht, Yellow Balloons, Yellow Flowers, Yoghurt")},
-        {"Z", split("Zebra, Zip, Zoo")},
+        { "A", split("Airplane, Ambulance, Apple, Aubergine, Autumn") },
+        { "B",
+            split("Banana, Baseball, Basketball, Bear, Bicycle, Blackberry, Black Shoe, "
+                  "Blueberry, Blue Car, Blue Sea, Broccoli, Brown Bag, Bus") },
+        { "C", split("Camel, Car, Carrot, Cat, Cherry, Chilli, Cloud, Corn, Courgette") },
+        { "D", split("Diving, Dog, Dolphin, Drum, Duck") },
+        { "E", split("Eagle, Ear, Earth, Egg, Elephant, Emu, Eye") },
+        { "F", split("Ferry, Fish, Fishing, Flute, Fog, Football, Frost") },
+        { "G", split("Garlic, Giraffe, Golf, Goose, Grape, Green Frog, Green Plant, Guitar") },
+        { "H", split("Hamster, Helicopter, Hippopotamus, Horse, Hyena") },
+        { "I", split("Ibis, Ice, Ice cream, Iguana, Island") },
+        { "J", split("Jaguar, Jellyfish, Jet, Jewellery") },
+        { "K", split("Kangaroo, Key, Kitten, Kiwi Fruit, Knife and Fork, Koala, Kookaburra") },
+        { "L", split("Lemon, Lettuce, Lightning, Lime, Lion") },
+        { "M", split("Mandolin, Mango, Melon, Moon, Motorcycle, Mushroom") },
+        { "N", split("Nest, Night, Noodles, Nose, Nut") },
+        { "O", split("Ocean, Onion, Orange, Orange Flower, Orange Pencil") },
+        { "P",
+            split("Parrot, Pea, Piano, Pineapple, Ping Pong, Pink Flowers, Potato, Pumpkin, "
+                  "Purple Glove") },
+        { "Q", split("Quail, Queen, Quokka") },
+        { "R",
+            split("Rabbit, Radish, Rain, Rainbow, Recorder, Red Guitar, Red Telephone, "
+                  "Rhinoceros, Rock, Running") },
+        { "S", split("Ship, Ski, Snow, Squirrel, Storm, Strawberry, Summer, Sunset") },
+        { "T", split("Tiger, Tomato, Tortoise, Tractor, Train, Tropical Fish, Truck, Turtle") },
+        { "U", split("Umbrella, Underground, Unicorn") },
+        { "V", split("Violet Flowers, Violin, Volcano") },
+        { "W",
+            split("Wallaby, Water Melon, Whale, Whistle, White Cup, White Flowers, Wind, "
+                  "Winter") },
+        { "X", split("X ray, Xylophone") },
+        { "Y", split("Yacht, Yellow Balloons, Yellow Flowers, Yoghurt") },
+        { "Z", split("Zebra, Zip, Zoo") },
     };
     return lists;
 }
@@ -68,71 +72,92 @@ WordLists withBlocks(WordLists lists, const WordLists& changed)
 
 const WordLists& americanLetters()
 {
-    static const WordLists lists = withBlocks(britishLetters(), {
-        {"A", split("Airplane, Ambulance, Apple, Autumn")},
-        {"C", split("Camel, Car, Carrot, Cat, Cherry, Chili, Cloud, Corn")},
-        {"E", split("Eagle, Ear, Earth, Egg, Eggplant, Elephant, Emu, Eye")},
-        {"F", split("Ferry, Fish, Fishing, Flute, Fog, Frost")},
-        {"J", split("Jaguar, Jellyfish, Jet, Jewelry")},
-        {"S", split("Ship, Ski, Snow, Soccer, Squirrel, Storm, Strawberry, Subway, Summer, "
-                    "Sunset")},
-        {"U", split("Umbrella, Unicorn")},
-        {"Z", split("Zebra, Zip, Zoo, Zucchini")},
-    });
+    static const WordLists lists = withBlocks(britishLetters(),
+        {
+            { "A", split("Airplane, Ambulance, Apple, Autumn") },
+            { "C", split("Camel, Car, Carrot, Cat, Cherry, Chili, Cloud, Corn") },
+            { "E", split("Eagle, Ear, Earth, Egg, Eggplant, Elephant, Emu, Eye") },
+            { "F", split("Ferry, Fish, Fishing, Flute, Fog, Frost") },
+            { "J", split("Jaguar, Jellyfish, Jet, Jewelry") },
+            { "S",
+                split("Ship, Ski, Snow, Soccer, Squirrel, Storm, Strawberry, Subway, Summer, "
+                      "Sunset") },
+            { "U", split("Umbrella, Unicorn") },
+            { "Z", split("Zebra, Zip, Zoo, Zucchini") },
+        });
     return lists;
 }
 
 const WordLists& britishSubjects()
 {
     static const WordLists lists = {
-        {"ANIMALS", split("Bear, Camel, Dolphin, Duck, Eagle, Elephant, Emu, Giraffe, Goose, "
-                          "Hippopotamus, Horse, Hyena, Ibis, Jaguar, Jellyfish, Kangaroo, Koala, "
-                          "Kookaburra, Lion, Nest, Quail, Quokka, Rhinoceros, Squirrel, Tiger, "
-                          "Turtle, Unicorn, Wallaby, Whale, Zebra, Zoo")},
-        {"COLORS", split("Black shoe, Blue car, Blue sea, Brown bag, Green frog, Green plant, "
-                         "Orange flower, Orange pencil, Pink flowers, Purple glove, Red guitar, "
-                         "Red telephone, Violet flowers, White cup, White flowers, "
-                         "Yellow balloons, Yellow flowers")},
-        {"FRUIT", split("Apple, Banana, Blackberry, Blueberry, Cherry, Grape, Kiwi fruit, Lemon, "
-                        "Lime, Mango, Melon, Orange, Pineapple, Strawberry, Watermelon")},
-        {"GENERAL", split("Ear, Egg, Eye, Ice cream, Jewellery, Key, Knife and fork, Noodles, "
-                          "Nose, Nut, Queen, X ray, Yoghurt, Zip")},
-        {"MUSICAL", split("Drum, Flute, Guitar, Mandolin, Piano, Recorder, Trumpet, Violin, "
-                          "Xylophone")},
-        {"NATURAL", split("Autumn, Cloud, Coast, Earth, Fog, Frost, Ice, Island, Lightning, "
-                          "Moon, Night, Ocean, Rain, Rainbow, Rock, Snow, Storm, Summer, Sunset, "
-                          "Umbrella, Volcano, Wind, Winter")},
-        {"PETS", split("Cat, Dog, Fish, Hamster, Iguana, Kitten, Parrot, Rabbit, Tortoise, "
-                       "Tropical fish")},
-        {"SPORTS", split("Baseball, Basketball, Diving, Fishing, Football, Golf, Ping pong, "
-                         "Running, Ski, Whistle")},
-        {"TRANSPORT", split("Airplane, Ambulance, Bicycle, Bus, Car, Ferry, Helicopter, Jet, "
-                            "Motorcycle, Ship, Tractor, Train, Truck, Underground, Yacht")},
-        {"VEGETABLES", split("Aubergine, Broccoli, Carrot, Chilli, Corn, Courgette, Garlic, "
-                             "Lettuce, Mushroom, Onion, Pea, Potato, Pumpkin, Radish, Tomato")},
+        { "ANIMALS",
+            split("Bear, Camel, Dolphin, Duck, Eagle, Elephant, Emu, Giraffe, Goose, "
+                  "Hippopotamus, Horse, Hyena, Ibis, Jaguar, Jellyfish, Kangaroo, Koala, "
+                  "Kookaburra, Lion, Nest, Quail, Quokka, Rhinoceros, Squirrel, Tiger, "
+                  "Turtle, Unicorn, Wallaby, Whale, Zebra, Zoo") },
+        { "COLORS",
+            split("Black shoe, Blue car, Blue sea, Brown bag, Green frog, Green plant, "
+                  "Orange flower, Orange pencil, Pink flowers, Purple glove, Red guitar, "
+                  "Red telephone, Violet flowers, White cup, White flowers, "
+                  "Yellow balloons, Yellow flowers") },
+        { "FRUIT",
+            split("Apple, Banana, Blackberry, Blueberry, Cherry, Grape, Kiwi fruit, Lemon, "
+                  "Lime, Mango, Melon, Orange, Pineapple, Strawberry, Watermelon") },
+        { "GENERAL",
+            split("Ear, Egg, Eye, Ice cream, Jewellery, Key, Knife and fork, Noodles, "
+                  "Nose, Nut, Queen, X ray, Yoghurt, Zip") },
+        { "MUSICAL",
+            split("Drum, Flute, Guitar, Mandolin, Piano, Recorder, Trumpet, Violin, "
+                  "Xylophone") },
+        { "NATURAL",
+            split("Autumn, Cloud, Coast, Earth, Fog, Frost, Ice, Island, Lightning, "
+                  "Moon, Night, Ocean, Rain, Rainbow, Rock, Snow, Storm, Summer, Sunset, "
+                  "Umbrella, Volcano, Wind, Winter") },
+        { "PETS",
+            split("Cat, Dog, Fish, Hamster, Iguana, Kitten, Parrot, Rabbit, Tortoise, "
+                  "Tropical fish") },
+        { "SPORTS",
+            split("Baseball, Basketball, Diving, Fishing, Football, Golf, Ping pong, "
+                  "Running, Ski, Whistle") },
+        { "TRANSPORT",
+            split("Airplane, Ambulance, Bicycle, Bus, Car, Ferry, Helicopter, Jet, "
+                  "Motorcycle, Ship, Tractor, Train, Truck, Underground, Yacht") },
+        { "VEGETABLES",
+            split("Aubergine, Broccoli, Carrot, Chilli, Corn, Courgette, Garlic, "
+                  "Lettuce, Mushroom, Onion, Pea, Potato, Pumpkin, Radish, Tomato") },
     };
     return lists;
 }
 
 const WordLists& americanSubjects()
 {
-    static const WordLists lists = withBlocks(britishSubjects(), {
-        {"GENERAL", split("Ear, Egg, Eye, Ice cream, Jewelry, Key, Knife and fork, Noodles, "
-                          "Nose, Nut, Queen, X ray, Yoghurt, Zip")},
-        {"SPORTS", split("Baseball, Basketball, Diving, Fishing, Golf, Ping Pong, Running, Ski, "
-                         "Soccer, Whistle")},
-        {"TRANSPORT", split("Airplane, Ambulance, Bicycle, Bus, Car, Ferry, Helicopter, Jet, "
-                            "Motorcycle, Ship, Subway, Tractor, Train, Truck, Yacht")},
-        {"VEGETABLES", split("Broccoli, Carrot, Chili, Corn, Eggplant, Garlic, Lettuce, "
-                             "Mushroom, Onion, Pea, Potato, Pumpkin, Radish, Tomato, Zucchini")},
-    });
+    static const WordLists lists = withBlocks(britishSubjects(),
+        {
+            { "GENERAL",
+                split("Ear, Egg, Eye, Ice cream, Jewelry, Key, Knife and fork, Noodles, "
+                      "Nose, Nut, Queen, X ray, Yoghurt, Zip") },
+            { "SPORTS",
+                split("Baseball, Basketball, Diving, Fishing, Golf, Ping Pong, Running, Ski, "
+                      "Soccer, Whistle") },
+            { "TRANSPORT",
+                split("Airplane, Ambulance, Bicycle, Bus, Car, Ferry, Helicopter, Jet, "
+                      "Motorcycle, Ship, Subway, Tractor, Train, Truck, Yacht") },
+            { "VEGETABLES",
+                split("Broccoli, Carrot, Chili, Corn, Eggplant, Garlic, Lettuce, "
+                      "Mushroom, Onion, Pea, Potato, Pumpkin, Radish, Tomato, Zucchini") },
+        });
     return lists;
 }
 
 // The British words and the American words that take their place.
 const QList<QPair<QString, QString>> WordSwaps = {
-    {"Aubergine", "Eggplant"}, {"Chilli", "Chili"}, {"Courgette", "Zucchini"},
-    {"Football", "Soccer"}, {"Jewellery", "Jewelry"}, {"Underground", "Subway"},
+    { "Aubergine", "Eggplant" },
+    { "Chilli", "Chili" },
+    { "Courgette", "Zucchini" },
+    { "Football", "Soccer" },
+    { "Jewellery", "Jewelry" },
+    { "Underground", "Subway" },
 };
 
 QStringList allWords(const WordLists& lists)
@@ -178,7 +203,7 @@ QList<LetterBlock> letterBlocks(const QString& name)
     QList<LetterBlock> blocks;
     qsizetype at = 0;
     while (at + 1 < lines.size()) {
-        LetterBlock block{lines.at(at), {}, {}};
+        LetterBlock block { lines.at(at), {}, {} };
         const int count = lines.at(at + 1).toInt();
         at += 2;
         for (int i = 0; i < count && at + 3 < lines.size(); ++i, at += 4) {
@@ -194,22 +219,22 @@ QList<LetterBlock> letterBlocks(const QString& name)
 QString americanForms(QString sentence)
 {
     static const QList<QPair<QString, QString>> forms = {
-        {"colour", "color"},
-        {"coloured", "colored"},
-        {"flavour", "flavor"},
-        {"on my holidays by an airplane", "on vacation by airplane"},
-        {"to hospital", "to the hospital"},
-        {"in the basketball team", "on the basketball team"},
-        {"queue for", "wait in line for"},
-        {"petrol", "gas"},
-        {"jacket potatoes", "baked potatoes"},
-        {"ball of wool", "ball of yarn"},
-        {"lay the table", "set the table"},
-        {"do up my coat with a zip", "zip up my coat"},
+        { "colour", "color" },
+        { "coloured", "colored" },
+        { "flavour", "flavor" },
+        { "on my holidays by an airplane", "on vacation by airplane" },
+        { "to hospital", "to the hospital" },
+        { "in the basketball team", "on the basketball team" },
+        { "queue for", "wait in line for" },
+        { "petrol", "gas" },
+        { "jacket potatoes", "baked potatoes" },
+        { "ball of wool", "ball of yarn" },
+        { "lay the table", "set the table" },
+        { "do up my coat with a zip", "zip up my coat" },
     };
     for (const auto& [british, american] : forms) {
-        const QRegularExpression whole(QStringLiteral("\\b%1\\b").arg(british),
-                                       QRegularExpression::CaseInsensitiveOption);
+        const QRegularExpression whole(
+            QStringLiteral("\\b%1\\b").arg(british), QRegularExpression::CaseInsensitiveOption);
         QRegularExpressionMatch match;
         while ((match = whole.match(sentence)).hasMatch()) {
             QString replacement = american;
@@ -232,8 +257,7 @@ bool usesWord(const QString& sentence, const QString& word)
 {
     const QString lower = sentence.toLower();
     const QString wanted = word.toLower();
-    return lower.contains(wanted)
-           || (wanted.endsWith(QLatin1Char('y')) && lower.contains(wanted.chopped(1) + "ies"));
+    return lower.contains(wanted) || (wanted.endsWith(QLatin1Char('y')) && lower.contains(wanted.chopped(1) + "ies"));
 }
 
 } // namespace
@@ -286,10 +310,10 @@ private slots:
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("counts");
         QTest::addColumn<WordLists>("expected");
-        QTest::newRow("British") << "ENGLISH" << "5 13 9 5 7 7 8 5 5 4 7 5 6 5 5 9 3 10 8 8 3 3 8 2 4 3"
-                                 << britishLetters();
-        QTest::newRow("American") << "AMERICAN" << "4 13 8 5 8 6 8 5 5 4 7 5 6 5 5 9 3 10 10 8 2 3 8 2 4 4"
-                                  << americanLetters();
+        QTest::newRow("British") << "ENGLISH"
+                                 << "5 13 9 5 7 7 8 5 5 4 7 5 6 5 5 9 3 10 8 8 3 3 8 2 4 3" << britishLetters();
+        QTest::newRow("American") << "AMERICAN"
+                                  << "4 13 8 5 8 6 8 5 5 4 7 5 6 5 5 9 3 10 10 8 2 3 8 2 4 4" << americanLetters();
     }
 
     // Block and entry order, counts and words, read line by line and through the readers.
@@ -352,7 +376,7 @@ private slots:
                     QVERIFY2(usesWord(sentence, block.words.at(i)), qPrintable(sentence));
                     QVERIFY2(!seen.contains(sentence), qPrintable(sentence));
                     QVERIFY2(sentence.back() == '.' || sentence.back() == '?' || sentence.back() == '!',
-                             qPrintable(sentence));
+                        qPrintable(sentence));
                     seen.insert(sentence);
                 }
             }
@@ -364,9 +388,8 @@ private slots:
     {
         const QStringList lines = dataLines("ENG_INF");
         QCOMPARE(lines.mid(0, 7),
-                 QStringList({"A", "5", "Airplane", "An Airplane can fly very high.",
-                              "I go on my holidays by an airplane.", "An airplane can be very noisy.",
-                              "Ambulance"}));
+            QStringList({ "A", "5", "Airplane", "An Airplane can fly very high.", "I go on my holidays by an airplane.",
+                "An airplane can be very noisy.", "Ambulance" }));
     }
 
     // Shared words keep their sentences but for the British spellings and phrases (colour,
@@ -402,8 +425,7 @@ private slots:
                     }
                     QCOMPARE(theirs.at(s), expected);
                     for (const auto& [british, unused] : WordSwaps)
-                        QVERIFY2(!theirs.at(s).contains(british, Qt::CaseInsensitive),
-                                 qPrintable(theirs.at(s)));
+                        QVERIFY2(!theirs.at(s).contains(british, Qt::CaseInsensitive), qPrintable(theirs.at(s)));
                 }
             }
         }
@@ -427,7 +449,7 @@ private slots:
 
         // The blocks in order, read line by line.
         const QStringList lines = dataLines(setPrefix(variant) + "WRDS");
-        const QList<int> sizes = {31, 17, 15, 14, 9, 23, 10, 10, 15, 15};
+        const QList<int> sizes = { 31, 17, 15, 14, 9, 23, 10, 10, 15, 15 };
         qsizetype at = 0;
         for (int b = 0; b < expected.size(); ++b) {
             QCOMPARE(lines.at(at), expected.at(b).first);
@@ -483,7 +505,7 @@ private slots:
     {
         QSet<QString> names;
         QSet<QString> subjectOnly;
-        for (const QString variant : {"ENGLISH", "AMERICAN"}) {
+        for (const QString variant : { "ENGLISH", "AMERICAN" }) {
             const QString letters = WordDataText(variant, "INF");
             for (int b = 0; b < 26; ++b) {
                 const QString letter(QChar('A' + b));
@@ -493,14 +515,14 @@ private slots:
             for (const QString& word : PictureWords(WordDataText(variant, "PICANDWORDS")))
                 names.insert(WordResourceName(word));
         }
-        for (const QString variant : {"ENGLISH", "AMERICAN"}) {
+        for (const QString variant : { "ENGLISH", "AMERICAN" }) {
             const QString subjects = WordDataText(variant, "WRDS");
             for (const auto& [subject, unused] : britishSubjects())
                 for (const QString& word : SubjectWords(subject, subjects).words)
                     if (!names.contains(WordResourceName(word)))
                         subjectOnly.insert(WordResourceName(word));
         }
-        QCOMPARE(subjectOnly, QSet<QString>({"COAST", "TRUMPET"}));
+        QCOMPARE(subjectOnly, QSet<QString>({ "COAST", "TRUMPET" }));
         names += subjectOnly;
         QCOMPARE(names.size(), 165);
         for (const auto& [british, american] : WordSwaps) {
@@ -508,7 +530,7 @@ private slots:
             QVERIFY(names.contains(WordResourceName(american)));
         }
 
-        for (const QString type : {"CUSTOM", "WORDS"}) {
+        for (const QString type : { "CUSTOM", "WORDS" }) {
             const QStringList delivered = ResourceStore::Names(type);
             if (delivered.isEmpty())
                 continue; // that content is not delivered yet

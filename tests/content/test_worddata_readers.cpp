@@ -20,8 +20,7 @@ QString letterData(const QString& variant)
 
 LetterEntry walk(Walk kind, const QString& letter, int index, const QString& data)
 {
-    return kind == Walk::Word ? LetterWordWalk(letter, index, data)
-                              : LetterPictureWalk(letter, index, data);
+    return kind == Walk::Word ? LetterWordWalk(letter, index, data) : LetterPictureWalk(letter, index, data);
 }
 
 // Adds the columns that describe what a walk found.
@@ -61,12 +60,24 @@ private slots:
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("withoutBlanks");
-        QTest::newRow("letter data form") << "Ice cream" << "ICECREAM" << "Icecream";
-        QTest::newRow("picture list form") << "Ice Cream" << "ICECREAM" << "IceCream";
-        QTest::newRow("several blanks") << "Knife and Fork" << "KNIFEANDFORK" << "KnifeandFork";
-        QTest::newRow("one letter first") << "X ray" << "XRAY" << "Xray";
-        QTest::newRow("one word") << "Quokka" << "QUOKKA" << "Quokka";
-        QTest::newRow("empty") << "" << "" << "";
+        QTest::newRow("letter data form") << "Ice cream"
+                                          << "ICECREAM"
+                                          << "Icecream";
+        QTest::newRow("picture list form") << "Ice Cream"
+                                           << "ICECREAM"
+                                           << "IceCream";
+        QTest::newRow("several blanks") << "Knife and Fork"
+                                        << "KNIFEANDFORK"
+                                        << "KnifeandFork";
+        QTest::newRow("one letter first") << "X ray"
+                                          << "XRAY"
+                                          << "Xray";
+        QTest::newRow("one word") << "Quokka"
+                                  << "QUOKKA"
+                                  << "Quokka";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << "";
     }
 
     void wordResourceName()
@@ -83,12 +94,24 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("character");
         QTest::addColumn<QString>("count");
-        QTest::newRow("separators") << "Ant|Bee|Cat|" << "|" << "3";
-        QTest::newRow("empty text") << "" << "|" << "0";
-        QTest::newRow("none there") << "Ant" << "|" << "0";
-        QTest::newRow("case matters") << "aAaA" << "a" << "2";
-        QTest::newRow("two characters never match") << "aaaa" << "aa" << "0";
-        QTest::newRow("no character") << "aaaa" << "" << "0";
+        QTest::newRow("separators") << "Ant|Bee|Cat|"
+                                    << "|"
+                                    << "3";
+        QTest::newRow("empty text") << ""
+                                    << "|"
+                                    << "0";
+        QTest::newRow("none there") << "Ant"
+                                    << "|"
+                                    << "0";
+        QTest::newRow("case matters") << "aAaA"
+                                      << "a"
+                                      << "2";
+        QTest::newRow("two characters never match") << "aaaa"
+                                                    << "aa"
+                                                    << "0";
+        QTest::newRow("no character") << "aaaa"
+                                      << ""
+                                      << "0";
     }
 
     void characterCount()
@@ -184,21 +207,26 @@ private slots:
         QTest::newRow("well formed") << two << w << "B" << 1 << true << 1 << "Bee";
         QTest::newRow("count not a number") << "A|five|Ant|a1|a2|a3|" << w << "A" << 1 << true << 0 << "";
         QTest::newRow("picture, count not a number") << "A|five|Ant|a1|a2|a3|" << p << "A" << 1 << true << 0 << "";
-        QTest::newRow("count with a fraction") << QString(two).replace("A|2|", "A|1.6|") << w << "A" << 2 << true << 2 << "Apple";
+        QTest::newRow("count with a fraction")
+            << QString(two).replace("A|2|", "A|1.6|") << w << "A" << 2 << true << 2 << "Apple";
         QTest::newRow("count with blanks") << "A| 1 |Ant|a1|a2|a3|" << w << "A" << 1 << true << 1 << "Ant";
         QTest::newRow("negative count") << "A|-3|Ant|a1|a2|a3|" << p << "A" << 1 << true << 0 << "";
         QTest::newRow("count far too big") << "A|99999|Ant|a1|a2|a3|" << w << "A" << 2 << true << 32767 << "";
         QTest::newRow("picture, count too big") << "A|99999|Ant|a1|a2|a3|" << p << "A" << 0 << true << 32767 << "Ant";
         QTest::newRow("cut in a sentence") << "A|2|Ant|a1|a2|a3|Apple|p1|p" << w << "A" << 2 << true << 2 << "";
-        QTest::newRow("picture, cut in a sentence") << "A|2|Ant|a1|a2|a3|Apple|p1|p" << p << "A" << 2 << true << 2 << "Apple";
+        QTest::newRow("picture, cut in a sentence")
+            << "A|2|Ant|a1|a2|a3|Apple|p1|p" << p << "A" << 2 << true << 2 << "Apple";
         QTest::newRow("cut before the word") << "A|2|Ant|a1|a2|a3|" << p << "A" << 2 << true << 2 << "";
         QTest::newRow("cut after the letter") << "A|" << w << "A" << 1 << true << 0 << "";
         QTest::newRow("no line end") << "A" << w << "A" << 1 << false << 0 << "";
         QTest::newRow("empty") << "" << p << "A" << 1 << false << 0 << "";
-        QTest::newRow("empty line ends the search") << "A|1|Ant|a1|a2|a3||B|1|Bee|b1|b2|b3|" << w << "B" << 1 << false << 0 << "";
-        QTest::newRow("padding is not an entry") << "Z|2|Zoo|z1|z2|z3|" + QString(QChar(0)) << p << "Z" << 2 << true << 2 << "";
+        QTest::newRow("empty line ends the search")
+            << "A|1|Ant|a1|a2|a3||B|1|Bee|b1|b2|b3|" << w << "B" << 1 << false << 0 << "";
+        QTest::newRow("padding is not an entry")
+            << "Z|2|Zoo|z1|z2|z3|" + QString(QChar(0)) << p << "Z" << 2 << true << 2 << "";
         QTest::newRow("blanks around the letter") << " B |1|Bee|b1|b2|b3|" << w << "B" << 1 << true << 1 << "Bee";
-        QTest::newRow("picture, blanks around the letter") << " B |1|Bee|b1|b2|b3|" << p << "B" << 1 << false << 0 << "";
+        QTest::newRow("picture, blanks around the letter")
+            << " B |1|Bee|b1|b2|b3|" << p << "B" << 1 << false << 0 << "";
     }
 
     void walksOverFixtures()
@@ -223,12 +251,13 @@ private slots:
         QTest::newRow("picture, missing") << false << QByteArray() << p << "A" << 1 << false << 0 << "";
         QTest::newRow("empty") << true << QByteArray() << w << "A" << 1 << false << 0 << "";
         QTest::newRow("cut in the first block") << true << delivered.left(150) << w << "A" << 2 << true << 5 << "";
-        QTest::newRow("cut, earlier entry whole") << true << delivered.left(150) << w << "A" << 1 << true << 5 << "Airplane";
+        QTest::newRow("cut, earlier entry whole")
+            << true << delivered.left(150) << w << "A" << 1 << true << 5 << "Airplane";
         QTest::newRow("cut, later letter gone") << true << delivered.left(150) << p << "B" << 1 << false << 0 << "";
-        QTest::newRow("count not a number") << true << QByteArray("A\r\nfive\r\nAnt\r\na\r\nb\r\nc\r\n") + '\0'
-                                            << w << "A" << 1 << true << 0 << "";
-        QTest::newRow("single-byte text") << true << QByteArray("C\r\n1\r\nCaf\xe9\r\na\r\nb\r\nc\r\n")
-                                          << p << "C" << 1 << true << 1 << QString("Caf") + QChar(0xE9);
+        QTest::newRow("count not a number")
+            << true << QByteArray("A\r\nfive\r\nAnt\r\na\r\nb\r\nc\r\n") + '\0' << w << "A" << 1 << true << 0 << "";
+        QTest::newRow("single-byte text") << true << QByteArray("C\r\n1\r\nCaf\xe9\r\na\r\nb\r\nc\r\n") << p << "C" << 1
+                                          << true << 1 << QString("Caf") + QChar(0xE9);
     }
 
     void damagedResources()
@@ -262,14 +291,19 @@ private slots:
         QTest::addColumn<int>("count");
         QTest::addColumn<QStringList>("words");
         const QString data = "PETS|2|Cat|Dog|FRUIT|1|Apple|";
-        QTest::newRow("first block") << data << "PETS" << true << 2 << QStringList{"Cat", "Dog"};
-        QTest::newRow("later block") << data << "FRUIT" << true << 1 << QStringList{"Apple"};
+        QTest::newRow("first block") << data << "PETS" << true << 2 << QStringList { "Cat", "Dog" };
+        QTest::newRow("later block") << data << "FRUIT" << true << 1 << QStringList { "Apple" };
         QTest::newRow("case matters") << data << "pets" << false << 0 << QStringList();
-        QTest::newRow("no trimming") << " PETS|1|Cat|" << "PETS" << false << 0 << QStringList();
-        QTest::newRow("count not a number") << "PETS|x|Cat|" << "PETS" << true << 0 << QStringList();
-        QTest::newRow("cut short") << "PETS|3|Cat|Do" << "PETS" << true << 3 << QStringList{"Cat"};
-        QTest::newRow("padding is no word") << "PETS|2|Cat|" + QString(QChar(0)) << "PETS" << true << 2 << QStringList{"Cat"};
-        QTest::newRow("empty") << "" << "PETS" << false << 0 << QStringList();
+        QTest::newRow("no trimming") << " PETS|1|Cat|"
+                                     << "PETS" << false << 0 << QStringList();
+        QTest::newRow("count not a number") << "PETS|x|Cat|"
+                                            << "PETS" << true << 0 << QStringList();
+        QTest::newRow("cut short") << "PETS|3|Cat|Do"
+                                   << "PETS" << true << 3 << QStringList { "Cat" };
+        QTest::newRow("padding is no word")
+            << "PETS|2|Cat|" + QString(QChar(0)) << "PETS" << true << 2 << QStringList { "Cat" };
+        QTest::newRow("empty") << ""
+                               << "PETS" << false << 0 << QStringList();
     }
 
     void subjectWords()
@@ -289,9 +323,9 @@ private slots:
     {
         QTest::addColumn<QString>("data");
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("two words") << "Ant|Ice Cream|" << QStringList{"Ant", "Ice Cream"};
-        QTest::newRow("padding") << "Ant|" + QString(3, QChar(0)) << QStringList{"Ant"};
-        QTest::newRow("last line end missing") << "Ant|Be" << QStringList{"Ant"};
+        QTest::newRow("two words") << "Ant|Ice Cream|" << QStringList { "Ant", "Ice Cream" };
+        QTest::newRow("padding") << "Ant|" + QString(3, QChar(0)) << QStringList { "Ant" };
+        QTest::newRow("last line end missing") << "Ant|Be" << QStringList { "Ant" };
         QTest::newRow("empty") << "" << QStringList();
     }
 

@@ -47,9 +47,8 @@ struct ButtonRig {
         QObject::connect(button, &picbtn::MouseUp, [this, args](qint16 b, qint16 s, float x, float y) {
             events << QStringLiteral("MouseUp") + args(b, s, x, y);
         });
-        QObject::connect(button, &picbtn::MouseMove, [this](qint16, qint16, float, float) {
-            events << QStringLiteral("MouseMove");
-        });
+        QObject::connect(button, &picbtn::MouseMove,
+            [this](qint16, qint16, float, float) { events << QStringLiteral("MouseMove"); });
         QObject::connect(button, &picbtn::MouseOut, [this](qint16, qint16, float, float) {
             events << (button->MousePosnONOUT() ? QStringLiteral("MouseOut(True)") : QStringLiteral("MouseOut(False)"));
         });

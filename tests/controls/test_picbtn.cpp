@@ -20,13 +20,13 @@ private slots:
         QCOMPARE(rig.button->MousePosnONOUT(), false);
         rig.moveTo(10, 10);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(True)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
         rig.moveTo(20, 12);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(True)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
         rig.moveOff();
         QCOMPARE(rig.face(), QStringLiteral("normal"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(False)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(False)" }));
         QVERIFY(rig.button->Model().TipArmed());
         rig.moveOff();
         QVERIFY(rig.take().isEmpty());
@@ -59,11 +59,11 @@ private slots:
         rig.release(10, 10);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QCOMPARE(rig.button->MousePosnONOUT(), false);
-        QCOMPARE(rig.take(), (QStringList{"MouseDown(1,0,10,10)", "MouseUp(1,0,10,10)", "Click"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseDown(1,0,10,10)", "MouseUp(1,0,10,10)", "Click" }));
         // The next move inside brings the highlight back, but not the tooltip.
         rig.moveTo(11, 10);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(True)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
         QVERIFY(!rig.button->Model().TipArmed());
     }
 
@@ -75,13 +75,13 @@ private slots:
         rig.press(10, 10, Qt::RightButton);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QVERIFY(!rig.button->Model().ButtonHeld());
-        QCOMPARE(rig.take(), (QStringList{"MouseDown(2,0,10,10)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseDown(2,0,10,10)" }));
         rig.moveTo(12, 10);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(True)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
         rig.release(12, 10, Qt::RightButton);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
-        QCOMPARE(rig.take(), (QStringList{"MouseUp(2,0,12,10)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseUp(2,0,12,10)" }));
     }
 
     void dragOutAndBackWithoutMouseOut()
@@ -96,7 +96,7 @@ private slots:
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         rig.moveTo(30, 20);
         QCOMPARE(rig.face(), QStringLiteral("pressed"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseMove", "MouseMove"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseMove", "MouseMove" }));
         rig.moveTo(200, 10);
         rig.release(200, 10);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
@@ -111,8 +111,9 @@ private slots:
         rig.moveTo(10, 10);
         rig.take();
         QTest::mouseDClick(rig.window(), Qt::LeftButton, {}, rig.at(10, 10));
-        QCOMPARE(rig.take(), (QStringList{"MouseDown(1,0,10,10)", "MouseUp(1,0,10,10)", "Click",
-                                          "MouseDown(1,1,1,1)", "DblClick", "MouseUp(1,0,10,10)"}));
+        QCOMPARE(rig.take(),
+            (QStringList { "MouseDown(1,0,10,10)", "MouseUp(1,0,10,10)", "Click", "MouseDown(1,1,1,1)", "DblClick",
+                "MouseUp(1,0,10,10)" }));
         QCOMPARE(rig.face(), QStringLiteral("normal"));
     }
 
@@ -142,7 +143,7 @@ private slots:
         QCOMPARE(rig.button->size(), QSize(74, 22));
         rig.moveTo(10, 10);
         QCOMPARE(rig.face(), QStringLiteral("empty"));
-        QCOMPARE(rig.take(), (QStringList{"MouseMove", "MouseOut(True)"}));
+        QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
     }
 
     // The layout size is replaced by the face's at the first fit, and follows later faces.
@@ -213,8 +214,8 @@ private slots:
     {
         ButtonRig rig(false);
         const QPixmap n = SolidFace(Qt::blue, QSize(41, 41)), h = SolidFace(Qt::yellow, QSize(41, 41));
-        rig.button->ReadProperties({{"picturenormal", n}, {"PictureHLight", h}, {"enabled", false},
-                                    {"borderstyle", 0}, {"tooltip", "Hello"}});
+        rig.button->ReadProperties({ { "picturenormal", n }, { "PictureHLight", h }, { "enabled", false },
+            { "borderstyle", 0 }, { "tooltip", "Hello" } });
         QCOMPARE(rig.button->PictureNormal().cacheKey(), n.cacheKey());
         QCOMPARE(rig.button->PictureHLight().cacheKey(), h.cacheKey());
         QVERIFY(!rig.button->ButtonEnabled());
@@ -237,7 +238,10 @@ private slots:
     void handlerDeletingTheButton()
     {
         ButtonRig rig;
-        QObject::connect(rig.button, &picbtn::MouseUp, rig.button, [&] { delete rig.button; rig.button = nullptr; });
+        QObject::connect(rig.button, &picbtn::MouseUp, rig.button, [&] {
+            delete rig.button;
+            rig.button = nullptr;
+        });
         rig.moveTo(10, 10);
         rig.press(10, 10);
         rig.release(10, 10);

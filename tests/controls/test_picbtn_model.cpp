@@ -16,10 +16,10 @@ public:
     std::function<void(Event)> onRaise;
 
     void ShowPicture(Face slot) override { log << QStringLiteral("show:") + Name(slot); }
-    void Fit() override {}
+    void Fit() override { }
     bool Raise(Event e, const PicbtnModel::Pointer& p) override
     {
-        static const char* names[] = {"Click", "DblClick", "MouseDown", "MouseMove", "MouseOut", "MouseUp"};
+        static const char* names[] = { "Click", "DblClick", "MouseDown", "MouseMove", "MouseOut", "MouseUp" };
         QString entry = QString::fromLatin1(names[int(e)]);
         if (e == Event::MouseDown || e == Event::MouseUp)
             entry += QStringLiteral("(%1,%2,%3,%4)").arg(p.button).arg(p.shift).arg(double(p.x)).arg(double(p.y));
@@ -33,10 +33,7 @@ public:
     void TipDestroy() override { log << QStringLiteral("tip:destroy"); }
     void PointerShape(bool custom) override { log << (custom ? QStringLiteral("hand") : QStringLiteral("arrow")); }
 
-    static QString Name(Face f)
-    {
-        return QStringList{"normal", "hlight", "pressed", "disabled"}.at(int(f));
-    }
+    static QString Name(Face f) { return QStringList { "normal", "hlight", "pressed", "disabled" }.at(int(f)); }
     QStringList take()
     {
         QStringList t = log;
@@ -47,7 +44,7 @@ public:
 
 struct Loaded {
     Recorder host;
-    PicbtnModel model{&host};
+    PicbtnModel model { &host };
     Loaded()
     {
         model.SetPicture(Face::Normal, 1);
@@ -83,14 +80,15 @@ private slots:
     {
         Loaded b;
         b.model.SetToolTip(QStringLiteral("Close"));
-        QCOMPARE(b.host.take(), QStringList{"tip:attach"});
-        b.model.PointerMove({0, 0, 5, 5});
-        QCOMPARE(b.host.take(), (QStringList{"MouseMove", "tip:attach", "tip:show", "show:hlight", "MouseOut", "hand"}));
+        QCOMPARE(b.host.take(), QStringList { "tip:attach" });
+        b.model.PointerMove({ 0, 0, 5, 5 });
+        QCOMPARE(
+            b.host.take(), (QStringList { "MouseMove", "tip:attach", "tip:show", "show:hlight", "MouseOut", "hand" }));
         QVERIFY(!b.model.TipArmed());
-        b.model.PointerMove({0, 0, 6, 5});
-        QCOMPARE(b.host.take(), (QStringList{"MouseMove", "MouseOut", "hand"}));
-        b.model.PointerMove({0, 0, 140, 5});
-        QCOMPARE(b.host.take(), (QStringList{"MouseMove", "show:normal", "MouseOut", "hand"}));
+        b.model.PointerMove({ 0, 0, 6, 5 });
+        QCOMPARE(b.host.take(), (QStringList { "MouseMove", "MouseOut", "hand" }));
+        b.model.PointerMove({ 0, 0, 140, 5 });
+        QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:normal", "MouseOut", "hand" }));
         QVERIFY(b.model.TipArmed());
         QVERIFY(!b.model.MousePosnONOUT());
     }
@@ -98,17 +96,18 @@ private slots:
     void pressReleaseClick()
     {
         Loaded b;
-        b.model.PointerMove({0, 0, 5, 5});
+        b.model.PointerMove({ 0, 0, 5, 5 });
         b.host.take();
-        b.model.Press({1, 0, 5, 5});
-        QCOMPARE(b.host.take(), (QStringList{"tip:destroy", "show:pressed", "MouseDown(1,0,5,5)"}));
-        b.model.PointerMove({1, 0, 200, 5});
-        QCOMPARE(b.host.take(), (QStringList{"MouseMove", "show:normal", "hand"}));
-        b.model.PointerMove({1, 0, 5, 5});
-        QCOMPARE(b.host.take(), (QStringList{"MouseMove", "show:pressed", "hand"}));
-        b.model.Release({1, 0, 5, 5});
+        b.model.Press({ 1, 0, 5, 5 });
+        QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,0,5,5)" }));
+        b.model.PointerMove({ 1, 0, 200, 5 });
+        QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:normal", "hand" }));
+        b.model.PointerMove({ 1, 0, 5, 5 });
+        QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:pressed", "hand" }));
+        b.model.Release({ 1, 0, 5, 5 });
         b.model.ClickStep();
-        QCOMPARE(b.host.take(), (QStringList{"show:normal", "MouseUp(1,0,5,5)", "show:pressed", "show:normal", "Click"}));
+        QCOMPARE(
+            b.host.take(), (QStringList { "show:normal", "MouseUp(1,0,5,5)", "show:pressed", "show:normal", "Click" }));
         QVERIFY(!b.model.MousePosnONOUT());
         QVERIFY(!b.model.TipArmed());
     }
@@ -117,7 +116,7 @@ private slots:
     {
         Loaded b;
         b.model.DoubleClick();
-        QCOMPARE(b.host.take(), (QStringList{"tip:destroy", "show:pressed", "MouseDown(1,1,1,1)", "DblClick"}));
+        QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,1,1,1)", "DblClick" }));
         QVERIFY(b.model.ButtonHeld());
     }
 
@@ -125,15 +124,15 @@ private slots:
     {
         Loaded b;
         b.model.SetEnabled(false);
-        QCOMPARE(b.host.take(), (QStringList{"show:disabled", "arrow"}));
-        b.model.PointerMove({0, 0, 5, 5});
-        b.model.Press({1, 0, 5, 5});
-        b.model.Release({1, 0, 5, 5});
+        QCOMPARE(b.host.take(), (QStringList { "show:disabled", "arrow" }));
+        b.model.PointerMove({ 0, 0, 5, 5 });
+        b.model.Press({ 1, 0, 5, 5 });
+        b.model.Release({ 1, 0, 5, 5 });
         b.model.ClickStep();
         b.model.DoubleClick();
         QCOMPARE(b.host.take(), QStringList());
         b.model.SetEnabled(true);
-        QCOMPARE(b.host.take(), (QStringList{"show:normal", "hand"}));
+        QCOMPARE(b.host.take(), (QStringList { "show:normal", "hand" }));
     }
 
     // A move whose MouseMove handler disables the button goes on with the state it reached.
@@ -144,7 +143,7 @@ private slots:
             if (e == Event::MouseMove)
                 b.model.SetEnabled(false);
         };
-        b.model.PointerMove({0, 0, 5, 5});
+        b.model.PointerMove({ 0, 0, 5, 5 });
         QCOMPARE(b.model.ShownHandle(), qint64(4));
         QCOMPARE(b.host.log.last(), QStringLiteral("arrow"));
     }
@@ -155,9 +154,9 @@ private slots:
         Loaded b;
         b.host.aliveAfterRaise = false;
         b.model.DoubleClick();
-        QCOMPARE(b.host.take(), (QStringList{"tip:destroy", "show:pressed", "MouseDown(1,1,1,1)"}));
-        b.model.PointerMove({0, 0, 5, 5});
-        QCOMPARE(b.host.take(), QStringList{"MouseMove"});
+        QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,1,1,1)" }));
+        b.model.PointerMove({ 0, 0, 5, 5 });
+        QCOMPARE(b.host.take(), QStringList { "MouseMove" });
     }
 
     void emptySlotShowsNothingAndSameHandleNoReload()
@@ -172,7 +171,7 @@ private slots:
         model.SetPicture(Face::HLight, 7);
         host.take();
         model.SetFitSize(10, 10);
-        model.PointerMove({0, 0, 1, 1});
+        model.PointerMove({ 0, 0, 1, 1 });
         QVERIFY(!host.log.join(' ').contains("show:"));
         QVERIFY(model.MousePosnONOUT());
         model.RequestFace(Face::Disabled);
@@ -187,7 +186,7 @@ private slots:
         b.model.SetToolTip(QStringLiteral("Tip"));
         b.host.take();
         b.model.KeyRelease();
-        QCOMPARE(b.host.take(), QStringList{"tip:show"});
+        QCOMPARE(b.host.take(), QStringList { "tip:show" });
     }
 };
 

@@ -169,8 +169,8 @@ private slots:
         frmTOOLTIP* tip = frmTOOLTIP::Instance();
         const auto checkPlace = [&] {
             const QRect g = tip->geometry();
-            QVERIFY2(screen.contains(g), qPrintable(QStringLiteral("tip at %1,%2 %3x%4")
-                                                        .arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
+            QVERIFY2(screen.contains(g),
+                qPrintable(QStringLiteral("tip at %1,%2 %3x%4").arg(g.x()).arg(g.y()).arg(g.width()).arg(g.height())));
             QCOMPARE(g.right() == screen.right(), clampRight);
             QCOMPARE(g.bottom() == screen.bottom(), clampBottom);
             if (!clampRight)
@@ -231,7 +231,7 @@ private slots:
         QCOMPARE(frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->pos(), QPoint(5, 5));
         frmTOOLTIP::PlaceTip();
         QCOMPARE(frmTOOLTIP::Instance()->size(),
-                 frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->size() + QSize(10, 10));
+            frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->size() + QSize(10, 10));
         frmTOOLTIP::DestroyTip();
         frmTOOLTIP::SetText(QStringLiteral("Tip"));
         QCOMPARE(frmTOOLTIP::Margin(), 3); // loading sets it again

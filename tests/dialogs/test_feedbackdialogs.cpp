@@ -5,15 +5,15 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
 #include "dialogs/frmMSGCRT10.h"
 #include "dialogs/frmMSGPLYAG.h"
 #include "dialogs/frmMSGWRONG.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Startup.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -85,10 +85,7 @@ class TestFeedbackDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        InitialiseSharedState();
-    }
+    void initTestCase() { InitialiseSharedState(); }
 
     void cleanup()
     {
@@ -105,10 +102,10 @@ private slots:
         QTest::addColumn<QStringList>("effects");
         QTest::addColumn<bool>("captionBeforeEffect");
         QTest::addColumn<bool>("backgroundBeforeEffect");
-        QTest::newRow("right") << Kind::Correct << "frmMSGCRECT" << QStringList{"AUDIO/WIN"} << true << false;
-        QTest::newRow("ten") << Kind::TenInARow << "frmMSGCRT10" << QStringList{"AUDIO/BELLHIGH"} << true << false;
-        QTest::newRow("wrong") << Kind::Wrong << "frmMSGWRONG" << QStringList{"AUDIO/LOOSE"} << true << true;
-        QTest::newRow("play again") << Kind::PlayAgainQuestion << "frmMSGPLYAG" << QStringList{} << true << true;
+        QTest::newRow("right") << Kind::Correct << "frmMSGCRECT" << QStringList { "AUDIO/WIN" } << true << false;
+        QTest::newRow("ten") << Kind::TenInARow << "frmMSGCRT10" << QStringList { "AUDIO/BELLHIGH" } << true << false;
+        QTest::newRow("wrong") << Kind::Wrong << "frmMSGWRONG" << QStringList { "AUDIO/LOOSE" } << true << true;
+        QTest::newRow("play again") << Kind::PlayAgainQuestion << "frmMSGPLYAG" << QStringList {} << true << true;
     }
     void creationSteps()
     {
@@ -152,13 +149,13 @@ private slots:
         QTest::addColumn<bool>("closeBox");
         QTest::addColumn<QStringList>("buttons");
         QTest::addColumn<QList<int>>("captions");
-        const QList<int> ok{int(TextId::Ok)};
-        QTest::newRow("right") << Kind::Correct << QSize(513, 249) << false << QStringList{"btnpOK"} << ok;
-        QTest::newRow("ten") << Kind::TenInARow << QSize(507, 243) << true << QStringList{"btnpOK"} << ok;
-        QTest::newRow("wrong") << Kind::Wrong << QSize(513, 250) << false << QStringList{"btnpOK"} << ok;
+        const QList<int> ok { int(TextId::Ok) };
+        QTest::newRow("right") << Kind::Correct << QSize(513, 249) << false << QStringList { "btnpOK" } << ok;
+        QTest::newRow("ten") << Kind::TenInARow << QSize(507, 243) << true << QStringList { "btnpOK" } << ok;
+        QTest::newRow("wrong") << Kind::Wrong << QSize(513, 250) << false << QStringList { "btnpOK" } << ok;
         QTest::newRow("play again") << Kind::PlayAgainQuestion << QSize(513, 199) << false
-                                    << QStringList{"btnpYES", "btnpNO"}
-                                    << QList<int>{int(TextId::YesPlease), int(TextId::NoThankyou)};
+                                    << QStringList { "btnpYES", "btnpNO" }
+                                    << QList<int> { int(TextId::YesPlease), int(TextId::NoThankyou) };
     }
     void window()
     {
@@ -207,7 +204,8 @@ private slots:
 
         auto* ten = new frmMSGCRT10;
         QCOMPARE(FindControl<PLabel>(ten, "lblCORRECT")->text(), QStringLiteral("Well Done!"));
-        QCOMPARE(FindControl<PLabel>(ten, "lblWordWas")->text(), QStringLiteral("You have found 10 correct answers in a row."));
+        QCOMPARE(FindControl<PLabel>(ten, "lblWordWas")->text(),
+            QStringLiteral("You have found 10 correct answers in a row."));
         QCOMPARE(FindControl<PLabel>(ten, "Label1")->text(), QStringLiteral("Keep learning with your English ."));
 
         // What the caller sets is what shows.
@@ -236,7 +234,7 @@ private slots:
         FeedbackDialog* dialog = create(kind);
         auto* headline = dialog->findChild<PLabel*>(QStringLiteral("lblCORRECT"));
         QVERIFY(headline);
-        QList<QColor> seen{headline->Color()};
+        QList<QColor> seen { headline->Color() };
         const bool closed = runModal(dialog, [&](FeedbackDialog* d) {
             auto* timer = new QTimer(d);
             connect(timer, &QTimer::timeout, d, [&seen, headline, d] {
@@ -248,7 +246,7 @@ private slots:
             timer->start(50);
         });
         QVERIFY(closed);
-        QCOMPARE(seen, (QList<QColor>{White, Blue, White, Blue}));
+        QCOMPARE(seen, (QList<QColor> { White, Blue, White, Blue }));
     }
 
     // The play-again answer: true from creation, Yes keeps it, No makes it false; a close

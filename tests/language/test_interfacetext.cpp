@@ -6,12 +6,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "clsPRGTXT.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
-#include "clsPRGTXT.h"
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Startup.h"
 #include "support/TestSupport.h"
 
 class TestInterfaceText : public QObject {
@@ -36,21 +36,36 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<int>("number");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("first piece") << "a|b|c" << "|" << 1 << "a";
-        QTest::newRow("middle piece") << "a|b|c" << "|" << 2 << "b";
-        QTest::newRow("last piece") << "a|b|c" << "|" << 3 << "c";
-        QTest::newRow("neighbouring separators give an empty piece") << "a||c" << "|" << 2 << "";
-        QTest::newRow("third piece of a text with one separator") << "a|b" << "|" << 3 << "0";
-        QTest::newRow("text without separator is piece 1") << "abc" << "|" << 1 << "abc";
-        QTest::newRow("piece 1 of an empty text") << "" << "|" << 1 << "";
-        QTest::newRow("piece 2 of an empty text") << "" << "|" << 2 << "0";
-        QTest::newRow("number 0") << "a|b" << "|" << 0 << "0";
-        QTest::newRow("negative number") << "a|b" << "|" << -1 << "0";
-        QTest::newRow("trailing separator gives an empty last piece") << "a|" << "|" << 2 << "";
-        QTest::newRow("two-character separator never matches, piece 1") << "a||b" << "||" << 1 << "a||b";
-        QTest::newRow("two-character separator never matches, piece 2") << "a||b" << "||" << 2 << "0";
-        QTest::newRow("separator compared exactly") << "aXbxc" << "x" << 2 << "c";
-        QTest::newRow("Hangul pieces") << "닫기|확인" << "|" << 2 << "확인";
+        QTest::newRow("first piece") << "a|b|c"
+                                     << "|" << 1 << "a";
+        QTest::newRow("middle piece") << "a|b|c"
+                                      << "|" << 2 << "b";
+        QTest::newRow("last piece") << "a|b|c"
+                                    << "|" << 3 << "c";
+        QTest::newRow("neighbouring separators give an empty piece") << "a||c"
+                                                                     << "|" << 2 << "";
+        QTest::newRow("third piece of a text with one separator") << "a|b"
+                                                                  << "|" << 3 << "0";
+        QTest::newRow("text without separator is piece 1") << "abc"
+                                                           << "|" << 1 << "abc";
+        QTest::newRow("piece 1 of an empty text") << ""
+                                                  << "|" << 1 << "";
+        QTest::newRow("piece 2 of an empty text") << ""
+                                                  << "|" << 2 << "0";
+        QTest::newRow("number 0") << "a|b"
+                                  << "|" << 0 << "0";
+        QTest::newRow("negative number") << "a|b"
+                                         << "|" << -1 << "0";
+        QTest::newRow("trailing separator gives an empty last piece") << "a|"
+                                                                      << "|" << 2 << "";
+        QTest::newRow("two-character separator never matches, piece 1") << "a||b"
+                                                                        << "||" << 1 << "a||b";
+        QTest::newRow("two-character separator never matches, piece 2") << "a||b"
+                                                                        << "||" << 2 << "0";
+        QTest::newRow("separator compared exactly") << "aXbxc"
+                                                    << "x" << 2 << "c";
+        QTest::newRow("Hangul pieces") << "닫기|확인"
+                                       << "|" << 2 << "확인";
     }
     void stringPiece()
     {
@@ -85,18 +100,30 @@ private slots:
         QTest::addColumn<int>("position");
         QTest::addColumn<QString>("english");
         QTest::addColumn<QString>("korean");
-        QTest::newRow("Close") << 16 << "Close" << "닫기";
-        QTest::newRow("OK") << 17 << "OK" << "확인";
-        QTest::newRow("Go back") << 18 << "Go back" << "되돌아가기";
-        QTest::newRow("Go to next") << 19 << "Go to next" << "다음";
-        QTest::newRow("picture count") << 20 << "The number of current pictures" << "현재페이지";
-        QTest::newRow("second Close") << 24 << "Close" << "닫기";
-        QTest::newRow("subject") << 11 << "Vegetables" << "야채";
-        QTest::newRow("position 0") << 0 << "0" << "0";
-        QTest::newRow("negative position") << -3 << "0" << "0";
-        QTest::newRow("last of the first 44") << 44 << "Click to play animation" << "시작";
-        QTest::newRow("Your turn, added at the end") << 45 << "Your turn" << "직접 써 봐요";
-        QTest::newRow("position 46") << 46 << "0" << "0";
+        QTest::newRow("Close") << 16 << "Close"
+                               << "닫기";
+        QTest::newRow("OK") << 17 << "OK"
+                            << "확인";
+        QTest::newRow("Go back") << 18 << "Go back"
+                                 << "되돌아가기";
+        QTest::newRow("Go to next") << 19 << "Go to next"
+                                    << "다음";
+        QTest::newRow("picture count") << 20 << "The number of current pictures"
+                                       << "현재페이지";
+        QTest::newRow("second Close") << 24 << "Close"
+                                      << "닫기";
+        QTest::newRow("subject") << 11 << "Vegetables"
+                                 << "야채";
+        QTest::newRow("position 0") << 0 << "0"
+                                    << "0";
+        QTest::newRow("negative position") << -3 << "0"
+                                           << "0";
+        QTest::newRow("last of the first 44") << 44 << "Click to play animation"
+                                              << "시작";
+        QTest::newRow("Your turn, added at the end") << 45 << "Your turn"
+                                                     << "직접 써 봐요";
+        QTest::newRow("position 46") << 46 << "0"
+                                     << "0";
     }
     void lookupByPosition()
     {
@@ -128,7 +155,7 @@ private slots:
     void readErrorKeepsTheLastLanguage_data()
     {
         QTest::addColumn<QString>("damage");
-        for (const char* damage : {"not JSON", "FIFO", "folder", "link to /dev/zero"})
+        for (const char* damage : { "not JSON", "FIFO", "folder", "link to /dev/zero" })
             QTest::newRow(damage) << QString(damage);
     }
     void readErrorKeepsTheLastLanguage()

@@ -3,15 +3,15 @@
 
 #include <QTimer>
 
-#include "core/clsREGISTRY.h"
-#include "shell/frmMAINMENU.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 #include "language/frmLANGUAGE.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Startup.h"
+#include "shell/frmMAINMENU.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -56,9 +56,12 @@ private slots:
         QTest::addColumn<QString>("help");
         QTest::addColumn<QPoint>("wordsFrame");
         QTest::addColumn<QPoint>("helpFrame");
-        QTest::newRow("British, Korean") << "ENGLISH" << "KOREAN" << QPoint(1605, 1170) << QPoint(1605, 4620);
-        QTest::newRow("American, English") << "AMERICAN" << "ENGLISH" << QPoint(4995, 1170) << QPoint(4995, 4620);
-        QTest::newRow("other values keep the design places") << "" << "KLINGON" << QPoint(1575, 1140) << QPoint(1575, 4590);
+        QTest::newRow("British, Korean") << "ENGLISH"
+                                         << "KOREAN" << QPoint(1605, 1170) << QPoint(1605, 4620);
+        QTest::newRow("American, English") << "AMERICAN"
+                                           << "ENGLISH" << QPoint(4995, 1170) << QPoint(4995, 4620);
+        QTest::newRow("other values keep the design places") << ""
+                                                             << "KLINGON" << QPoint(1575, 1140) << QPoint(1575, 4590);
     }
     void framesStandAtTheRunTimeChoice()
     {
@@ -86,7 +89,8 @@ private slots:
         QCOMPARE(HelpLanguage, QString("KOREAN"));
         // The dialog's own texts stay in the stored language until OK.
         QCOMPARE(FindControl<picbtn>(&dialog, "btnpOK")->CAPTION(), QString("OK"));
-        QCOMPARE(FindControl<PLabel>(&dialog, "lblHELPTYPE")->toolTip(), QString("Click below to choose you type of help"));
+        QCOMPARE(
+            FindControl<PLabel>(&dialog, "lblHELPTYPE")->toolTip(), QString("Click below to choose you type of help"));
         QCOMPARE(stored("HELP"), QString("<none>"));
         ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));

@@ -6,34 +6,45 @@
 
 #include <QDir>
 #include <QFile>
-#include <QMap>
-#include <QTemporaryDir>
 #include <QFontMetrics>
 #include <QGlyphRun>
+#include <QMap>
+#include <QTemporaryDir>
 #include <QTextLayout>
 
-#include "shell/Dialogs.h"
-#include "core/clsREGISTRY.h"
-#include "shell/frmABOUTPELLARO.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
+#include "clsPRGTXT.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
 #include "dialogs/frmMSGCRT10.h"
 #include "dialogs/frmMSGPLYAG.h"
 #include "dialogs/frmMSGWRONG.h"
-#include "clsPRGTXT.h"
 #include "language/frmLANGUAGE.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Dialogs.h"
+#include "shell/Startup.h"
+#include "shell/frmABOUTPELLARO.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
 
 enum class Window {
-    MainMenu, Alphabet, WordsMenu, WordsQuiz, PicturesAndWords, Pairs, WriteAlong,
-    About, Language, Right, TenInARow, Wrong, PlayAgain
+    MainMenu,
+    Alphabet,
+    WordsMenu,
+    WordsQuiz,
+    PicturesAndWords,
+    Pairs,
+    WriteAlong,
+    About,
+    Language,
+    Right,
+    TenInARow,
+    Wrong,
+    PlayAgain
 };
 
 // Text drawn in `font` where every character has a glyph in the font or its fallbacks.
@@ -68,8 +79,8 @@ void checkFits(QWidget* window)
         if (label->objectName() == QLatin1String("lblWORDS")) {
             QWidget* button = label->parentWidget()->parentWidget();
             QVERIFY2(label->mapTo(button, text.topLeft()).x() >= 0
-                         && label->mapTo(button, text.topRight()).x() <= button->width(),
-                     qPrintable(name + " is wider than its button"));
+                    && label->mapTo(button, text.topRight()).x() <= button->width(),
+                qPrintable(name + " is wider than its button"));
         }
         // The ink of a single line may sit higher than its line box (a big title near the top).
         const QFontMetrics metrics(label->font());
@@ -146,12 +157,12 @@ private:
     // The windows, each in every interface language or kind of unusable catalogue.
     static void addWindowRows(const QStringList& cases)
     {
-        const QList<QPair<const char*, Window>> windows{
-            {"main menu", Window::MainMenu}, {"alphabet", Window::Alphabet}, {"words menu", Window::WordsMenu},
-            {"words quiz", Window::WordsQuiz}, {"pictures and words", Window::PicturesAndWords},
-            {"pairs", Window::Pairs}, {"write-along", Window::WriteAlong}, {"about", Window::About},
-            {"language", Window::Language}, {"right", Window::Right}, {"ten in a row", Window::TenInARow},
-            {"wrong", Window::Wrong}, {"play again", Window::PlayAgain}};
+        const QList<QPair<const char*, Window>> windows { { "main menu", Window::MainMenu },
+            { "alphabet", Window::Alphabet }, { "words menu", Window::WordsMenu }, { "words quiz", Window::WordsQuiz },
+            { "pictures and words", Window::PicturesAndWords }, { "pairs", Window::Pairs },
+            { "write-along", Window::WriteAlong }, { "about", Window::About }, { "language", Window::Language },
+            { "right", Window::Right }, { "ten in a row", Window::TenInARow }, { "wrong", Window::Wrong },
+            { "play again", Window::PlayAgain } };
         for (const QString& name : cases)
             for (const auto& [windowName, id] : windows)
                 QTest::newRow(qPrintable(name + " " + windowName)) << name << int(id);
@@ -170,19 +181,45 @@ private:
         std::unique_ptr<QDialog> dialog;
         QPointer<QDialog> feedback;
         switch (window) {
-        case Window::MainMenu: shown = show(FormId::MainMenu); break;
-        case Window::Alphabet: shown = show(FormId::Alphabet); break;
-        case Window::WordsMenu: shown = show(FormId::WordsMenu); break;
-        case Window::WordsQuiz: shown = show(FormId::WordsQuiz); break;
-        case Window::PicturesAndWords: shown = show(FormId::PicturesAndWords); break;
-        case Window::Pairs: shown = show(FormId::Pairs); break;
-        case Window::WriteAlong: shown = show(FormId::WriteAlong); break;
-        case Window::About: dialog = std::make_unique<frmABOUTPELLARO>(m_frame); break;
-        case Window::Language: dialog = std::make_unique<frmLANGUAGE>(m_frame); break;
-        case Window::Right: feedback = new frmMSGCRECT(m_frame); break;
-        case Window::TenInARow: feedback = new frmMSGCRT10(m_frame); break;
-        case Window::Wrong: feedback = new frmMSGWRONG(m_frame); break;
-        case Window::PlayAgain: feedback = new frmMSGPLYAG(m_frame); break;
+        case Window::MainMenu:
+            shown = show(FormId::MainMenu);
+            break;
+        case Window::Alphabet:
+            shown = show(FormId::Alphabet);
+            break;
+        case Window::WordsMenu:
+            shown = show(FormId::WordsMenu);
+            break;
+        case Window::WordsQuiz:
+            shown = show(FormId::WordsQuiz);
+            break;
+        case Window::PicturesAndWords:
+            shown = show(FormId::PicturesAndWords);
+            break;
+        case Window::Pairs:
+            shown = show(FormId::Pairs);
+            break;
+        case Window::WriteAlong:
+            shown = show(FormId::WriteAlong);
+            break;
+        case Window::About:
+            dialog = std::make_unique<frmABOUTPELLARO>(m_frame);
+            break;
+        case Window::Language:
+            dialog = std::make_unique<frmLANGUAGE>(m_frame);
+            break;
+        case Window::Right:
+            feedback = new frmMSGCRECT(m_frame);
+            break;
+        case Window::TenInARow:
+            feedback = new frmMSGCRT10(m_frame);
+            break;
+        case Window::Wrong:
+            feedback = new frmMSGWRONG(m_frame);
+            break;
+        case Window::PlayAgain:
+            feedback = new frmMSGPLYAG(m_frame);
+            break;
         }
         if (dialog)
             shown = dialog.get();
@@ -222,7 +259,7 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<int>("window");
-        addWindowRows({"ENGLISH", "KOREAN"});
+        addWindowRows({ "ENGLISH", "KOREAN" });
     }
     void everyWindow()
     {
@@ -240,7 +277,7 @@ private slots:
     {
         QTest::addColumn<QString>("fault");
         QTest::addColumn<int>("window");
-        addWindowRows({"no library", "not a library", "list cut short", "unknown HELP"});
+        addWindowRows({ "no library", "not a library", "list cut short", "unknown HELP" });
     }
     void unusableCatalogueShowsTheDesignedEnglishTexts()
     {

@@ -8,17 +8,17 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/pairs/PairCard.h"
 #include "lessons/pairs/frmLESSPAIR.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -27,7 +27,7 @@ const QColor FaceDownBlue(0x28, 0x70, 0xDB);
 const QColor FoundYellow(0xFF, 0xFF, 0x00);
 
 // Letter data of one letter with exactly six words: every deal holds these six.
-const QStringList SixWords{"Kangaroo", "Key", "Kitten", "Kiwi Fruit", "Knife and Fork", "Koala"};
+const QStringList SixWords { "Kangaroo", "Key", "Kitten", "Kiwi Fruit", "Knife and Fork", "Koala" };
 
 QByteArray letterData(const QString& letter, const QStringList& words)
 {
@@ -197,9 +197,9 @@ private slots:
         QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
         QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
 
-        const int grid[3][4] = {{7, 1, 9, 3}, {11, 10, 0, 6}, {2, 8, 4, 5}};
-        const int lefts[4] = {675, 2835, 4995, 7155};
-        const int tops[3] = {2250, 4140, 6030};
+        const int grid[3][4] = { { 7, 1, 9, 3 }, { 11, 10, 0, 6 }, { 2, 8, 4, 5 } };
+        const int lefts[4] = { 675, 2835, 4995, 7155 };
+        const int tops[3] = { 2250, 4140, 6030 };
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
                 QCOMPARE(card(form, grid[row][column])->geometry(), TwRect(lefts[column], tops[row], 2085, 1815));
@@ -247,7 +247,7 @@ private slots:
         QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.bottom() + 1), FaceDownBlue);
         QVERIFY(turned.copy(inside) != backImage);
         ClickControl(card(form, kiwi)); // no pair: both are turned back
-        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         QCOMPARE(shows(card(form, knife)).copy(inside), backImage);
         QCOMPARE(shows(card(form, kiwi)).copy(inside), backImage);
     }
@@ -272,9 +272,9 @@ private slots:
         ClickControl(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
-        QCOMPARE(sound->played, QStringList{"AUDIO/CLICK"});
+        QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
         ClickControl(card(form, higherFirst ? low : high));
-        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowWord, highWord));
         QVERIFY(dialog.message.contains("Knife and Fork") && dialog.message.contains("Kiwi Fruit"));
@@ -282,7 +282,7 @@ private slots:
         QVERIFY(dialog.leftShown && dialog.rightShown);
         QCOMPARE(dialog.left, PhotoOf(form->Game().CardAt(low).word));
         QCOMPARE(dialog.right, PhotoOf(form->Game().CardAt(high).word));
-        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE"}));
+        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE" }));
         checkFaceDown(form, low);
         checkFaceDown(form, high);
         QCOMPARE(form->Game().TurnClicks(), 0);
@@ -295,15 +295,15 @@ private slots:
         frmLESSPAIR* form = open();
         DialogWatcher watcher(sound);
         findPair(form, "Knife and Fork");
-        QCOMPARE(watcher.names(), QStringList{"frmMSGCRECT"});
+        QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found Knife and Fork"));
         QVERIFY(dialog.centreShown);
         QCOMPARE(dialog.centre, PhotoOf("Knife and Fork"));
-        QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/KNIFEANDFORK"});
-        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK"}));
+        QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/KNIFEANDFORK" });
+        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK" }));
         const int first = cardOf(form, "Knife and Fork");
-        for (int index : {first, cardOf(form, "Knife and Fork", first)}) {
+        for (int index : { first, cardOf(form, "Knife and Fork", first) }) {
             PairCard* c = card(form, index);
             QCOMPARE(c->Colour(), FoundYellow);
             QVERIFY(c->imgMATCH->isVisible());
@@ -336,7 +336,7 @@ private slots:
         QCOMPARE(watcher.names(), QStringList(5, "frmMSGCRECT"));
         QCOMPARE(form->Game().PairsFound(), 5);
         findPair(form, SixWords[5]);
-        QCOMPARE(watcher.names().mid(5), (QStringList{"frmMSGCRECT", "frmMSGPLYAG"}));
+        QCOMPARE(watcher.names().mid(5), (QStringList { "frmMSGCRECT", "frmMSGPLYAG" }));
         if (playAgain) {
             QCOMPARE(frame->CurrentChild(), form);
             QCOMPARE(form->Game().PairsFound(), 0);
@@ -384,7 +384,7 @@ private slots:
             ClickControlLater(target);
         };
         ClickControl(card(form, kiwi));
-        QCOMPARE(watcher.names(), QStringList{"frmMSGWRONG"});
+        QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         checkFaceDown(form, other);
         checkFaceDown(form, knife);
         QCOMPARE(form->Game().TurnClicks(), 0);
@@ -408,7 +408,7 @@ private slots:
         QVERIFY(form->IsClosed());
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
-        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK"}));
+        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
 
         form = open();
@@ -416,7 +416,7 @@ private slots:
         watcher.whileUp = [&](QDialog*) { frame->close(); };
         sound->played.clear();
         findPair(form, "Koala");
-        QCOMPARE(watcher.names(), QStringList{"frmMSGCRECT"});
+        QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         QVERIFY(form->IsClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
         QVERIFY(!sound->played.contains("WORDS/KOALA"));
@@ -450,7 +450,7 @@ private slots:
         QVERIFY(form->IsClosed());
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
-        QCOMPARE(sound->played, (QStringList{"AUDIO/CLICK", "AUDIO/CLICK"}));
+        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -459,8 +459,10 @@ private slots:
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("letter");
-        QTest::newRow("British") << "ENGLISH" << "K";
-        QTest::newRow("American") << "AMERICAN" << "Q";
+        QTest::newRow("British") << "ENGLISH"
+                                 << "K";
+        QTest::newRow("American") << "AMERICAN"
+                                  << "Q";
     }
     void wordSetChoice()
     {
@@ -468,7 +470,7 @@ private slots:
         QFETCH(QString, letter);
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", SixWords));
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
-                                   letterData("Q", {"Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz"}));
+            letterData("Q", { "Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz" }));
         WordVariant = variant;
         frame->ShowChild(FormId::Pairs);
         auto* form = qobject_cast<frmLESSPAIR*>(frame->CurrentChild());

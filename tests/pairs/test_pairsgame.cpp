@@ -5,10 +5,10 @@
 
 #include <QSet>
 
-#include "core/Random.h"
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "lessons/pairs/PairsGame.h"
 #include "support/TestSupport.h"
 
@@ -122,7 +122,8 @@ private slots:
             const QString capital(QChar(u'A' + letter));
             const LetterEntry block = LetterPictureWalk(capital, 1, data);
             const QString last = LetterPictureWalk(capital, block.count, data).word;
-            QVERIFY2(dealt.contains(last), qPrintable(QStringLiteral("last word of %1 never dealt: %2").arg(capital, last)));
+            QVERIFY2(
+                dealt.contains(last), qPrintable(QStringLiteral("last word of %1 never dealt: %2").arg(capital, last)));
         }
         QCOMPARE(dealt.size(), 157);
     }
@@ -130,12 +131,13 @@ private slots:
     // The word of a card is compared and shown without its blanks, in its own case.
     void tagsWithoutBlanks()
     {
-        const QString data = letterData({{"K", {"Knife and Fork", "Kiwi Fruit", "Key", "Koala", "Kitten", "Kangaroo"}}});
+        const QString data =
+            letterData({ { "K", { "Knife and Fork", "Kiwi Fruit", "Key", "Koala", "Kitten", "Kangaroo" } } });
         PairsGame game;
         game.DealCards(data);
         QStringList dealt = tags(game, 0, 6);
         dealt.sort();
-        QCOMPARE(dealt, (QStringList{"Kangaroo", "Key", "Kitten", "KiwiFruit", "KnifeandFork", "Koala"}));
+        QCOMPARE(dealt, (QStringList { "Kangaroo", "Key", "Kitten", "KiwiFruit", "KnifeandFork", "Koala" }));
     }
 
     // The pair is named by the lower card first, whatever the order of the clicks; two
@@ -171,7 +173,7 @@ private slots:
         QCOMPARE(game.TurnCard(5), PairsGame::Turn::Ignored);
         game.TurnBack(*pair);
         QCOMPARE(game.TurnClicks(), 0);
-        for (int i : {low, high})
+        for (int i : { low, high })
             QVERIFY(!game.CardAt(i).faceUp && game.CardAt(i).enabled && !game.CardAt(i).found);
     }
 
@@ -192,7 +194,7 @@ private slots:
             QCOMPARE(pair->b, partner);
             QCOMPARE(game.KeepPair(*pair), i == 5);
             QCOMPARE(game.PairsFound(), i + 1);
-            for (int k : {i, partner}) {
+            for (int k : { i, partner }) {
                 QVERIFY(game.CardAt(k).found && game.CardAt(k).faceUp && !game.CardAt(k).enabled);
                 QCOMPARE(game.TurnCard(k), PairsGame::Turn::Ignored);
             }
@@ -220,7 +222,7 @@ private slots:
     // pairs' count kept.
     void cardWithoutWord()
     {
-        const QString data = letterData({{"A", {"Apple", "Ant"}}, {"B", {"Bear", "Bus", "Bee"}}});
+        const QString data = letterData({ { "A", { "Apple", "Ant" } }, { "B", { "Bear", "Bus", "Bee" } } });
         Random::Seed(5);
         PairsGame game;
         game.DealCards(data);
@@ -228,7 +230,7 @@ private slots:
         QCOMPARE(dealt.count(QString()), 1);
         dealt.removeAll(QString());
         dealt.sort();
-        QCOMPARE(dealt, (QStringList{"Ant", "Apple", "Bear", "Bee", "Bus"}));
+        QCOMPARE(dealt, (QStringList { "Ant", "Apple", "Bear", "Bee", "Bus" }));
 
         // Find one pair first, so that the clearing can be seen to keep the count.
         const int found = tags(game, 0, 6).indexOf(QStringLiteral("Bear"));

@@ -9,14 +9,14 @@
 #include <QPointer>
 #include <QTimer>
 
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/picandwords/frmLESSPCWD.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -154,7 +154,7 @@ private slots:
     // meter covered and the letter tiles in their two rows.
     void opening()
     {
-        frmLESSPCWD* form = open({"Knife and Fork"});
+        frmLESSPCWD* form = open({ "Knife and Fork" });
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QVERIFY(sound->played.isEmpty());
@@ -207,10 +207,10 @@ private slots:
     // is silent and uncovers one tenth. Each clicked letter stays disabled.
     void letters()
     {
-        frmLESSPCWD* form = open({"Ice Cream"});
+        frmLESSPCWD* form = open({ "Ice Cream" });
         ClickControl(letterButton(form, 'C'));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
-        QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
+        QCOMPARE(sound->played, QStringList { "AUDIO/BUTTON" });
         QVERIFY(!letterButton(form, 'C')->ButtonEnabled());
         QCOMPARE(coverTop(form), 0);
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
@@ -233,7 +233,7 @@ private slots:
     // a new word follows.
     void win()
     {
-        frmLESSPCWD* form = open({"Ice Cream", "Ice Cream"});
+        frmLESSPCWD* form = open({ "Ice Cream", "Ice Cream" });
         clickLetters(form, "QICERA");
         const int coverBefore = coverTop(form);
         QCOMPARE(form->Game().WrongGuesses(), 1);
@@ -252,8 +252,8 @@ private slots:
         QCOMPARE(dialog.name, QStringLiteral("frmMSGCRECT"));
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
         QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
-        QCOMPARE(dialog.soundsWhileUp, QStringList{"WORDS/ICECREAM"});
-        QCOMPARE(sound->played, (QStringList{"AUDIO/WIN", "WORDS/ICECREAM"}));
+        QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/ICECREAM" });
+        QCOMPARE(sound->played, (QStringList { "AUDIO/WIN", "WORDS/ICECREAM" }));
         QCOMPARE(coverWhileUp, coverBefore);
         QCOMPARE(wordWhileUp, QStringLiteral("Ice Cream"));
         // The new word: stars again, every letter enabled, the meter covered.
@@ -267,14 +267,14 @@ private slots:
     // when it does, and nothing is heard.
     void dialogClosedBeforeTheWord()
     {
-        frmLESSPCWD* form = open({"Zoo"});
+        frmLESSPCWD* form = open({ "Zoo" });
         DialogWatcher watcher(sound);
         watcher.whileUp = [](QDialog*) {};
         sound->played.clear();
         clickLetters(form, "ZO");
         QCOMPARE(watcher.seen.size(), 1);
         QTest::qWait(400);
-        QCOMPARE(sound->played, (QStringList{"AUDIO/BUTTON", "AUDIO/WIN"}));
+        QCOMPARE(sound->played, (QStringList { "AUDIO/BUTTON", "AUDIO/WIN" }));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
@@ -283,11 +283,11 @@ private slots:
     // On the way the meter uncovers one tenth per wrong letter in the colours of its table.
     void tenthWrongLetterLoses()
     {
-        frmLESSPCWD* form = open({"Ice Cream", "Ice Cream"});
+        frmLESSPCWD* form = open({ "Ice Cream", "Ice Cream" });
         clickLetters(form, "ICERA");
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
-        const QList<QRgb> colours{0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152,
-                                  0xEEBB51, 0xF98146, 0xF85947, 0xFF0000};
+        const QList<QRgb> colours { 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152, 0xEEBB51, 0xF98146, 0xF85947,
+            0xFF0000 };
         const QString wrong = QStringLiteral("BDFGHJKLNO");
         for (int i = 0; i < 9; ++i) {
             ClickControl(letterButton(form, wrong.at(i)));
@@ -304,7 +304,7 @@ private slots:
         QVERIFY(dialog.centrePhotoShown);
         QVERIFY(!dialog.sidePhotosShown);
         QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
-        QCOMPARE(sound->played, QStringList{"AUDIO/LOOSE"});
+        QCOMPARE(sound->played, QStringList { "AUDIO/LOOSE" });
         QCOMPARE(form->Game().WrongGuesses(), 0);
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
@@ -317,7 +317,7 @@ private slots:
     // the meter covered; the abandoned word stays in the cycle's record.
     void newWordButton()
     {
-        frmLESSPCWD* form = open({"Apple", "Bear", "Cat"});
+        frmLESSPCWD* form = open({ "Apple", "Bear", "Cat" });
         const QString first = form->Game().CurrentWord();
         clickLetters(form, "QZ");
         sound->played.clear();
@@ -336,26 +336,26 @@ private slots:
     // Reopening the game starts a new cycle.
     void reopeningStartsANewCycle()
     {
-        frmLESSPCWD* form = open({"Apple", "Bear", "Cat"});
+        frmLESSPCWD* form = open({ "Apple", "Bear", "Cat" });
         ClickControl(button(form, "btnpNEW"));
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
         ClickControl(button(form, "btnpEXIT"));
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
-        form = open({"Apple", "Bear", "Cat"});
+        form = open({ "Apple", "Bear", "Cat" });
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
     }
 
     void speaker()
     {
-        frmLESSPCWD* form = open({"Knife and Fork"});
+        frmLESSPCWD* form = open({ "Knife and Fork" });
         ClickControl(button(form, "btnpBtnHELP"));
-        QCOMPARE(sound->played, QStringList{"WORDS/KNIFEANDFORK"});
+        QCOMPARE(sound->played, QStringList { "WORDS/KNIFEANDFORK" });
     }
 
     // A letter clicked while the "BUTTON" effect plays is handled after it, in turn.
     void letterDuringEffect()
     {
-        frmLESSPCWD* form = open({"Zoo", "Zoo"});
+        frmLESSPCWD* form = open({ "Zoo", "Zoo" });
         DialogWatcher watcher(sound);
         bool clicked = false;
         sound->duringPlay = [&](const QString& played) {
@@ -367,7 +367,7 @@ private slots:
         ClickControl(letterButton(form, 'Z'));
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().message, QStringLiteral("The word was Zoo"));
-        QCOMPARE(sound->played.mid(0, 3), (QStringList{"AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO"}));
+        QCOMPARE(sound->played.mid(0, 3), (QStringList { "AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO" }));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
@@ -375,7 +375,7 @@ private slots:
     // goes, the handler stops, nothing follows.
     void closedDuringSoundOrDialog()
     {
-        frmLESSPCWD* form = open({"Zoo"});
+        frmLESSPCWD* form = open({ "Zoo" });
         QPointer<frmLESSPCWD> guard(form);
         sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON")
@@ -384,11 +384,11 @@ private slots:
         ClickControl(letterButton(form, 'Z'));
         QVERIFY(form->IsClosed());
         QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
-        QCOMPARE(sound->played, QStringList{"AUDIO/BUTTON"});
+        QCOMPARE(sound->played, QStringList { "AUDIO/BUTTON" });
         QTRY_VERIFY(guard.isNull());
 
         sound->duringPlay = nullptr;
-        form = open({"Zoo"});
+        form = open({ "Zoo" });
         guard = form;
         DialogWatcher watcher(sound);
         watcher.whileUp = [&](QDialog*) { frame->close(); };

@@ -4,10 +4,10 @@
 
 #include <set>
 
-#include "core/Random.h"
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "lessons/picandwords/PicAndWordsGame.h"
 #include "support/TestSupport.h"
 
@@ -17,7 +17,7 @@ namespace {
 PicAndWordsGame gameWith(const QString& word)
 {
     PicAndWordsGame game;
-    game.NewGame(QStringList{word});
+    game.NewGame(QStringList { word });
     return game;
 }
 
@@ -35,20 +35,21 @@ class TestPicAndWordsGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup()
-    {
-        ResourceStore::ClearOverrides();
-    }
+    void cleanup() { ResourceStore::ClearOverrides(); }
 
     // One star per letter; a space stays a space and never needs guessing.
     void maskedWord_data()
     {
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("masked");
-        QTest::newRow("plain") << "Apple" << "*****";
-        QTest::newRow("spaces") << "Knife and Fork" << "***** *** ****";
-        QTest::newRow("short part") << "X ray" << "* ***";
-        QTest::newRow("longest") << "Yellow Balloons" << "****** ********";
+        QTest::newRow("plain") << "Apple"
+                               << "*****";
+        QTest::newRow("spaces") << "Knife and Fork"
+                                << "***** *** ****";
+        QTest::newRow("short part") << "X ray"
+                                    << "* ***";
+        QTest::newRow("longest") << "Yellow Balloons"
+                                 << "****** ********";
     }
     void maskedWord()
     {
@@ -68,11 +69,21 @@ private slots:
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QString>("masked");
         QTest::addColumn<int>("wrong");
-        QTest::newRow("both c's") << "Ice Cream" << "C" << "*c* C****" << 0;
-        QTest::newRow("capital and small") << "Ice Cream" << "IE" << "I*e **e**" << 0;
-        QTest::newRow("wrong ones") << "Ice Cream" << "ZCQ" << "*c* C****" << 2;
-        QTest::newRow("words with spaces") << "Knife and Fork" << "NF" << "*n*f* *n* F***" << 0;
-        QTest::newRow("double letters") << "Yellow Balloons" << "LO" << "**llo* **lloo**" << 0;
+        QTest::newRow("both c's") << "Ice Cream"
+                                  << "C"
+                                  << "*c* C****" << 0;
+        QTest::newRow("capital and small") << "Ice Cream"
+                                           << "IE"
+                                           << "I*e **e**" << 0;
+        QTest::newRow("wrong ones") << "Ice Cream"
+                                    << "ZCQ"
+                                    << "*c* C****" << 2;
+        QTest::newRow("words with spaces") << "Knife and Fork"
+                                           << "NF"
+                                           << "*n*f* *n* F***" << 0;
+        QTest::newRow("double letters") << "Yellow Balloons"
+                                        << "LO"
+                                        << "**llo* **lloo**" << 0;
     }
     void reveal()
     {
@@ -121,15 +132,15 @@ private slots:
             QCOMPARE(guess.lost, i == 9);
         }
         QVERIFY(!game.InPlay());
-        game.NewGame(QStringList{QStringLiteral("Ice Cream")});
+        game.NewGame(QStringList { QStringLiteral("Ice Cream") });
         QCOMPARE(game.WrongGuesses(), 0);
         QCOMPARE(game.MaskedWord(), QStringLiteral("*** *****"));
     }
 
     void meterColours()
     {
-        const QList<QRgb> expected{0x00FF00, 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571,
-                                   0xEDD152, 0xEEBB51, 0xF98146, 0xF85947, 0xFF0000};
+        const QList<QRgb> expected { 0x00FF00, 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152, 0xEEBB51, 0xF98146,
+            0xF85947, 0xFF0000 };
         for (int wrong = 0; wrong < 10; ++wrong) {
             const std::optional<QColor> colour = PicAndWordsGame::MeterColour(wrong);
             QVERIFY(colour);
@@ -164,7 +175,7 @@ private slots:
             }
             // The record is full: the next draw empties it and may give any number.
             game.NewGame(words);
-            QCOMPARE(game.UsedWordNumbers(), std::set<int>{game.WordNumber()});
+            QCOMPARE(game.UsedWordNumbers(), std::set<int> { game.WordNumber() });
             if (!drawn.count(game.WordNumber()))
                 leftOverFirst.insert(game.WordNumber());
         }
@@ -178,10 +189,10 @@ private slots:
     {
         PicAndWordsGame game;
         for (int i = 0; i < 3; ++i) {
-            game.NewGame(QStringList{QStringLiteral("Zoo")});
+            game.NewGame(QStringList { QStringLiteral("Zoo") });
             QCOMPARE(game.WordNumber(), 1);
         }
-        game.NewGame(QStringList{});
+        game.NewGame(QStringList {});
         QVERIFY(!game.InPlay());
         QCOMPARE(game.MaskedWord(), QString());
         QVERIFY(!game.CheckSelectedLetter(QStringLiteral("Z")).counted);
@@ -192,18 +203,21 @@ private slots:
     {
         QTest::addColumn<QString>("variant");
         QTest::addColumn<QString>("word");
-        QTest::newRow("British") << "ENGLISH" << "Knife and Fork";
-        QTest::newRow("American") << "AMERICAN" << "Ice Cream";
-        QTest::newRow("any other value") << "english" << "Ice Cream";
+        QTest::newRow("British") << "ENGLISH"
+                                 << "Knife and Fork";
+        QTest::newRow("American") << "AMERICAN"
+                                  << "Ice Cream";
+        QTest::newRow("any other value") << "english"
+                                         << "Ice Cream";
     }
     void wordSetChoice()
     {
         QFETCH(QString, variant);
         QFETCH(QString, word);
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"),
-                                   QByteArray("Knife and Fork\r\n"));
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_PICANDWORDS"),
-                                   QByteArray("Ice Cream\r\n\0\0\0", 14));
+        ResourceStore::SetOverride(
+            QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), QByteArray("Knife and Fork\r\n"));
+        ResourceStore::SetOverride(
+            QStringLiteral("DATA"), QStringLiteral("US_PICANDWORDS"), QByteArray("Ice Cream\r\n\0\0\0", 14));
         PicAndWordsGame game;
         game.NewGame(PictureWords(WordDataText(variant, QStringLiteral("PICANDWORDS"))));
         QCOMPARE(game.CurrentWord(), word);

@@ -7,8 +7,8 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QTest>
-#include <QWindow>
 #include <QTimer>
+#include <QWindow>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
@@ -16,11 +16,11 @@
 #include <mutex>
 #include <thread>
 
+#include "controls/picbtn.h"
 #include "core/clsREGISTRY.h"
-#include "shell/mdiPROGMAIN.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"
-#include "controls/picbtn.h"
+#include "shell/mdiPROGMAIN.h"
 
 namespace Monkey {
 
@@ -34,8 +34,8 @@ constexpr int RetryMs = 5;
 
 qint64 NowNs()
 {
-    return std::chrono::duration_cast<std::chrono::nanoseconds>(
-               std::chrono::steady_clock::now().time_since_epoch()).count();
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
+        .count();
 }
 
 qint64 StatusKb(const QByteArray& field)
@@ -51,7 +51,7 @@ qint64 StatusKb(const QByteArray& field)
 
 class IgnoringLinkOpener : public LinkOpener {
 public:
-    void open(const QString&, const QString&) override {}
+    void open(const QString&, const QString&) override { }
 };
 
 QString WindowName(QWidget* window)
@@ -102,11 +102,10 @@ void QueueClicks(QWidget* control, int count)
     const QPointF at = control->mapTo(top, control->rect().center());
     const QPointF global = control->mapToGlobal(control->rect().center());
     for (int i = 0; i < count; ++i)
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease})
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
             QCoreApplication::postEvent(top->windowHandle(),
-                                        new QMouseEvent(type, at, at, global, Qt::LeftButton,
-                                                        type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
-                                                        Qt::NoModifier));
+                new QMouseEvent(type, at, at, global, Qt::LeftButton,
+                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
 }
 
 qint64 ResidentKb()
@@ -176,8 +175,7 @@ void Driver::SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton butto
     else if (type == QEvent::MouseButtonRelease)
         m_buttons &= ~button;
     qt_handleMouseEvent(window, at, window->mapToGlobal(at), m_buttons,
-                        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier,
-                        int(m_timestamp));
+        type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, int(m_timestamp));
 }
 
 void Driver::SendRandomEvent(QWidget* window)
@@ -228,8 +226,8 @@ void Driver::SendRandomEvent(QWidget* window)
     } else {
         // A key a child might press: moving the focus, pressing the focused button, Escape or a
         // letter (not F11 or the quit chord, which leave the session).
-        static const int keys[] = {Qt::Key_Tab,    Qt::Key_Backtab, Qt::Key_Left,  Qt::Key_Right, Qt::Key_Up,
-                                   Qt::Key_Down,   Qt::Key_Return,  Qt::Key_Space, Qt::Key_Escape};
+        static const int keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
+            Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape };
         const int pick = m_random.bounded(int(std::size(keys)) + 26);
         const int key = pick < int(std::size(keys)) ? keys[pick] : Qt::Key_A + pick - int(std::size(keys));
         const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
@@ -311,7 +309,7 @@ void Driver::Finish()
 }
 
 void Driver::Run(int events, const std::function<bool()>& over,
-                 const std::function<void(int, const QString&)>& afterEach, const std::function<void()>& last)
+    const std::function<void(int, const QString&)>& afterEach, const std::function<void()>& last)
 {
     m_wanted = m_sent + events;
     m_over = over;
@@ -342,7 +340,7 @@ Watchdog::Watchdog(const Driver& driver, qint64 limitMs) : d(new State)
         while (!d->wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return d->stop; })) {
             if (driver.IdleMs() > limitMs) {
                 std::fprintf(stderr, "HANG: no event could be sent for %lld ms (after %d events)\n",
-                             static_cast<long long>(driver.IdleMs()), driver.Sent());
+                    static_cast<long long>(driver.IdleMs()), driver.Sent());
                 std::fflush(stderr);
                 std::abort();
             }

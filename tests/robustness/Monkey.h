@@ -72,8 +72,8 @@ public:
     // has closed. `afterEach` runs after each event is sent. `last`, when
     // given, is sent as the final event, in whatever nested loop is running then.
     void Run(int events, const std::function<bool()>& over = {},
-             const std::function<void(int sent, const QString& window)>& afterEach = {},
-             const std::function<void()>& last = {});
+        const std::function<void(int sent, const QString& window)>& afterEach = {},
+        const std::function<void()>& last = {});
 
     int Sent() const { return m_sent; }
     // How many events each window received.
@@ -107,7 +107,7 @@ private:
     std::function<void()> m_last;
     std::function<bool()> m_over;
     QEventLoop* m_loop = nullptr;
-    std::atomic<qint64> m_lastEventNs{0};
+    std::atomic<qint64> m_lastEventNs { 0 };
 };
 
 // Aborts the process with a message when the driver sends nothing for `limitMs` (a hang: a

@@ -16,7 +16,10 @@ namespace SettingsSteps {
 constexpr int FillerCount = 150;
 inline const QString Key = QStringLiteral("SOFTWARE\\Pellaro robustness\\writer");
 
-inline QString FillerName(int step) { return QStringLiteral("F%1").arg(step); }
+inline QString FillerName(int step)
+{
+    return QStringLiteral("F%1").arg(step);
+}
 inline QString FillerText(int step)
 {
     return QString(200, QChar(u'a' + step % 26)) + QString::number(step);
@@ -37,7 +40,7 @@ inline int StepOfFile(const clsREGISTRY& store)
     const QString count = store.StringLoad(HKEY_CURRENT_USER, Key, QStringLiteral("COUNT"), QString());
     int fillers = 0;
     while (fillers < FillerCount
-           && store.StringLoad(HKEY_CURRENT_USER, Key, FillerName(fillers), QString()) == FillerText(fillers))
+        && store.StringLoad(HKEY_CURRENT_USER, Key, FillerName(fillers), QString()) == FillerText(fillers))
         ++fillers;
     for (int later = fillers; later < FillerCount; ++later)
         if (!store.StringLoad(HKEY_CURRENT_USER, Key, FillerName(later), QString()).isNull())

@@ -9,12 +9,12 @@
 #include <cstdio>
 
 #include "../sound/WavImage.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/ResourceStore.h"
 #include "content/SoundOutput.h"
 #include "content/Sounds.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 
 int main(int argc, char** argv)
 {

@@ -12,9 +12,8 @@
 #include <QDialog>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFileInfo>
-#include <QTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QProcess>
@@ -26,24 +25,24 @@
 #include <unistd.h>
 
 #include "Monkey.h"
-#include "shell/Dialogs.h"
-#include "shell/FormCatalogue.h"
-#include "core/Random.h"
-#include "core/clsREGISTRY.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/SdlSoundOutput.h"
 #include "content/SoundNesting.h"
 #include "controls/GifView.h"
 #include "controls/picbtn.h"
+#include "core/Random.h"
+#include "core/clsREGISTRY.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Dialogs.h"
+#include "shell/FormCatalogue.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const QList<FormId> Forms{FormId::MainMenu,         FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
-                          FormId::PicturesAndWords, FormId::Pairs,    FormId::WriteAlong};
+const QList<FormId> Forms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
+    FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong };
 constexpr int EventsPerForm = 40;
 // A sound that cannot be played returns within this; one that played would last 0.2 s or more.
 constexpr qint64 SilenceMs = 150;
@@ -91,7 +90,7 @@ void DamageType(const QString& type, Damage damage)
 // silence, at once); every other sound is skipped, so that the run does not wait for it.
 class DamagedSoundCheck : public SoundOutput {
 public:
-    explicit DamagedSoundCheck(QString type) : m_type(std::move(type)) {}
+    explicit DamagedSoundCheck(QString type) : m_type(std::move(type)) { }
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
         if (m_type != QLatin1String("*") && (!g_damaged || type.compare(m_type, Qt::CaseInsensitive) != 0))
@@ -279,9 +278,9 @@ private slots:
     {
         QTest::addColumn<QString>("type");
         QTest::addColumn<int>("damage");
-        const char* const types[] = {"DATA",   "CUSTOM", "WORDS",  "LETTERS", "AUDIO",
-                                     "DIALOG", "BITMAP", "CURSOR", "FACES"};
-        const char* const damages[] = {"missing", "truncated", "random bytes"};
+        const char* const types[] = { "DATA", "CUSTOM", "WORDS", "LETTERS", "AUDIO", "DIALOG", "BITMAP", "CURSOR",
+            "FACES" };
+        const char* const damages[] = { "missing", "truncated", "random bytes" };
         for (const char* type : types)
             for (int d = 0; d < 3; ++d)
                 QTest::addRow("%s %s", type, damages[d]) << QString::fromLatin1(type) << d;
@@ -295,7 +294,7 @@ private slots:
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         PlayEverything([&] { DamageType(type, Damage(damage)); });
         QVERIFY2(sounds->longestMs < SilenceMs,
-                 qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
+            qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
     }
 
     void textCatalogueBroken_data()
@@ -430,11 +429,10 @@ private slots:
         QCoreApplication::sendPostedEvents(); // whatever was still queued
         QTRY_VERIFY_WITH_TIMEOUT(SoundNestingDepth() == 0, 600000);
         hammer.stop();
-        const qint64 talkingAfterMs = probe->lastEnd.isValid()
-            ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed())
-            : 0;
+        const qint64 talkingAfterMs =
+            probe->lastEnd.isValid() ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed()) : 0;
         qInfo("%d clicks: deepest nesting %d, speech for %lld ms after the last click", queued, probe->deepest,
-              static_cast<long long>(talkingAfterMs));
+            static_cast<long long>(talkingAfterMs));
         Monkey::EndSession(frame);
         mdiPROGMAIN::SetProgramEnd(nullptr);
         QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
@@ -486,7 +484,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("midRun");
-        for (const char* kind : {"FIFO", "/dev/zero", "/dev/urandom"}) {
+        for (const char* kind : { "FIFO", "/dev/zero", "/dev/urandom" }) {
             QTest::addRow("%s at start-up", kind) << QString(kind) << false;
             QTest::addRow("%s while running", kind) << QString(kind) << true;
         }
@@ -555,7 +553,7 @@ private slots:
         clock.start();
         PlayEverything([] {});
         qInfo("%d sounds, the longest %lld ms, the whole run %lld ms", sounds->played,
-              static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
+            static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
         QVERIFY(sounds->played > 0);
         QVERIFY2(sounds->longestMs < SilenceMs, qPrintable(QString::number(sounds->longestMs)));
     }

@@ -47,7 +47,7 @@ private slots:
         int killsInsideFillers = 0;
         for (int kill = 0; kill < Kills; ++kill) {
             QProcess writer;
-            writer.start(QStringLiteral(SETTINGS_WRITER), {path});
+            writer.start(QStringLiteral(SETTINGS_WRITER), { path });
             QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
             QVERIFY(writer.waitForReadyRead(10000));
             QThread::usleep(random.bounded(LongestDelayMicroseconds));
@@ -62,12 +62,14 @@ private slots:
                 QJsonParseError error;
                 QJsonDocument::fromJson(file.readAll(), &error);
                 QVERIFY2(error.error == QJsonParseError::NoError,
-                         qPrintable(QStringLiteral("kill %1: torn file: %2").arg(kill).arg(error.errorString())));
+                    qPrintable(QStringLiteral("kill %1: torn file: %2").arg(kill).arg(error.errorString())));
             }
             const int found = SettingsSteps::StepOfFile(reader);
             QVERIFY2(found == reported || found == reported + 1,
-                     qPrintable(QStringLiteral("kill %1: file holds step %2, last save reported %3")
-                                    .arg(kill).arg(found).arg(reported)));
+                qPrintable(QStringLiteral("kill %1: file holds step %2, last save reported %3")
+                               .arg(kill)
+                               .arg(found)
+                               .arg(reported)));
             QVERIFY(!QFile::exists(path + QStringLiteral(".broken")));
             if (found < SettingsSteps::FillerCount)
                 ++killsInsideFillers;
@@ -79,8 +81,8 @@ private slots:
         QVERIFY(others.removeAll(QStringLiteral("settings.json")) == 1);
         for (const QString& name : others)
             QVERIFY2(name.startsWith(QStringLiteral("settings.json.")), qPrintable(name));
-        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left",
-              Kills, killsInsideFillers, step + 1, int(others.size()));
+        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left", Kills,
+            killsInsideFillers, step + 1, int(others.size()));
         QVERIFY(step > SettingsSteps::FillerCount); // the kills fell across the whole run
     }
 };

@@ -17,13 +17,13 @@
 #include <malloc.h>
 
 #include "Monkey.h"
-#include "language/Fonts.h"
-#include "shell/FormCatalogue.h"
-#include "core/Random.h"
-#include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/SoundNesting.h"
 #include "controls/picbtn.h"
+#include "core/Random.h"
+#include "language/Fonts.h"
+#include "shell/FormCatalogue.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -67,8 +67,8 @@ QStringList FormNames()
 {
     QWidget parent;
     QStringList names;
-    for (FormId id : {FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
-                      FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong})
+    for (FormId id : { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
+             FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong })
         if (QWidget* form = CreateChildForm(id, &parent)) {
             names << form->objectName();
             delete form;
@@ -118,7 +118,7 @@ private slots:
             QVERIFY2(!QApplication::activeModalWidget(), "a modal dialog is still open after the close box");
             for (QWidget* window : QApplication::topLevelWidgets())
                 QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP"),
-                         qPrintable(window->objectName() + " is still shown after the close box"));
+                    qPrintable(window->objectName() + " is still shown after the close box"));
             Monkey::EndSession(frame);
             QTest::qWait(30); // forms closed during a sound are deleted a moment later
             between << HeapInUseKb();
@@ -137,9 +137,9 @@ private slots:
         qInfo("events run: %d in %d sessions, deepest nesting %d", driver.Sent(), ends, driver.DeepestNesting());
         qInfo("windows visited:%s", qPrintable(visited));
         qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
-              static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
+            static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
         qInfo("heap in use between sessions: first quarter %lld kB, last quarter %lld kB",
-              static_cast<long long>(heapFirst), static_cast<long long>(heapLast));
+            static_cast<long long>(heapFirst), static_cast<long long>(heapLast));
         qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
 
         QCOMPARE(driver.Sent(), events);
@@ -148,7 +148,7 @@ private slots:
                 QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
         if (!UnderAddressSanitizer && events >= DefaultEvents)
             QVERIFY2(heapLast - heapFirst <= GrowthAllowedKb,
-                     qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
+                qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
     }
 
     void hammerBursts()
@@ -166,8 +166,8 @@ private slots:
         Monkey::Driver driver(777);
         Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        const QList<FormId> forms{FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
-                                  FormId::WriteAlong, FormId::WordsMenu};
+        const QList<FormId> forms { FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
+            FormId::WriteAlong, FormId::WordsMenu };
         // A dialog that a queued click opened runs its loop inside the burst; random input closes
         // it, as the random sessions close theirs.
         QTimer dialogCloser;

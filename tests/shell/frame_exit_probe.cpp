@@ -7,11 +7,11 @@
 #include <QTimer>
 #include <cstdio>
 
+#include "content/Sounds.h"
 #include "core/clsREGISTRY.h"
-#include "shell/mdiPROGMAIN.h"
 #include "core/modPROGMAIN.h"
 #include "shell/Startup.h"
-#include "content/Sounds.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 int main(int argc, char** argv)

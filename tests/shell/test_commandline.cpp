@@ -7,11 +7,11 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "shell/CommandLine.h"
-#include "shell/SystemDefaults.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
+#include "shell/CommandLine.h"
 #include "shell/Startup.h"
+#include "shell/SystemDefaults.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -83,18 +83,22 @@ private slots:
         QTest::addColumn<bool>("mute");
         const int run = int(CommandLine::Action::Run);
         const int error = int(CommandLine::Action::Error);
-        QTest::newRow("nothing") << QStringList{} << run << false << false << false;
-        QTest::newRow("fullscreen") << QStringList{"--fullscreen"} << run << true << false << false;
-        QTest::newRow("kiosk") << QStringList{"--kiosk"} << run << false << true << false;
-        QTest::newRow("mute") << QStringList{"--mute"} << run << false << false << true;
-        QTest::newRow("all three") << QStringList{"--mute", "--kiosk", "--fullscreen"} << run << true << true << true;
-        QTest::newRow("Qt's own options pass") << QStringList{"-platform", "offscreen", "-reverse"} << run << false << false << false;
-        QTest::newRow("help") << QStringList{"--help"} << int(CommandLine::Action::Help) << false << false << false;
-        QTest::newRow("short help") << QStringList{"-h"} << int(CommandLine::Action::Help) << false << false << false;
-        QTest::newRow("version") << QStringList{"--version"} << int(CommandLine::Action::Version) << false << false << false;
-        QTest::newRow("unknown option") << QStringList{"--fulscreen"} << error << false << false << false;
-        QTest::newRow("value for a switch") << QStringList{"--mute=yes"} << error << false << false << false;
-        QTest::newRow("stray argument") << QStringList{"lesson"} << error << false << false << false;
+        QTest::newRow("nothing") << QStringList {} << run << false << false << false;
+        QTest::newRow("fullscreen") << QStringList { "--fullscreen" } << run << true << false << false;
+        QTest::newRow("kiosk") << QStringList { "--kiosk" } << run << false << true << false;
+        QTest::newRow("mute") << QStringList { "--mute" } << run << false << false << true;
+        QTest::newRow("all three") << QStringList { "--mute", "--kiosk", "--fullscreen" } << run << true << true
+                                   << true;
+        QTest::newRow("Qt's own options pass")
+            << QStringList { "-platform", "offscreen", "-reverse" } << run << false << false << false;
+        QTest::newRow("help") << QStringList { "--help" } << int(CommandLine::Action::Help) << false << false << false;
+        QTest::newRow("short help") << QStringList { "-h" } << int(CommandLine::Action::Help) << false << false
+                                    << false;
+        QTest::newRow("version") << QStringList { "--version" } << int(CommandLine::Action::Version) << false << false
+                                 << false;
+        QTest::newRow("unknown option") << QStringList { "--fulscreen" } << error << false << false << false;
+        QTest::newRow("value for a switch") << QStringList { "--mute=yes" } << error << false << false << false;
+        QTest::newRow("stray argument") << QStringList { "lesson" } << error << false << false << false;
     }
     void options()
     {
@@ -103,7 +107,7 @@ private slots:
         QFETCH(bool, fullScreen);
         QFETCH(bool, kiosk);
         QFETCH(bool, mute);
-        const CommandLine line = ParseCommandLine(QStringList{"pellaro"} + arguments);
+        const CommandLine line = ParseCommandLine(QStringList { "pellaro" } + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.options.fullScreen, fullScreen);
         QCOMPARE(line.options.kiosk, kiosk);
@@ -113,9 +117,9 @@ private slots:
 
     void theHelpNamesEveryOptionAndTheQuitChord()
     {
-        const QString help = ParseCommandLine({"pellaro", "--help"}).output;
-        for (const char* text : {"--fullscreen", "--kiosk", "--mute", "--help", "--version", "Ctrl+Alt+Q", "F11",
-                                 "defaults.json", "Usage:"})
+        const QString help = ParseCommandLine({ "pellaro", "--help" }).output;
+        for (const char* text : { "--fullscreen", "--kiosk", "--mute", "--help", "--version", "Ctrl+Alt+Q", "F11",
+                 "defaults.json", "Usage:" })
             QVERIFY2(help.contains(QLatin1String(text)), text);
         QVERIFY(!help.contains("-platform"));
     }
@@ -127,10 +131,14 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("stdoutHas");
         QTest::addColumn<QString>("stderrHas");
-        QTest::newRow("help") << QStringList{"--help"} << 0 << "--kiosk" << "";
-        QTest::newRow("version") << QStringList{"--version"} << 0 << "Pellaro 2.5.1" << "";
-        QTest::newRow("unknown option") << QStringList{"--bogus"} << 2 << "" << "Unknown option 'bogus'";
-        QTest::newRow("unknown beside a known one") << QStringList{"--kiosk", "--bogus"} << 2 << "" << "Usage:";
+        QTest::newRow("help") << QStringList { "--help" } << 0 << "--kiosk"
+                              << "";
+        QTest::newRow("version") << QStringList { "--version" } << 0 << "Pellaro 2.5.1"
+                                 << "";
+        QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << ""
+                                        << "Unknown option 'bogus'";
+        QTest::newRow("unknown beside a known one") << QStringList { "--kiosk", "--bogus" } << 2 << ""
+                                                    << "Usage:";
     }
     void realProgramExitCodes()
     {
@@ -164,18 +172,29 @@ private slots:
         QTest::addColumn<QString>("storedLanguage"); // empty: nothing stored
         QTest::addColumn<QString>("words");
         QTest::addColumn<QString>("help");
-        QTest::newRow("no file") << QByteArray() << "" << "AMERICAN" << "ENGLISH";
+        QTest::newRow("no file") << QByteArray() << ""
+                                 << "AMERICAN"
+                                 << "ENGLISH";
         QTest::newRow("file sets both") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})") << ""
-                                        << "ENGLISH" << "KOREAN";
-        QTest::newRow("learner's choice wins") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})")
-                                               << "AMERICAN" << "AMERICAN" << "KOREAN";
+                                        << "ENGLISH"
+                                        << "KOREAN";
+        QTest::newRow("learner's choice wins") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})") << "AMERICAN"
+                                               << "AMERICAN"
+                                               << "KOREAN";
         QTest::newRow("unknown values ignored") << QByteArray(R"({"LANGUAGE":"KLINGON","HELP":7})") << ""
-                                                << "AMERICAN" << "ENGLISH";
-        QTest::newRow("broken file") << QByteArray(R"({"LANGUAGE":"ENGLISH",)") << "" << "AMERICAN" << "ENGLISH";
-        QTest::newRow("not an object") << QByteArray(R"(["ENGLISH"])") << "" << "AMERICAN" << "ENGLISH";
+                                                << "AMERICAN"
+                                                << "ENGLISH";
+        QTest::newRow("broken file") << QByteArray(R"({"LANGUAGE":"ENGLISH",)") << ""
+                                     << "AMERICAN"
+                                     << "ENGLISH";
+        QTest::newRow("not an object") << QByteArray(R"(["ENGLISH"])") << ""
+                                       << "AMERICAN"
+                                       << "ENGLISH";
         QTest::newRow("too large") << QByteArray(R"({"LANGUAGE":"ENGLISH","pad":")")
-                                          + QByteArray(MaxSystemDefaultsBytes, 'x') + QByteArray(R"("})")
-                                   << "" << "AMERICAN" << "ENGLISH";
+                + QByteArray(MaxSystemDefaultsBytes, 'x') + QByteArray(R"("})")
+                                   << ""
+                                   << "AMERICAN"
+                                   << "ENGLISH";
     }
     void defaultsPrecedence()
     {

@@ -7,16 +7,16 @@
 #include <QGraphicsProxyWidget>
 #include <QTimer>
 
-#include "core/ChildForm.h"
-#include "shell/FullScreenHost.h"
-#include "shell/RunOptions.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "controls/frmTOOLTIP.h"
-#include "dialogs/frmMSGCRECT.h"
 #include "controls/picbtn.h"
+#include "core/ChildForm.h"
+#include "core/modPROGMAIN.h"
+#include "dialogs/frmMSGCRECT.h"
+#include "shell/FullScreenHost.h"
+#include "shell/RunOptions.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -115,8 +115,8 @@ private slots:
         QVERIFY(scale > 1);
         QCOMPARE(host->Scale(), scale);
         QVERIFY(m_frame->graphicsProxyWidget());
-        QCOMPARE(host->FrameOrigin(), QPointF(std::floor((area.width() - 670 * scale) / 2),
-                                              std::floor((area.height() - 560 * scale) / 2)));
+        QCOMPARE(host->FrameOrigin(),
+            QPointF(std::floor((area.width() - 670 * scale) / 2), std::floor((area.height() - 560 * scale) / 2)));
         QCOMPARE(frmTOOLTIP::Scale(), scale);
         picbtn* about = button("btnpABOUT");
         const int drawnWidth = about->mapToGlobal(QPoint(about->width(), 0)).x() - about->mapToGlobal(QPoint(0, 0)).x();
@@ -126,7 +126,7 @@ private slots:
         QCOMPARE(form()->focusWidget(), button("btnpALPHABET")->FaceWidget());
         clickThroughHost(button("btnpALPHABET"));
         QCOMPARE(form()->objectName(), QString("frmLESSALPH"));
-        QCOMPARE(m_sound->played.mid(0, 2), (QStringList{"LETTERS/A", "WORDS/AIRPLANE"}));
+        QCOMPARE(m_sound->played.mid(0, 2), (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
         clickThroughHost(button("btnpLETTERS(1)"));
         QCOMPARE(m_sound->played.value(2), QString("LETTERS/B"));
     }
@@ -187,7 +187,8 @@ private slots:
             QLabel* photo = dialogPhoto;
             const QRect inner = photo->contentsRect();
             const QPoint topLeft = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.topLeft()));
-            const QPoint bottomRight = host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.bottomRight() + QPoint(1, 1)));
+            const QPoint bottomRight =
+                host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.bottomRight() + QPoint(1, 1)));
             const QRect drawn(topLeft, bottomRight - QPoint(1, 1));
             const QImage shown = host->viewport()->grab().toImage().copy(drawn.adjusted(2, 2, -2, -2));
             const QImage full = PhotoOf("Apple");

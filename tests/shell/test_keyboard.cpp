@@ -8,17 +8,17 @@
 #include <QDialog>
 #include <QTimer>
 
-#include "core/ChildForm.h"
-#include "shell/KeyboardControl.h"
-#include "shell/RunOptions.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
-#include "core/Random.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"
 #include "controls/picbtn.h"
+#include "core/ChildForm.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
+#include "shell/KeyboardControl.h"
+#include "shell/RunOptions.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 Q_DECLARE_METATYPE(FormId)
@@ -112,7 +112,7 @@ private slots:
         const QStringList clickSounds = m_sound->played;
         const QStringList clickState = snapshot(m_frame->CurrentChild());
         QVERIFY(clickState != opened);
-        for (int k : {int(Qt::Key_Return), int(Qt::Key_Space), letterKey}) {
+        for (int k : { int(Qt::Key_Return), int(Qt::Key_Space), letterKey }) {
             open(form);
             picbtn* target = button(tile);
             target->FaceWidget()->setFocus();
@@ -203,14 +203,14 @@ private slots:
     void tabFollowsReadingOrder()
     {
         ChildForm* menu = open(FormId::MainMenu);
-        const QStringList order{"btnpALPHABET", "btnpPAIRS",  "btnpWORDS",    "btnpPICANDWORDS",
-                                "btnpWRITEALONG", "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM"};
+        const QStringList order { "btnpALPHABET", "btnpPAIRS", "btnpWORDS", "btnpPICANDWORDS", "btnpWRITEALONG",
+            "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" };
         QStringList seen;
         for (int i = 0; i < order.size() + 1; ++i) {
             key(menu, Qt::Key_Tab);
             seen << focusedName(menu);
         }
-        QCOMPARE(seen, order + QStringList{order.first()}); // round the window
+        QCOMPARE(seen, order + QStringList { order.first() }); // round the window
         key(menu, Qt::Key_Backtab);
         QCOMPARE(focusedName(menu), order.last());
         QVERIFY(picbtn::FocusRingsShown());
@@ -229,8 +229,10 @@ private slots:
         QTest::newRow("menu right") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Right) << "btnpPAIRS";
         QTest::newRow("menu down") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Down) << "btnpPICANDWORDS";
         QTest::newRow("menu bottom row") << FormId::MainMenu << "btnpABOUT" << int(Qt::Key_Right) << "btnpLANGUAGE";
-        QTest::newRow("subjects, animals right") << FormId::WordsMenu << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
-        QTest::newRow("subjects, pets right") << FormId::WordsMenu << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
+        QTest::newRow("subjects, animals right")
+            << FormId::WordsMenu << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
+        QTest::newRow("subjects, pets right")
+            << FormId::WordsMenu << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
     }
     void arrowsMoveToNeighbours()
     {
@@ -294,11 +296,10 @@ private slots:
     void accessibilityTree()
     {
         ChildForm* menu = open(FormId::MainMenu);
-        const QList<std::pair<QString, QString>> named{
-            {"btnpALPHABET", "Learn the Alphabet"}, {"btnpWORDS", "Learn Great Words"},
-            {"btnpPAIRS", "Find a Matching Pair"},  {"btnpPICANDWORDS", "Pictures And Words"},
-            {"btnpWRITEALONG", "Help To Write Letters"}, {"btnpABOUT", "About"},
-            {"btnpLANGUAGE", "Language"},           {"btnpCLOSEPROGRAM", "Exit the Program"}};
+        const QList<std::pair<QString, QString>> named { { "btnpALPHABET", "Learn the Alphabet" },
+            { "btnpWORDS", "Learn Great Words" }, { "btnpPAIRS", "Find a Matching Pair" },
+            { "btnpPICANDWORDS", "Pictures And Words" }, { "btnpWRITEALONG", "Help To Write Letters" },
+            { "btnpABOUT", "About" }, { "btnpLANGUAGE", "Language" }, { "btnpCLOSEPROGRAM", "Exit the Program" } };
         QAccessibleInterface* form = QAccessible::queryAccessibleInterface(menu);
         QVERIFY(form);
         int buttonsInTree = 0;
@@ -326,7 +327,8 @@ private slots:
             ->doAction(QAccessibleActionInterface::pressAction());
         ChildForm* alphabet = m_frame->CurrentChild();
         QCOMPARE(alphabet->objectName(), QString("frmLESSALPH"));
-        QCOMPARE(QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
+        QCOMPARE(
+            QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
         QCOMPARE(FindControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));
         m_sound->played.clear();
         QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))

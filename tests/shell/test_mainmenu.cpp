@@ -4,23 +4,23 @@
 
 #include <QDialog>
 #include <QFile>
+#include <QPointer>
 #include <QProcess>
 #include <QTemporaryDir>
-#include <QPointer>
 #include <QTimer>
 
-#include "core/clsREGISTRY.h"
-#include "shell/frmABOUTPELLARO.h"
-#include "shell/frmMAINMENU.h"
-#include "shell/FormCatalogue.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modLIBTEXT.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/clsREGISTRY.h"
+#include "core/modLIBTEXT.h"
+#include "core/modPROGMAIN.h"
+#include "shell/FormCatalogue.h"
+#include "shell/Startup.h"
+#include "shell/frmABOUTPELLARO.h"
+#include "shell/frmMAINMENU.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -32,8 +32,8 @@ struct LinkCall {
 
 class RecordingLinkOpener : public LinkOpener {
 public:
-    explicit RecordingLinkOpener(QList<LinkCall>* calls) : m_calls(calls) {}
-    void open(const QString& target, const QString& operation) override { *m_calls << LinkCall{target, operation}; }
+    explicit RecordingLinkOpener(QList<LinkCall>* calls) : m_calls(calls) { }
+    void open(const QString& target, const QString& operation) override { *m_calls << LinkCall { target, operation }; }
 
 private:
     QList<LinkCall>* m_calls;
@@ -43,7 +43,7 @@ private:
 // to the main menu, as the lessons do.
 class FakeLesson : public ChildForm {
 public:
-    explicit FakeLesson(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235) {}
+    explicit FakeLesson(QWidget* frame) : ChildForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235) { }
     int closeRequests = 0;
 
 protected:
@@ -58,7 +58,7 @@ protected:
 // Notes the name of every window it watches as the window is hidden.
 class HideRecorder : public QObject {
 public:
-    explicit HideRecorder(QStringList* hidden) : m_hidden(hidden) {}
+    explicit HideRecorder(QStringList* hidden) : m_hidden(hidden) { }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Hide)
@@ -74,7 +74,6 @@ QPoint Centre(QWidget* w)
 {
     return w->rect().center();
 }
-
 
 } // namespace
 
@@ -105,7 +104,7 @@ private:
                 else if (c.blue() > c.red() + 20 && c.blue() < 140 && c.green() < 90)
                     ++edge;
             }
-        return {yellow, edge};
+        return { yellow, edge };
     }
 
 private slots:
@@ -146,14 +145,15 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<QStringList>("captions"); // alphabet, words, pairs, pictures, writing
-        QTest::addColumn<QStringList>("buttons");  // about, exit, language
+        QTest::addColumn<QStringList>("buttons"); // about, exit, language
         QTest::newRow("English") << "ENGLISH"
-                                 << QStringList{"Learn the Alphabet", "Learn Great Words", "Find a Matching Pair",
-                                                "Pictures And Words", "Help To Write Letters"}
-                                 << QStringList{"About", "Exit the Program", "Language"};
+                                 << QStringList { "Learn the Alphabet", "Learn Great Words", "Find a Matching Pair",
+                                        "Pictures And Words", "Help To Write Letters" }
+                                 << QStringList { "About", "Exit the Program", "Language" };
         QTest::newRow("Korean") << "KOREAN"
-                                << QStringList{"알파벳", "주제별 단어", "같은 그림 찾기", "단어 완성하기", "알파벳 쓰기"}
-                                << QStringList{"프로그램 정보", "나가기", "언어타입"};
+                                << QStringList { "알파벳", "주제별 단어", "같은 그림 찾기", "단어 완성하기",
+                                       "알파벳 쓰기" }
+                                << QStringList { "프로그램 정보", "나가기", "언어타입" };
     }
     void menuTexts()
     {
@@ -162,8 +162,10 @@ private slots:
         QFETCH(QStringList, buttons);
         StoreHelp(help);
         Menu()->RefreshText();
-        const QStringList labels{"lblALPHABET", "lblLEARNWORDS", "lblMATCHINGPAIR", "lblPICTSWORDS", "lblWRITELETTER"};
-        const QStringList activityButtons{"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"};
+        const QStringList labels { "lblALPHABET", "lblLEARNWORDS", "lblMATCHINGPAIR", "lblPICTSWORDS",
+            "lblWRITELETTER" };
+        const QStringList activityButtons { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS",
+            "btnpWRITEALONG" };
         for (int i = 0; i < labels.size(); ++i) {
             auto* label = FindControl<PLabel>(Menu(), labels[i]);
             auto* button = FindControl<picbtn>(Menu(), activityButtons[i]);
@@ -175,7 +177,7 @@ private slots:
             QVERIFY(qAbs(label->geometry().center().x() - button->geometry().center().x()) <= 6);
             QVERIFY(Menu()->rect().contains(label->geometry()));
         }
-        const QStringList textButtons{"btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE"};
+        const QStringList textButtons { "btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE" };
         for (int i = 0; i < textButtons.size(); ++i) {
             auto* button = FindControl<picbtn>(Menu(), textButtons[i]);
             QVERIFY(button);
@@ -193,7 +195,7 @@ private slots:
 
     void dressing()
     {
-        const QStringList shapes{"shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)"};
+        const QStringList shapes { "shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)" };
         for (const QString& name : shapes)
             QVERIFY2(FindControl<PShape>(Menu(), name), qPrintable(name));
         QCOMPARE(FindControl<PShape>(Menu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
@@ -202,11 +204,11 @@ private slots:
         // The menu shows its own background picture where no control covers it.
         const QImage shown = m_frame->grab().toImage();
         const QImage background = ResourcePicture("DIALOG", "MAIN")->toImage();
-        for (const QPoint at : {QPoint(335, 300), QPoint(100, 60), QPoint(600, 20)})
+        for (const QPoint at : { QPoint(335, 300), QPoint(100, 60), QPoint(600, 20) })
             QCOMPARE(shown.pixelColor(at), background.pixelColor(at));
-        for (const char* name : {"btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM"})
+        for (const char* name : { "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" })
             QCOMPARE(FindControl<picbtn>(Menu(), name)->PictureNormal().size(), QSize(140, 39));
-        for (const char* name : {"btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG"}) {
+        for (const char* name : { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG" }) {
             auto* button = FindControl<picbtn>(Menu(), name);
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QCOMPARE(button->PictureHLight().size(), QSize(100, 75));
@@ -218,11 +220,16 @@ private slots:
     {
         QTest::addColumn<QString>("button");
         QTest::addColumn<QString>("label");
-        QTest::newRow("alphabet") << "btnpALPHABET" << "lblALPHABET";
-        QTest::newRow("words") << "btnpWORDS" << "lblLEARNWORDS";
-        QTest::newRow("pairs") << "btnpPAIRS" << "lblMATCHINGPAIR";
-        QTest::newRow("pictures and words") << "btnpPICANDWORDS" << "lblPICTSWORDS";
-        QTest::newRow("write-along") << "btnpWRITEALONG" << "lblWRITELETTER";
+        QTest::newRow("alphabet") << "btnpALPHABET"
+                                  << "lblALPHABET";
+        QTest::newRow("words") << "btnpWORDS"
+                               << "lblLEARNWORDS";
+        QTest::newRow("pairs") << "btnpPAIRS"
+                               << "lblMATCHINGPAIR";
+        QTest::newRow("pictures and words") << "btnpPICANDWORDS"
+                                            << "lblPICTSWORDS";
+        QTest::newRow("write-along") << "btnpWRITEALONG"
+                                     << "lblWRITELETTER";
     }
     void hoverColours()
     {
@@ -238,7 +245,7 @@ private slots:
         // The yellow caption is edged in a dark colour, so it reads on the cream background.
         const QPair<int, int> ink = CaptionInk(l);
         QVERIFY2(ink.first > 30 && ink.second > ink.first / 2,
-                 qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
+            qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
         QTest::mouseMove(b, Centre(b) + QPoint(5, 3));
         QCOMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
         QTest::mouseMove(Menu(), QPoint(5, 5));
@@ -290,8 +297,8 @@ private slots:
         QCOMPARE(about.size(), QSize(668, 463));
         QCOMPARE(FindControl<PLabel>(&about, "lblVersion1_0")->text(), QString("Version: 2.005.001"));
         QCOMPARE(FindControl<PLabel>(&about, "lblTHANKYOU")->text(),
-                 QString("A big thank you to all involved at the websites contents above. With out their "
-                         "brilliant talent and inspiration this program could not be made.  "));
+            QString("A big thank you to all involved at the websites contents above. With out their "
+                    "brilliant talent and inspiration this program could not be made.  "));
         QCOMPARE(FindControl<PLabel>(&about, "Label6")->text(), QString("Pellaro"));
         QCOMPARE(FindControl<PLabel>(&about, "Label1")->text(), QString("View Website"));
         QCOMPARE(FindControl<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::WebAddress());
@@ -300,7 +307,7 @@ private slots:
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
         // Both links show the program's own hand pointer, not the system's.
         const QPixmap hand = HandCursor().pixmap();
-        for (const char* link : {"Label1", "lblEMAIL"}) {
+        for (const char* link : { "Label1", "lblEMAIL" }) {
             const QCursor cursor = FindControl<PLabel>(&about, link)->cursor();
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
             QCOMPARE(cursor.pixmap().toImage(), hand.toImage());
@@ -366,7 +373,7 @@ private slots:
         QPointer<frmMAINMENU> menu = Menu();
         auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
         ClickOn(exit);
-        QCOMPARE(m_exitCodes, QList<int>{0});
+        QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(!m_frame->isVisible());
         QVERIFY(!m_frame->CurrentChild());
         QVERIFY(!menu || menu->IsClosed());
@@ -387,7 +394,7 @@ private slots:
 
         QCOMPARE(result, int(QDialog::Rejected));
         QVERIFY(!dialog.isVisible());
-        QCOMPARE(m_exitCodes, QList<int>{0});
+        QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(watch);
         QCOMPARE(watch->closeRequests, 1);
         QVERIFY(watch->IsClosed());
@@ -399,7 +406,7 @@ private slots:
             QVERIFY2(!window->isVisible(), qPrintable(window->objectName()));
         // A second close request does not end the program twice.
         m_frame->close();
-        QCOMPARE(m_exitCodes, QList<int>{0});
+        QCOMPARE(m_exitCodes, QList<int> { 0 });
     }
 
     void closeUnloadsWindowsInOrder()
@@ -408,17 +415,17 @@ private slots:
         QStringList hidden;
         HideRecorder recorder(&hidden);
         std::vector<std::unique_ptr<QWidget>> windows;
-        for (const char* name : {"frmTOOLTIP", "frmMSGWRONG", "frmLANGUAGE", "frmABOUTPELLARO"}) {
-            QWidget* window = QString(name) == "frmTOOLTIP" ? new QWidget(nullptr, Qt::ToolTip)
-                                                            : new QDialog(m_frame.get());
+        for (const char* name : { "frmTOOLTIP", "frmMSGWRONG", "frmLANGUAGE", "frmABOUTPELLARO" }) {
+            QWidget* window =
+                QString(name) == "frmTOOLTIP" ? new QWidget(nullptr, Qt::ToolTip) : new QDialog(m_frame.get());
             window->setObjectName(name);
             window->installEventFilter(&recorder);
             window->show();
             windows.emplace_back(window);
         }
         m_frame->close();
-        QCOMPARE(hidden, (QStringList{"frmABOUTPELLARO", "frmLANGUAGE", "frmMSGWRONG", "frmTOOLTIP"}));
-        QCOMPARE(m_exitCodes, QList<int>{0});
+        QCOMPARE(hidden, (QStringList { "frmABOUTPELLARO", "frmLANGUAGE", "frmMSGWRONG", "frmTOOLTIP" }));
+        QCOMPARE(m_exitCodes, QList<int> { 0 });
     }
 
     void closeWhileSoundPlaysAndAboutOpen()
@@ -432,7 +439,7 @@ private slots:
         };
         QTimer::singleShot(0, this, [&] { EffectClick(); });
         RunAboutDialogFromMenu();
-        QCOMPARE(m_exitCodes, QList<int>{0});
+        QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(recorder->played.size() == 1);
         QVERIFY(about.isNull()); // the About box closed and was destroyed by its opener
         QVERIFY(!menu || menu->IsClosed());

@@ -26,11 +26,11 @@ const QString kKey = QStringLiteral("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\f
 
 QByteArray fileWithValue(const QString& type, const QJsonValue& data)
 {
-    QJsonObject value{{QStringLiteral("type"), type}, {QStringLiteral("data"), data}};
-    QJsonObject key{{QStringLiteral("HELP"), value}};
-    QJsonObject hive{{kKey, key}};
-    QJsonObject hives{{HKEY_CURRENT_USER, hive}};
-    return QJsonDocument(QJsonObject{{QStringLiteral("hives"), hives}}).toJson();
+    QJsonObject value { { QStringLiteral("type"), type }, { QStringLiteral("data"), data } };
+    QJsonObject key { { QStringLiteral("HELP"), value } };
+    QJsonObject hive { { kKey, key } };
+    QJsonObject hives { { HKEY_CURRENT_USER, hive } };
+    return QJsonDocument(QJsonObject { { QStringLiteral("hives"), hives } }).toJson();
 }
 
 void writeFile(const QString& path, const QByteArray& bytes)
@@ -58,7 +58,7 @@ public slots:
 
 class RecordingOpener : public LinkOpener {
 public:
-    explicit RecordingOpener(QStringList* log) : m_log(log) {}
+    explicit RecordingOpener(QStringList* log) : m_log(log) { }
     void open(const QString& target, const QString& operation) override
     {
         *m_log << target + QLatin1Char('|') + operation;
@@ -218,7 +218,7 @@ private slots:
         }
         QVERIFY(store.SaveFailed());
         QCOMPARE(readFile(path()), before);
-        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"settings.json"});
+        QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.json" });
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "LANGUAGE", "?"), QString("ENGLISH"));
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
     }
@@ -229,7 +229,7 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<bool>("readFirst");
-        for (const char* kind : {"FIFO", "link to /dev/zero", "link to /dev/urandom", "folder"}) {
+        for (const char* kind : { "FIFO", "link to /dev/zero", "link to /dev/urandom", "folder" }) {
             QTest::addRow("%s", kind) << QString(kind) << false;
             QTest::addRow("%s after a good read", kind) << QString(kind) << true;
         }
@@ -251,13 +251,13 @@ private slots:
             QVERIFY(QDir().mkpath(path()));
         else
             QCOMPARE(::symlink(kind.mid(8).toLatin1().constData(), name.constData()), 0);
-        struct stat before{};
+        struct stat before { };
         QCOMPARE(::lstat(name.constData(), &before), 0);
 
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
         QVERIFY(!store.StringLoadChecked(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
         QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
-        struct stat after{};
+        struct stat after { };
         QCOMPARE(::lstat(name.constData(), &after), 0);
         QCOMPARE(after.st_mode, before.st_mode);
         QCOMPARE(after.st_ino, before.st_ino);
@@ -292,9 +292,9 @@ private slots:
     {
         QDir().mkpath(m_dir.path());
         const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
-        const QStringList oldFiles{"settings.json.Ab12Cd", "settings.json.broken", "settings.json.Ab12C",
-                                   "settings.json.Ab12Cd7", "other.json.Ab12Cd"};
-        for (const QString& name : oldFiles + QStringList{"settings.json.Xy34Zw"}) {
+        const QStringList oldFiles { "settings.json.Ab12Cd", "settings.json.broken", "settings.json.Ab12C",
+            "settings.json.Ab12Cd7", "other.json.Ab12Cd" };
+        for (const QString& name : oldFiles + QStringList { "settings.json.Xy34Zw" }) {
             writeFile(m_dir.filePath(name), "left behind");
             if (oldFiles.contains(name)) {
                 QFile f(m_dir.filePath(name));
@@ -306,8 +306,9 @@ private slots:
         QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
         QStringList left = QDir(m_dir.path()).entryList(QDir::Files);
         left.sort();
-        QCOMPARE(left, (QStringList{"other.json.Ab12Cd", "settings.json", "settings.json.Ab12C",
-                                    "settings.json.Ab12Cd7", "settings.json.Xy34Zw", "settings.json.broken"}));
+        QCOMPARE(left,
+            (QStringList { "other.json.Ab12Cd", "settings.json", "settings.json.Ab12C", "settings.json.Ab12Cd7",
+                "settings.json.Xy34Zw", "settings.json.broken" }));
         for (const QString& name : left)
             QFile::remove(m_dir.filePath(name));
     }
@@ -346,7 +347,7 @@ private slots:
         else
             QCOMPARE(file, userHome + "/.config/Pellaro/settings.json");
 
-        clsREGISTRY nowhere{QString()};
+        clsREGISTRY nowhere { QString() };
         QCOMPARE(nowhere.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
         QVERIFY(!nowhere.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
         QVERIFY(nowhere.SaveFailed());
@@ -362,13 +363,16 @@ private slots:
         QTest::addColumn<QString>("linkType");
         QTest::addColumn<QString>("address");
         QTest::addColumn<QStringList>("expected");
-        QTest::newRow("empty address opens nothing") << "http://" << "" << QStringList{};
+        QTest::newRow("empty address opens nothing") << "http://"
+                                                     << "" << QStringList {};
         QTest::newRow("web link without prefix, operation OPEN")
-            << "http://" << "www.quorvel.example/pellaro/" << QStringList{"www.quorvel.example/pellaro/|OPEN"};
+            << "http://"
+            << "www.quorvel.example/pellaro/" << QStringList { "www.quorvel.example/pellaro/|OPEN" };
         QTest::newRow("mail link with prefix, no operation")
-            << "mailto:" << "help@example.org" << QStringList{"mailto:help@example.org|"};
-        QTest::newRow("no link type means file")
-            << "" << "/tmp/x" << QStringList{"file:///tmp/x|"};
+            << "mailto:"
+            << "help@example.org" << QStringList { "mailto:help@example.org|" };
+        QTest::newRow("no link type means file") << ""
+                                                 << "/tmp/x" << QStringList { "file:///tmp/x|" };
     }
     void linkOpenerReceives()
     {

@@ -6,12 +6,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
+#include "clsPRGTXT.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
-#include "clsPRGTXT.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Startup.h"
 #include "support/TestSupport.h"
 
 class TestStartup : public QObject {
@@ -62,10 +62,18 @@ private slots:
         QTest::addColumn<QString>("language");
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("okText");
-        QTest::newRow("British words, Korean help") << "ENGLISH" << "KOREAN" << "확인";
-        QTest::newRow("American words, English help") << "AMERICAN" << "ENGLISH" << "OK";
-        QTest::newRow("empty word set is kept as stored") << "" << "ENGLISH" << "OK";
-        QTest::newRow("unknown help selects no list: the designed text") << "AMERICAN" << "KLINGON" << "OK";
+        QTest::newRow("British words, Korean help") << "ENGLISH"
+                                                    << "KOREAN"
+                                                    << "확인";
+        QTest::newRow("American words, English help") << "AMERICAN"
+                                                      << "ENGLISH"
+                                                      << "OK";
+        QTest::newRow("empty word set is kept as stored") << ""
+                                                          << "ENGLISH"
+                                                          << "OK";
+        QTest::newRow("unknown help selects no list: the designed text") << "AMERICAN"
+                                                                         << "KLINGON"
+                                                                         << "OK";
     }
     void storedChoicesAreRead()
     {
@@ -92,7 +100,9 @@ private slots:
         for (char& c : random)
             c = char(gen.bounded(256));
         QTest::newRow("random bytes") << random << true;
-        QTest::newRow("truncated ELF header") << QByteArray("\x7f" "ELF\x02\x01\x01", 7) << true;
+        QTest::newRow("truncated ELF header") << QByteArray("\x7f"
+                                                            "ELF\x02\x01\x01",
+            7) << true;
     }
     void brokenCatalogueLibraryGivesTheDesignedEnglishTexts()
     {

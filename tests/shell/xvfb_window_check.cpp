@@ -1,7 +1,7 @@
 // Starts the real program on the X server of this test (run under xvfb-run), checks that its
-// window appears with the fixed client size of 670 x 560 (times QT_SCALE_FACTOR when set), centred, and that the window manager
-// hints forbid resizing; then asks the window to close as a window manager's close box does
-// (WM_DELETE_WINDOW) and checks that the program exits with code 0.
+// window appears with the fixed client size of 670 x 560 (times QT_SCALE_FACTOR when set), centred, and that the window
+// manager hints forbid resizing; then asks the window to close as a window manager's close box does (WM_DELETE_WINDOW)
+// and checks that the program exits with code 0.
 //
 // Usage: xvfb_window_check <path of the pellaro program>
 
@@ -61,9 +61,8 @@ int main(int argc, char** argv)
     if (!display)
         return Fail("no X display");
 
-    const double scale = qEnvironmentVariableIsSet("QT_SCALE_FACTOR")
-        ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble()
-        : 1.0;
+    const double scale =
+        qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
     const int width = qRound(670 * scale), height = qRound(560 * scale);
 
     std::optional<Window> window;
@@ -82,7 +81,7 @@ int main(int argc, char** argv)
     XWindowAttributes attributes;
     XGetWindowAttributes(display, *window, &attributes);
     std::printf("window %dx%d at %d,%d on a %dx%d screen\n", attributes.width, attributes.height, attributes.x,
-                attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
+        attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
     if (attributes.width != width || attributes.height != height)
         return Fail("the window does not have the fixed size");
     const int centreX = (WidthOfScreen(attributes.screen) - width) / 2;
@@ -90,17 +89,17 @@ int main(int argc, char** argv)
     if (qAbs(attributes.x - centreX) > 2 || qAbs(attributes.y - centreY) > 2)
         return Fail("the window is not centred");
 
-    XSizeHints hints{};
+    XSizeHints hints {};
     long supplied = 0;
     if (!XGetWMNormalHints(display, *window, &hints, &supplied))
         return Fail("no size hints");
-    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != width
-        || hints.max_width != width || hints.min_height != height || hints.max_height != height)
+    if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != width || hints.max_width != width
+        || hints.min_height != height || hints.max_height != height)
         return Fail("the size hints do not fix the window's size");
 
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
-    XEvent event{};
+    XEvent event {};
     event.xclient.type = ClientMessage;
     event.xclient.window = *window;
     event.xclient.message_type = protocols;

@@ -39,10 +39,10 @@ private:
     std::thread m_reader;
     mutable QMutex m_mutex;
     QByteArray m_heard;
-    std::atomic<int> m_opened{0};
-    std::atomic<bool> m_held{false};
-    std::atomic<bool> m_stop{false};
-    std::atomic<bool> m_finished{false};
+    std::atomic<int> m_opened { 0 };
+    std::atomic<bool> m_held { false };
+    std::atomic<bool> m_stop { false };
+    std::atomic<bool> m_finished { false };
 };
 
 // True when `heard` is the sounds' samples, each whole, one after the other, with nothing but

@@ -4,8 +4,14 @@
 
 namespace {
 
-quint32 u32(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint32>(b.constData() + at); }
-quint16 u16(const QByteArray& b, qsizetype at) { return qFromLittleEndian<quint16>(b.constData() + at); }
+quint32 u32(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint32>(b.constData() + at);
+}
+quint16 u16(const QByteArray& b, qsizetype at)
+{
+    return qFromLittleEndian<quint16>(b.constData() + at);
+}
 
 void put32(QByteArray& b, quint32 v)
 {
@@ -40,8 +46,8 @@ QList<QList<double>> WavImage::channelSamples() const
     for (qsizetype f = 0; f < frames; ++f) {
         for (int c = 0; c < channels; ++c) {
             const qsizetype at = (f * channels + c) * bytesPerSample;
-            const double value = bytesPerSample == 1 ? (quint8(samples.at(at)) - 128) / 128.0
-                                                     : qint16(u16(samples, at)) / 32768.0;
+            const double value =
+                bytesPerSample == 1 ? (quint8(samples.at(at)) - 128) / 128.0 : qint16(u16(samples, at)) / 32768.0;
             result[c].append(value);
         }
     }

@@ -29,10 +29,10 @@ public:
     }
     void post() const
     {
-        for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(m_button,
-                                        new QMouseEvent(type, m_at, m_global, Qt::LeftButton, held, Qt::NoModifier));
+            QCoreApplication::postEvent(
+                m_button, new QMouseEvent(type, m_at, m_global, Qt::LeftButton, held, Qt::NoModifier));
         }
     }
 
@@ -61,8 +61,8 @@ private slots:
         QTest::addColumn<SoundCall>("call");
         QTest::addColumn<QString>("expected");
         QTest::newRow("word with a blank") << SoundCall([] { WordSoundPlay("Ice cream"); }) << "WORDS/ICECREAM";
-        QTest::newRow("word with blanks, mixed case") << SoundCall([] { WordSoundPlay("Knife and Fork"); })
-                                                     << "WORDS/KNIFEANDFORK";
+        QTest::newRow("word with blanks, mixed case")
+            << SoundCall([] { WordSoundPlay("Knife and Fork"); }) << "WORDS/KNIFEANDFORK";
         QTest::newRow("word") << SoundCall([] { WordSoundPlay("Airplane"); }) << "WORDS/AIRPLANE";
         QTest::newRow("letter") << SoundCall([] { LetterSoundPlay("Q"); }) << "LETTERS/Q";
         QTest::newRow("letter in small case") << SoundCall([] { LetterSoundPlay("q"); }) << "LETTERS/Q";
@@ -78,7 +78,7 @@ private slots:
         QFETCH(SoundCall, call);
         QFETCH(QString, expected);
         call();
-        QCOMPARE(m_recorder->played, QStringList{expected});
+        QCOMPARE(m_recorder->played, QStringList { expected });
     }
 
     // Nothing is played for a name that no resource has, including a letter or word looked up
@@ -109,7 +109,7 @@ private slots:
         m_recorder->duringPlay = [&](const QString& sound) { happened << sound; };
         LetterSoundPlay("A");
         WordSoundPlay("Airplane");
-        QCOMPARE(happened, (QStringList{"event", "LETTERS/A", "WORDS/AIRPLANE"}));
+        QCOMPARE(happened, (QStringList { "event", "LETTERS/A", "WORDS/AIRPLANE" }));
     }
 
     void clickDuringSoundIsHandledAfterIt()
@@ -127,7 +127,7 @@ private slots:
         };
         WordSoundPlay("Airplane");
         // Handled after the sound and before the call returned.
-        QCOMPARE(happened, (QStringList{"WORDS/AIRPLANE ends", "click"}));
+        QCOMPARE(happened, (QStringList { "WORDS/AIRPLANE ends", "click" }));
     }
 
     // The same through the sound device: the click arrives from the window system while the
@@ -152,7 +152,8 @@ private slots:
         });
         WordSoundPlay("Airplane");
         learner.join();
-        QVERIFY2(clickedAt >= wordMs, qPrintable(QString("clicked at %1 ms, word lasts %2 ms").arg(clickedAt).arg(wordMs)));
+        QVERIFY2(
+            clickedAt >= wordMs, qPrintable(QString("clicked at %1 ms, word lasts %2 ms").arg(clickedAt).arg(wordMs)));
     }
 
     // A window closed and deleted by an event that runs inside the sound call: the call ends
@@ -171,7 +172,7 @@ private slots:
         };
         handler();
         QVERIFY(handlerSawClosed);
-        QCOMPARE(m_recorder->played, (QStringList{"WORDS/ICECREAM", "AUDIO/CLICK"}));
+        QCOMPARE(m_recorder->played, (QStringList { "WORDS/ICECREAM", "AUDIO/CLICK" }));
     }
 
     // Muted, nothing reaches the output, and events run at the same points as when the sounds
@@ -190,7 +191,7 @@ private slots:
             return happened;
         };
         const QStringList heard = run();
-        QCOMPARE(m_recorder->played, (QStringList{"LETTERS/A", "WORDS/AIRPLANE", "AUDIO/WIN"}));
+        QCOMPARE(m_recorder->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE", "AUDIO/WIN" }));
         m_recorder->played.clear();
         SetSoundsMuted(true);
         QVERIFY(SoundsMuted());
@@ -198,7 +199,7 @@ private slots:
         QVERIFY(m_recorder->played.isEmpty());
         SetSoundsMuted(false);
         EffectClick();
-        QCOMPARE(m_recorder->played, QStringList{"AUDIO/CLICK"});
+        QCOMPARE(m_recorder->played, QStringList { "AUDIO/CLICK" });
     }
 };
 

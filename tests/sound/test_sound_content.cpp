@@ -21,10 +21,10 @@ struct SoundRule {
 SoundRule ruleFor(const QString& type)
 {
     if (type == "WORDS")
-        return {22050, 22050, 0.4, 1.3, true};
+        return { 22050, 22050, 0.4, 1.3, true };
     if (type == "LETTERS")
-        return {22050, 22050, 0.4, 0.75, true};
-    return {11025, 44100, 0.2, 0.9, false};
+        return { 22050, 22050, 0.4, 0.75, true };
+    return { 11025, 44100, 0.2, 0.9, false };
 }
 
 // Limits of every delivered sound.
@@ -54,7 +54,7 @@ void addEverySound()
 {
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
-    for (const QString type : {"WORDS", "LETTERS", "AUDIO"}) {
+    for (const QString type : { "WORDS", "LETTERS", "AUDIO" }) {
         for (const QString& name : ResourceStore::Names(type))
             QTest::newRow(qPrintable(type + '/' + name)) << type << name;
     }
@@ -75,7 +75,7 @@ private slots:
             letters << QString(QLatin1Char(c));
         QCOMPARE(ResourceStore::Names("LETTERS"), letters);
         QCOMPARE(ResourceStore::Names("AUDIO"),
-                 (QStringList{"BELLHIGH", "BELLLOW", "BUBBLES", "BUTTON", "CLICK", "LOOSE", "POP", "WIN"}));
+            (QStringList { "BELLHIGH", "BELLLOW", "BUBBLES", "BUTTON", "CLICK", "LOOSE", "POP", "WIN" }));
     }
 
     void formatAndLength_data() { addEverySound(); }
@@ -88,20 +88,21 @@ private slots:
         QVERIFY2(wav.valid, "not a WAV image");
         QCOMPARE(wav.formatTag, 1); // PCM
         QVERIFY2(wav.sampleRate >= rule.minRate && wav.sampleRate <= rule.maxRate,
-                 qPrintable(QString("%1 Hz").arg(wav.sampleRate)));
+            qPrintable(QString("%1 Hz").arg(wav.sampleRate)));
         if (rule.spoken) {
             QCOMPARE(wav.bitsPerSample, 16);
             // Words may have one stereo recording among them; letters are all mono.
             QVERIFY2(wav.channels == 1 || (type == "WORDS" && wav.channels == 2),
-                     qPrintable(QString("%1 channels").arg(wav.channels)));
+                qPrintable(QString("%1 channels").arg(wav.channels)));
         } else {
-            QVERIFY2(wav.bitsPerSample == 8 || wav.bitsPerSample == 16, qPrintable(QString("%1 bit").arg(wav.bitsPerSample)));
+            QVERIFY2(wav.bitsPerSample == 8 || wav.bitsPerSample == 16,
+                qPrintable(QString("%1 bit").arg(wav.bitsPerSample)));
             QVERIFY2(wav.channels == 1 || wav.channels == 2, qPrintable(QString("%1 channels").arg(wav.channels)));
         }
         const int frameBytes = wav.channels * wav.bitsPerSample / 8;
         QCOMPARE(wav.samples.size() % frameBytes, 0);
         QVERIFY2(wav.seconds() >= rule.minSeconds && wav.seconds() <= rule.maxSeconds,
-                 qPrintable(QString("%1 s").arg(wav.seconds(), 0, 'f', 3)));
+            qPrintable(QString("%1 s").arg(wav.seconds(), 0, 'f', 3)));
     }
 
     void noClippingOrClicks_data() { addEverySound(); }
@@ -137,8 +138,8 @@ private slots:
         QVERIFY(!channels.isEmpty());
         const qsizetype window = qMax(qsizetype(1), qsizetype(wav.sampleRate * FadeWindow));
         for (const QList<double>& samples : channels) {
-            QVERIFY2(std::abs(samples.last()) <= SilenceLevel,
-                     qPrintable(QString("last sample %1").arg(samples.last())));
+            QVERIFY2(
+                std::abs(samples.last()) <= SilenceLevel, qPrintable(QString("last sample %1").arg(samples.last())));
             qsizetype end = samples.size();
             while (end > 0 && std::abs(samples.at(end - 1)) <= SilenceLevel)
                 --end;
@@ -148,10 +149,10 @@ private slots:
                 loudest = qMax(loudest, rms(samples, at, at + window));
             const double depth = 20 * std::log10(loudest / qMax(rms(samples, end - window, end), 1e-9));
             QVERIFY2(depth >= FadeDepthDb,
-                     qPrintable(QString("%1 ms before the end of the sound, only %2 dB under its "
-                                        "loudest")
-                                    .arg(FadeWindow * 1000)
-                                    .arg(depth, 0, 'f', 1)));
+                qPrintable(QString("%1 ms before the end of the sound, only %2 dB under its "
+                                   "loudest")
+                               .arg(FadeWindow * 1000)
+                               .arg(depth, 0, 'f', 1)));
         }
     }
 

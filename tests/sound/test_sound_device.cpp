@@ -52,7 +52,7 @@ private slots:
     {
         LetterSoundPlay(QStringLiteral("A"));
         WordSoundPlay(QStringLiteral("Airplane"));
-        const QList<WavImage> sounds{resourceWav("LETTERS", "A"), resourceWav("WORDS", "AIRPLANE")};
+        const QList<WavImage> sounds { resourceWav("LETTERS", "A"), resourceWav("WORDS", "AIRPLANE") };
         QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), sounds));
     }
 
@@ -75,7 +75,7 @@ private slots:
         const QByteArray wav = MakeWav(rate, channels, bits, rate / 4);
         ResourceStore::SetOverride("AUDIO", "WIN", wav);
         EffectWin();
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), {ReadWav(wav)}));
+        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), { ReadWav(wav) }));
     }
 
     // Silence at once: the device is never opened and the call does not wait.

@@ -8,12 +8,12 @@
 #include "DevicePipe.h"
 #include "WavImage.h"
 #include "content/ResourceStore.h"
-#include "core/ChildForm.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/SoundOutput.h"
 #include "controls/picbtn.h"
+#include "core/ChildForm.h"
+#include "core/modPROGMAIN.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -26,7 +26,8 @@ QList<qsizetype> placesInOrder(const QByteArray& heard, const QStringList& sound
     QList<qsizetype> places;
     qsizetype from = 0;
     for (const QString& sound : sounds) {
-        const WavImage wav = ReadWav(ResourceStore::Read(sound.section('/', 0, 0), sound.section('/', 1)).value_or(QByteArray()));
+        const WavImage wav =
+            ReadWav(ResourceStore::Read(sound.section('/', 0, 0), sound.section('/', 1)).value_or(QByteArray()));
         const qsizetype at = wav.valid ? heard.indexOf(wav.samples, from) : -1;
         places << at;
         if (at >= 0)
@@ -107,7 +108,7 @@ private slots:
 
         const QByteArray click = bytesOfPress(tile, [](picbtn* b) { ClickOn(b); });
         QVERIFY(!placesInOrder(click, sounds).contains(-1));
-        for (Qt::Key key : {Qt::Key_Return, Qt::Key_Space}) {
+        for (Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
             const QByteArray pressed = bytesOfPress(tile, [key](picbtn* b) {
                 b->FaceWidget()->setFocus();
                 QTest::keyClick(b->FaceWidget(), key);

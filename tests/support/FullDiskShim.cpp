@@ -5,8 +5,8 @@
 // looking up PellaroFullDiskShimLoaded.
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
 #include <unistd.h>
@@ -32,8 +32,7 @@ bool onFullDisk(int fd, const char* stage)
     return std::strncmp(path, folder, length) == 0 && path[length] == '/';
 }
 
-template <typename F>
-F next(const char* name)
+template <typename F> F next(const char* name)
 {
     return reinterpret_cast<F>(::dlsym(RTLD_NEXT, name));
 }

@@ -1,17 +1,17 @@
 #include "support/TestSupport.h"
 
-#include <QTemporaryDir>
-#include <QLabel>
-#include <QPointer>
-#include <QWindow>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <QWindow>
 #include <dlfcn.h>
 
-#include "language/Fonts.h"
-#include "shell/mdiPROGMAIN.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
+#include "language/Fonts.h"
+#include "shell/mdiPROGMAIN.h"
 
 void UseFreshConfig()
 {
@@ -55,7 +55,8 @@ void ClickControlLater(QWidget* target)
 {
     QPointer<QWidget> guard(target);
     QMetaObject::invokeMethod(
-        qApp, [guard] {
+        qApp,
+        [guard] {
             if (guard)
                 ClickControl(guard);
         },
@@ -66,7 +67,8 @@ void ClickControlJustAfter(QWidget* target)
 {
     QPointer<QWidget> guard(target);
     QMetaObject::invokeMethod(
-        qApp, [guard] {
+        qApp,
+        [guard] {
             if (guard)
                 ClickControlLater(guard);
         },

@@ -50,8 +50,7 @@ QImage AsImage(const QPixmap& picture);
 QImage PhotoOf(const QString& word);
 
 // The control named `name` under `parent` (a spec name such as "btnpLETTERS(3)"); warns when absent.
-template <typename T>
-T* FindControl(QWidget* parent, const QString& name)
+template <typename T> T* FindControl(QWidget* parent, const QString& name)
 {
     T* found = parent ? parent->findChild<T*>(name) : nullptr;
     if (!found)
@@ -83,10 +82,10 @@ void EndTestFrame(mdiPROGMAIN*& frame);
 // Sets up the environment of a test program, then runs the test class.
 int RunPellaroTest(QObject* test, int argc, char** argv);
 
-#define PELLARO_TEST_MAIN(TestClass)                                                                \
-    int main(int argc, char** argv)                                                                 \
-    {                                                                                              \
-        QApplication app(argc, argv);                                                              \
-        TestClass test;                                                                            \
-        return RunPellaroTest(&test, argc, argv);                                                  \
+#define PELLARO_TEST_MAIN(TestClass)                                                                                   \
+    int main(int argc, char** argv)                                                                                    \
+    {                                                                                                                  \
+        QApplication app(argc, argv);                                                                                  \
+        TestClass test;                                                                                                \
+        return RunPellaroTest(&test, argc, argv);                                                                      \
     }

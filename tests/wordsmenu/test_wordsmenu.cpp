@@ -3,22 +3,22 @@
 
 #include <QLabel>
 
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const char* const kTags[] = {"Animals",    "Colors",    "Fruit",  "General", "Musical",
-                             "Vegetables", "Transport", "Sports", "Natural", "Pets"};
-const TextId kNames[] = {TextId::Animals,    TextId::Colors,     TextId::Fruits, TextId::GeneralItems,
-                         TextId::MusicalInstruments, TextId::Vegetables, TextId::Transports, TextId::Sports,
-                         TextId::NaturalEvents, TextId::Pets};
+const char* const kTags[] = { "Animals", "Colors", "Fruit", "General", "Musical", "Vegetables", "Transport", "Sports",
+    "Natural", "Pets" };
+const TextId kNames[] = { TextId::Animals, TextId::Colors, TextId::Fruits, TextId::GeneralItems,
+    TextId::MusicalInstruments, TextId::Vegetables, TextId::Transports, TextId::Sports, TextId::NaturalEvents,
+    TextId::Pets };
 
 // Notes every form the frame shows, in order.
 class ShownForms : public QObject {
@@ -108,9 +108,9 @@ private slots:
             QCOMPARE(button->size(), QSize(100, 75));
             // The dark frame 135 twips (9 pixels) up and left of the photo, the light one 6.
             QCOMPARE(menu->findChild<QWidget*>(QStringLiteral("shpShape2(%1)").arg(i))->geometry(),
-                     QRect(button->pos() - QPoint(9, 9), QSize(115, 91)));
-            QCOMPARE(menu->findChild<QWidget*>(QStringLiteral("shpShape3(%1)").arg(i))->pos(),
-                     button->pos() - QPoint(6, 6));
+                QRect(button->pos() - QPoint(9, 9), QSize(115, 91)));
+            QCOMPARE(
+                menu->findChild<QWidget*>(QStringLiteral("shpShape3(%1)").arg(i))->pos(), button->pos() - QPoint(6, 6));
         }
         QVERIFY(m_sound->played.isEmpty());
     }
@@ -146,10 +146,14 @@ private slots:
         QTest::addColumn<Qt::MouseButton>("mouseButton");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("key");
-        QTest::newRow("Animals, left") << 0 << Qt::LeftButton << "Words - Animals" << "ANIMALS";
-        QTest::newRow("Fruit, right") << 2 << Qt::RightButton << "Words - Fruit" << "FRUIT";
-        QTest::newRow("Natural, middle") << 8 << Qt::MiddleButton << "Words - Natural" << "NATURAL";
-        QTest::newRow("Vegetables, left") << 5 << Qt::LeftButton << "Words - Vegetables" << "VEGETABLES";
+        QTest::newRow("Animals, left") << 0 << Qt::LeftButton << "Words - Animals"
+                                       << "ANIMALS";
+        QTest::newRow("Fruit, right") << 2 << Qt::RightButton << "Words - Fruit"
+                                      << "FRUIT";
+        QTest::newRow("Natural, middle") << 8 << Qt::MiddleButton << "Words - Natural"
+                                         << "NATURAL";
+        QTest::newRow("Vegetables, left") << 5 << Qt::LeftButton << "Words - Vegetables"
+                                          << "VEGETABLES";
     }
     void choiceOnAnyButtonRelease()
     {
@@ -169,7 +173,7 @@ private slots:
         QCOMPARE(SubjectKey, key);
         QVERIFY(m_frame->CurrentChild());
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDS"));
-        QCOMPARE(shown.names, QStringList{"frmLESSWRDS"}); // never the main menu in between
+        QCOMPARE(shown.names, QStringList { "frmLESSWRDS" }); // never the main menu in between
         QVERIFY(!guard || guard->IsClosed());
         auto* quizTitle = m_frame->CurrentChild()->findChild<QLabel*>("lblWORDS(1)");
         QCOMPARE(quizTitle->text(), title);

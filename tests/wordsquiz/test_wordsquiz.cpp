@@ -9,17 +9,17 @@
 #include <QTimer>
 #include <functional>
 
-#include "core/Random.h"
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/Random.h"
+#include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
 #include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 namespace {
@@ -30,10 +30,10 @@ class ModalWatcher : public QObject {
 public:
     struct Seen {
         QString name;
-        QString message;  // the dialog's message line
+        QString message; // the dialog's message line
         bool photo = false;
         qint64 photoKey = 0;
-        QString note;     // whatever `onShow` wrote
+        QString note; // whatever `onShow` wrote
     };
 
     ModalWatcher()
@@ -43,8 +43,8 @@ public:
         m_timer.start();
     }
 
-    std::function<QString(QDialog*)> onShow;      // runs once as each dialog appears
-    std::function<bool(QDialog*)> closeWhen;      // default: close at once
+    std::function<QString(QDialog*)> onShow; // runs once as each dialog appears
+    std::function<bool(QDialog*)> closeWhen; // default: close at once
     QList<Seen> seen;
 
 private:
@@ -57,7 +57,7 @@ private:
             m_current = dialog;
             Seen s;
             s.name = dialog->objectName();
-            for (const char* line : {"lblWordWas", "lblWordWasfrmMSGWRONG"})
+            for (const char* line : { "lblWordWas", "lblWordWasfrmMSGWRONG" })
                 if (auto* label = dialog->findChild<QLabel*>(QString::fromLatin1(line)))
                     s.message = label->text();
             if (auto* photo = dialog->findChild<QLabel*>(QStringLiteral("imgPICTURE"))) {
@@ -165,7 +165,7 @@ private slots:
     {
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
         QVERIFY(quiz);
-        for (const char* title : {"lblWORDS(0)", "lblWORDS(1)"})
+        for (const char* title : { "lblWORDS(0)", "lblWORDS(1)" })
             QCOMPARE(quiz->findChild<QLabel*>(title)->text(), QString("Words - Animals"));
         QCOMPARE(quiz->findChild<QLabel*>("lblWORDSCLICK")->text(), InterfaceText(TextId::WordPrompt));
         QCOMPARE(Button(quiz, "btnpNEXT")->CAPTION(), InterfaceText(TextId::GoNext));
@@ -222,7 +222,7 @@ private slots:
         QCOMPARE(watcher.seen[0].photoKey, photoKey);
         // The win effect as the dialog is made, the word once it is open.
         QCOMPARE(watcher.seen[0].note, QString("AUDIO/WIN"));
-        QCOMPARE(m_sound->played, (QStringList{"AUDIO/WIN", spoken}));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
 
         QCOMPARE(Quiz(), quiz);
         QCOMPARE(BarTip(quiz), QString("1/10"));
@@ -243,7 +243,7 @@ private slots:
         ClickControl(TargetButton(quiz));
         QCOMPARE(watcher.seen.value(0).note, QString("AUDIO/WIN")); // closed before the word
         QTest::qWait(400);
-        QCOMPARE(m_sound->played, (QStringList{"AUDIO/WIN", spoken}));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
         QCOMPARE(BarTip(quiz), QString("1/10"));
     }
 
@@ -267,7 +267,7 @@ private slots:
         QCOMPARE(watcher.seen[0].message, QString("You have not found the correct one"));
         QCOMPARE(watcher.seen[0].photoKey, photoKey);
         QCOMPARE(watcher.seen[0].note, QString("0/10 0")); // emptied before the dialog shows
-        QCOMPARE(m_sound->played, QStringList{"AUDIO/LOOSE"});
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/LOOSE" });
         QCOMPARE(BarTip(quiz), QString("0/10"));
         QCOMPARE(Bar(quiz)->y(), 0);
         QCOMPARE(quiz->Model().TargetIndex(), index);
@@ -336,7 +336,7 @@ private slots:
     // the photo's right edge; never out over the photo's middle, whatever count went before.
     void counterPlace()
     {
-        for (const char* subject : {"Musical", "Animals"}) {
+        for (const char* subject : { "Musical", "Animals" }) {
             frmLESSWRDS* quiz = OpenQuiz(QString::fromLatin1(subject));
             auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
             auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
@@ -345,7 +345,8 @@ private slots:
                 const QString shown = count->text();
                 QCOMPARE(count->y(), 6);
                 QVERIFY2(count->x() + count->width() <= photo->width() - 6, qPrintable(shown));
-                QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6, qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
+                QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6,
+                    qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
                 QVERIFY2(count->x() >= 200, qPrintable(shown));
                 ClickControl(Button(quiz, "btnpNEXT"));
             }
@@ -364,7 +365,7 @@ private slots:
             QVERIFY(quiz->Model().TargetIndex() != before);
             asked << quiz->Model().TargetIndex();
             QCOMPARE(quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS")->text(),
-                     QStringLiteral("%1 of 9").arg(quiz->Model().TargetIndex()));
+                QStringLiteral("%1 of 9").arg(quiz->Model().TargetIndex()));
         }
         QCOMPARE(asked.size(), 9); // the last word of the list too
         QCOMPARE(BarTip(quiz), QString("1/10"));
@@ -376,7 +377,7 @@ private slots:
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Sports"));
         const int index = quiz->Model().TargetIndex();
         ClickControl(Button(quiz, "btnpHELP"));
-        QCOMPARE(m_sound->played, QStringList{"WORDS/" + WordResourceName(quiz->Model().TargetWord())});
+        QCOMPARE(m_sound->played, QStringList { "WORDS/" + WordResourceName(quiz->Model().TargetWord()) });
         QCOMPARE(quiz->Model().TargetIndex(), index);
     }
 
@@ -387,8 +388,12 @@ private slots:
         QTest::addColumn<QString>("wordSet");
         QTest::addColumn<QString>("tag");
         QTest::addColumn<QString>("word");
-        QTest::newRow("Black shoe") << "AMERICAN" << "Colors" << "Black shoe";
-        QTest::newRow("Kiwi fruit") << "ENGLISH" << "Fruit" << "Kiwi fruit";
+        QTest::newRow("Black shoe") << "AMERICAN"
+                                    << "Colors"
+                                    << "Black shoe";
+        QTest::newRow("Kiwi fruit") << "ENGLISH"
+                                    << "Fruit"
+                                    << "Kiwi fruit";
     }
     void wordsWithBlanks()
     {
@@ -424,9 +429,9 @@ private slots:
     void smallSubjectData_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("no words") << QStringList{};
-        QTest::newRow("one word") << QStringList{"Cat"};
-        QTest::newRow("three words") << QStringList{"Cat", "Dog", "Black shoe"};
+        QTest::newRow("no words") << QStringList {};
+        QTest::newRow("one word") << QStringList { "Cat" };
+        QTest::newRow("three words") << QStringList { "Cat", "Dog", "Black shoe" };
     }
     void smallSubjectData()
     {
@@ -436,7 +441,7 @@ private slots:
             data += word.toLatin1() + "\r\n";
         data += "SPORTS\r\n1\r\nGolf\r\n";
         data += '\0';
-        for (const char* set : {"ENG_WRDS", "US_WRDS"})
+        for (const char* set : { "ENG_WRDS", "US_WRDS" })
             ResourceStore::SetOverride("DATA", set, data);
 
         frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Pets"));

@@ -5,17 +5,17 @@
 #include <QHash>
 #include <QSet>
 
+#include "content/WordData.h"
 #include "core/Random.h"
 #include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
-#include "content/WordData.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
+#include "shell/Startup.h"
 #include "support/TestSupport.h"
 
 namespace {
 
-const char* const kSubjects[] = {"ANIMALS", "COLORS",  "FRUIT",     "GENERAL",   "MUSICAL",
-                                 "NATURAL", "PETS",    "SPORTS",    "TRANSPORT", "VEGETABLES"};
+const char* const kSubjects[] = { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
+    "TRANSPORT", "VEGETABLES" };
 
 // What a question must always satisfy.
 void CheckQuestion(const WordsQuizModel& model)
@@ -74,7 +74,7 @@ private slots:
     {
         QTest::addColumn<QString>("wordSet");
         QTest::addColumn<QString>("subject");
-        for (const char* set : {"ENGLISH", "AMERICAN"})
+        for (const char* set : { "ENGLISH", "AMERICAN" })
             for (const char* subject : kSubjects)
                 QTest::newRow(qPrintable(QStringLiteral("%1 %2").arg(set, subject))) << set << subject;
     }
@@ -111,12 +111,14 @@ private slots:
         const double perWord = double(questions) / count;
         for (int index = 1; index <= count; ++index)
             QVERIFY2(asked.value(index) > perWord * 0.8 && asked.value(index) < perWord * 1.2,
-                     qPrintable(QStringLiteral("word %1 asked %2 times, expected about %3")
-                                    .arg(index).arg(asked.value(index)).arg(perWord)));
+                qPrintable(QStringLiteral("word %1 asked %2 times, expected about %3")
+                               .arg(index)
+                               .arg(asked.value(index))
+                               .arg(perWord)));
         const double perButton = double(questions) / WordsQuizModel::ButtonCount;
         for (int b = 0; b < WordsQuizModel::ButtonCount; ++b)
             QVERIFY2(onButton[b] > perButton * 0.85 && onButton[b] < perButton * 1.15,
-                     qPrintable(QStringLiteral("button %1 held the word %2 times").arg(b).arg(onButton[b])));
+                qPrintable(QStringLiteral("button %1 held the word %2 times").arg(b).arg(onButton[b])));
         for (const QString& word : model.Words())
             QVERIFY2(shownWrong.value(word) > 0, qPrintable(word + " never shown as a wrong choice"));
     }
@@ -126,7 +128,7 @@ private slots:
     {
         Random::Seed(7);
         WordsQuizModel model;
-        model.SetWords({"Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot", "Turtle"});
+        model.SetWords({ "Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot", "Turtle" });
         QSet<int> first;
         for (int i = 0; i < 500; ++i) {
             model.FirstQuestion();
@@ -140,12 +142,12 @@ private slots:
     void smallSubjects_data()
     {
         QTest::addColumn<QStringList>("words");
-        QTest::newRow("one word") << QStringList{"Cat"};
-        QTest::newRow("two words") << QStringList{"Cat", "Black shoe"};
-        QTest::newRow("three words") << QStringList{"Cat", "Dog", "Fish"};
-        QTest::newRow("four words") << QStringList{"Cat", "Dog", "Fish", "Horse"};
-        QTest::newRow("five words") << QStringList{"Cat", "Dog", "Fish", "Horse", "Rabbit"};
-        QTest::newRow("six words") << QStringList{"Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot"};
+        QTest::newRow("one word") << QStringList { "Cat" };
+        QTest::newRow("two words") << QStringList { "Cat", "Black shoe" };
+        QTest::newRow("three words") << QStringList { "Cat", "Dog", "Fish" };
+        QTest::newRow("four words") << QStringList { "Cat", "Dog", "Fish", "Horse" };
+        QTest::newRow("five words") << QStringList { "Cat", "Dog", "Fish", "Horse", "Rabbit" };
+        QTest::newRow("six words") << QStringList { "Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot" };
     }
     void smallSubjects()
     {
@@ -176,7 +178,8 @@ private slots:
     void emptySubjectAsksNothing()
     {
         WordsQuizModel model;
-        model.LoadSubject(QStringLiteral("NO SUCH SUBJECT"), WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("WRDS")));
+        model.LoadSubject(
+            QStringLiteral("NO SUCH SUBJECT"), WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("WRDS")));
         model.FirstQuestion();
         model.NextQuestion();
         QCOMPARE(model.TargetIndex(), 0);
@@ -192,7 +195,7 @@ private slots:
     {
         Random::Seed(3);
         WordsQuizModel model;
-        model.SetWords({"Cat", "Dog", "Cat", "Fish", "Horse", "Rabbit", "Parrot"});
+        model.SetWords({ "Cat", "Dog", "Cat", "Fish", "Horse", "Rabbit", "Parrot" });
         model.FirstQuestion();
         for (int q = 0; q < 300; ++q) {
             model.NextQuestion();

@@ -62,7 +62,7 @@ private slots:
     void nothingElseInTheFolder()
     {
         QDir dir(QCoreApplication::applicationDirPath() + "/Animations");
-        QCOMPARE(dir.entryList(QStringList{"*.gif"}, QDir::Files).size(), 104);
+        QCOMPARE(dir.entryList(QStringList { "*.gif" }, QDir::Files).size(), 104);
     }
 };
 

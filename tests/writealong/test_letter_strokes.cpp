@@ -119,7 +119,7 @@ private slots:
         QFETCH(QByteArray, a);
         const LetterStrokes strokes = LetterStrokes::FromJson(document(a));
         QVERIFY(strokes.Strokes(QLatin1Char('A')).isEmpty());
-        QCOMPARE(strokes.Strokes(QLatin1Char('B')), (QList<StrokePath>{{QPointF(10, 20), QPointF(30, 40)}}));
+        QCOMPARE(strokes.Strokes(QLatin1Char('B')), (QList<StrokePath> { { QPointF(10, 20), QPointF(30, 40) } }));
     }
 
     void limitsAndOddKeys()
@@ -130,8 +130,8 @@ private slots:
         const LetterStrokes strokes = LetterStrokes::FromJson(
             R"({"version":1.0,"width":165,"height":170,"letters":{"AB":[[[1,1]]],"1":[[[1,1]]],"":[[[1,1]]],)"
             R"("\u00e9":[[[1,1]]],"a":[[[0,0]]]}})");
-        QCOMPARE(strokes.Strokes(QLatin1Char('a')), (QList<StrokePath>{{QPointF(0, 0)}}));
-        for (QChar other : {QChar('A'), QChar('B'), QChar('1'), QChar(0xe9)})
+        QCOMPARE(strokes.Strokes(QLatin1Char('a')), (QList<StrokePath> { { QPointF(0, 0) } }));
+        for (QChar other : { QChar('A'), QChar('B'), QChar('1'), QChar(0xe9) })
             QVERIFY(strokes.Strokes(other).isEmpty());
     }
 };

@@ -28,7 +28,7 @@ QPointF unit(QPointF v)
 QPointF normalAt(const StrokePath& path, qsizetype i)
 {
     const QPointF d = unit(path.at(std::min(i + 1, path.size() - 1)) - path.at(std::max<qsizetype>(i - 1, 0)));
-    return {d.y(), -d.x()};
+    return { d.y(), -d.x() };
 }
 
 QPointF centreOf(const QList<StrokePath>& strokes)
@@ -66,7 +66,7 @@ QList<QPointF> reversed(const StrokePath& path)
 // Back and forth 30 pixels either side of the start, working downwards.
 QList<QPointF> scribble(QPointF start)
 {
-    QList<QPointF> line{start};
+    QList<QPointF> line { start };
     for (int k = 1; k <= 14; ++k)
         line.append(start + QPointF(k % 2 ? 30 : -30, 4 * k));
     line.append(start + QPointF(0, 60));
@@ -104,7 +104,7 @@ private slots:
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("kind");
         for (QChar letter : Letters)
-            for (const char* kind : {"exact", "wobble", "backwards", "wrong order", "scribble", "dot", "leaves band"})
+            for (const char* kind : { "exact", "wobble", "backwards", "wrong order", "scribble", "dot", "leaves band" })
                 if (strcmp(kind, "wrong order") != 0 || strokesOf(letter).size() > 1)
                     QTest::newRow(qPrintable(QString(letter) + ' ' + kind)) << letter << QString::fromLatin1(kind);
     }
@@ -135,23 +135,23 @@ private slots:
             const StrokePath& path = strokes.at(k);
             QList<QList<QPointF>> wrong;
             if (kind == "backwards" && path.size() > 1)
-                wrong = {reversed(path)};
+                wrong = { reversed(path) };
             else if (kind == "wrong order")
                 for (int j = 0; j < count; ++j)
                     if (j != k)
                         wrong.append(strokes.at(j));
             if (kind == "scribble")
-                wrong = {scribble(path.first())};
+                wrong = { scribble(path.first()) };
             if (kind == "dot" && path.size() > 1)
-                wrong = {{path.first()}, {path.first(), path.first() + QPointF(1, 1)}};
+                wrong = { { path.first() }, { path.first(), path.first() + QPointF(1, 1) } };
             if (kind == "leaves band" && path.size() > 1)
-                wrong = {wanderingOff(path, centre)};
+                wrong = { wanderingOff(path, centre) };
             for (const QList<QPointF>& line : wrong) {
                 model.Restart();
                 traceUpTo(model, k);
                 QCOMPARE(model.NextStroke(), k);
                 QVERIFY2(model.Trace(line) == TraceModel::Verdict::Rejected,
-                         qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+                    qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
                 QCOMPARE(model.NextStroke(), k);
                 ++tried;
             }
@@ -186,13 +186,13 @@ private slots:
         double left = 0;
         for (qsizetype i = 1; i < path.size(); ++i)
             left += QLineF(path.at(i - 1), path.at(i)).length();
-        QList<QPointF> line{path.first() + offset};
+        QList<QPointF> line { path.first() + offset };
         for (qsizetype i = 1; i < path.size(); ++i) {
             left -= QLineF(path.at(i - 1), path.at(i)).length();
             if (left >= cut)
                 line.append(path.at(i) + offset);
         }
-        TraceModel model({path});
+        TraceModel model({ path });
         QCOMPARE(model.Trace(line) != TraceModel::Verdict::Rejected, accepted);
     }
 
@@ -230,11 +230,11 @@ private slots:
         const StrokePath stem = strokesOf(QLatin1Char('l')).first();
         const double nan = qQNaN(), inf = qInf();
         QTest::newRow("nothing") << QList<QPointF>();
-        QTest::newRow("not a number at the start") << QList<QPointF>{QPointF(nan, nan), stem.last()};
-        QTest::newRow("not a number in the middle") << QList<QPointF>{stem.first(), QPointF(nan, 3), stem.last()};
-        QTest::newRow("infinity") << QList<QPointF>{stem.first(), QPointF(inf, -inf), stem.last()};
-        QTest::newRow("far beyond the view") << QList<QPointF>{stem.first(), QPointF(1e12, 1e12), stem.last()};
-        QList<QPointF> shaking{stem.first()};
+        QTest::newRow("not a number at the start") << QList<QPointF> { QPointF(nan, nan), stem.last() };
+        QTest::newRow("not a number in the middle") << QList<QPointF> { stem.first(), QPointF(nan, 3), stem.last() };
+        QTest::newRow("infinity") << QList<QPointF> { stem.first(), QPointF(inf, -inf), stem.last() };
+        QTest::newRow("far beyond the view") << QList<QPointF> { stem.first(), QPointF(1e12, 1e12), stem.last() };
+        QList<QPointF> shaking { stem.first() };
         for (int i = 0; i < TraceModel::MaxInkPoints + 10; ++i)
             shaking.append(stem.first() + QPointF(i % 2 ? 3 : -3, 0));
         shaking.append(stem);
@@ -259,7 +259,7 @@ private slots:
         empty.Press(QPointF(50, 50));
         QCOMPARE(empty.Release(QPointF(50, 50)), TraceModel::Verdict::Rejected);
         QVERIFY(!empty.IsFinished());
-        QCOMPARE(empty.Trace({QPointF(1, 1), QPointF(2, 2)}), TraceModel::Verdict::Rejected);
+        QCOMPARE(empty.Trace({ QPointF(1, 1), QPointF(2, 2) }), TraceModel::Verdict::Rejected);
     }
 };
 

@@ -7,6 +7,7 @@
 #include <QMovie>
 #include <QVariantAnimation>
 
+#include "TraceDriving.h"
 #include "content/ResourceStore.h"
 #include "controls/GifView.h"
 #include "controls/picbtn.h"
@@ -18,7 +19,6 @@
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
-#include "TraceDriving.h"
 
 namespace {
 
@@ -111,8 +111,10 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<QString>("caption");
-        QTest::newRow("English") << "ENGLISH" << "Your turn";
-        QTest::newRow("Korean") << "KOREAN" << "직접 써 봐요";
+        QTest::newRow("English") << "ENGLISH"
+                                 << "Your turn";
+        QTest::newRow("Korean") << "KOREAN"
+                                << "직접 써 봐요";
     }
     void yourTurnStandsBesideEachPlayButton()
     {
@@ -120,7 +122,7 @@ private slots:
         QFETCH(QString, caption);
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
         frmLESSWRIT* form = open();
-        for (const auto& [play, capital] : {std::pair{"btnpPicbtn5", true}, std::pair{"btnpPicbtn6", false}}) {
+        for (const auto& [play, capital] : { std::pair { "btnpPicbtn5", true }, std::pair { "btnpPicbtn6", false } }) {
             picbtn* button = yourTurn(form, capital);
             picbtn* playButton = FindControl<picbtn>(form, play);
             QVERIFY(button && playButton);
@@ -132,8 +134,8 @@ private slots:
             QCOMPARE(face.height(), playFace.height());
             const int cap = face.height() / 2;
             QCOMPARE(face.copy(0, 0, cap, cap * 2), playFace.copy(0, 0, cap, cap * 2));
-            QCOMPARE(face.copy(face.width() - cap, 0, cap, cap * 2),
-                     playFace.copy(playFace.width() - cap, 0, cap, cap * 2));
+            QCOMPARE(
+                face.copy(face.width() - cap, 0, cap, cap * 2), playFace.copy(playFace.width() - cap, 0, cap, cap * 2));
             QCOMPARE(face.pixelColor(face.width() / 2, cap), playFace.pixelColor(playFace.width() / 2, cap));
             QCOMPARE(button->size(), face.size());
             QCOMPARE(button->y(), playButton->y());
@@ -214,7 +216,7 @@ private slots:
             QCOMPARE(trace->TracedLines().size(), k + 1);
         }
         QVERIFY(trace->Model().IsFinished());
-        QCOMPARE(m_sound->played, (QStringList{"LETTERS/" + name, "AUDIO/WIN"}));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/" + name, "AUDIO/WIN" }));
         QVERIFY(trace->StarShown());
         const QImage shown = trace->grab().toImage();
         for (const StrokePath& stroke : strokes)
@@ -297,9 +299,9 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("heard");
-        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList{"LETTERS/A", "LETTERS/B"};
-        QTest::newRow("Your turn again") << "yourTurnCapital" << QStringList{"LETTERS/A"};
-        QTest::newRow("close") << "btnpEXIT" << QStringList{"LETTERS/A"};
+        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList { "LETTERS/A", "LETTERS/B" };
+        QTest::newRow("Your turn again") << "yourTurnCapital" << QStringList { "LETTERS/A" };
+        QTest::newRow("close") << "btnpEXIT" << QStringList { "LETTERS/A" };
     }
     void leavingWhileTheLetterIsSpokenIsSilent()
     {
@@ -334,7 +336,7 @@ private slots:
         const StrokePath& bowl = StrokesOf('a').first();
         DrawLine(form->SmallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
         ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
-        QCOMPARE(m_sound->played, QStringList{"LETTERS/B"});
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
         QVERIFY(!form->CapitalTrace()->isVisible());
         QVERIFY(!form->SmallTrace()->isVisible());
         QVERIFY(form->CapitalView()->isVisible());
@@ -381,7 +383,7 @@ private slots:
         m_frame->ShowChild(FormId::WriteAlong);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
         QVERIFY(form);
-        QCOMPARE(m_sound->played, QStringList{"LETTERS/A"});
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
         QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalA);
         QCOMPARE(yourTurn(form, false)->ButtonEnabled(), smallA);
         ClickOn(yourTurn(form, true));
@@ -390,7 +392,7 @@ private slots:
         ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
         QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
         ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
-        QCOMPARE(m_sound->played, (QStringList{"LETTERS/A", "LETTERS/B"}));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "LETTERS/B" }));
         QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalB);
         QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/B ucase chr.gif"));
     }

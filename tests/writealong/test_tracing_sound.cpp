@@ -67,7 +67,7 @@ private slots:
             DrawLine(form->CapitalTrace(), stroke);
         QVERIFY(form->CapitalTrace()->StarShown());
         const WavImage letter = resourceWav("LETTERS", "A");
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), {letter, letter, resourceWav("AUDIO", "WIN")}));
+        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), { letter, letter, resourceWav("AUDIO", "WIN") }));
     }
 
     // Another letter chosen, or the lesson closed, with the letter half traced: what follows is
@@ -76,8 +76,8 @@ private slots:
     {
         QTest::addColumn<QString>("control");
         QTest::addColumn<QStringList>("after");
-        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList{"B"};
-        QTest::newRow("close") << "btnpEXIT" << QStringList{};
+        QTest::newRow("another letter") << "btnpLETTERS(1)" << QStringList { "B" };
+        QTest::newRow("close") << "btnpEXIT" << QStringList {};
     }
     void leavingMidTraceIsSilent()
     {
@@ -89,7 +89,7 @@ private slots:
         DrawLine(form->CapitalTrace(), strokes.at(0));
         DrawLine(form->CapitalTrace(), strokes.at(1));
         ClickOn(FindControl<QWidget>(form, control));
-        QList<WavImage> heard{resourceWav("LETTERS", "A")};
+        QList<WavImage> heard { resourceWav("LETTERS", "A") };
         for (const QString& letter : after)
             heard << resourceWav("LETTERS", letter);
         QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), heard));

@@ -8,12 +8,12 @@
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
-#include "shell/mdiPROGMAIN.h"
-#include "core/modPROGMAIN.h"
-#include "shell/Startup.h"
 #include "controls/GifView.h"
 #include "controls/picbtn.h"
+#include "core/modPROGMAIN.h"
 #include "lessons/writealong/frmLESSWRIT.h"
+#include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
 
 class TestWriteAlong : public QObject {
@@ -43,7 +43,7 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A ucase chr.gif"));
         QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
-        QCOMPARE(m_sound->played, QStringList{"LETTERS/A"});
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
         QVERIFY(form->CapitalView()->Movie()); // the delivered file is a readable GIF
         QCOMPARE(FindControl<picbtn>(form, "btnpEXIT")->CAPTION(), QString("Close"));
         QCOMPARE(FindControl<picbtn>(form, "btnpPicbtn5")->CAPTION(), QString("Click to play animation"));
@@ -54,9 +54,12 @@ private slots:
         QTest::addColumn<int>("button");
         QTest::addColumn<QString>("capital");
         QTest::addColumn<QString>("small");
-        QTest::newRow("B") << 1 << "B" << "b";
-        QTest::newRow("Q") << 16 << "Q" << "q";
-        QTest::newRow("Z, last button") << 25 << "Z" << "z";
+        QTest::newRow("B") << 1 << "B"
+                           << "b";
+        QTest::newRow("Q") << 16 << "Q"
+                           << "q";
+        QTest::newRow("Z, last button") << 25 << "Z"
+                                        << "z";
     }
     void lettersAndPlayButtonsBuildTheirPaths()
     {
@@ -69,7 +72,7 @@ private slots:
         ClickOn(FindControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(button)));
         QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " ucase chr.gif");
         QCOMPARE(form->SmallView()->LocationPath(), folder + small + " lcase chr.gif");
-        QCOMPARE(m_sound->played, QStringList{"LETTERS/" + capital});
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/" + capital });
 
         m_sound->played.clear();
         ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
@@ -139,7 +142,7 @@ private slots:
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.insert("PELLARO_IN_COPIED_FOLDER", "1");
         child.setProcessEnvironment(env);
-        child.start(copy, {"formPlaysWithoutItsFiles"});
+        child.start(copy, { "formPlaysWithoutItsFiles" });
         QVERIFY(child.waitForFinished(60000));
         QVERIFY2(child.exitCode() == 0, child.readAllStandardOutput().constData());
     }
@@ -157,7 +160,7 @@ private slots:
         ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
         QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/b - lcase.gif"));
         QVERIFY(!form->SmallView()->Movie());
-        QCOMPARE(m_sound->played, QStringList{"LETTERS/B"});
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
         ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
         QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
     }
