@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon an activity shows: from the click on its main-menu button to the activity's first
 // frame painted (sounds excluded: a recorder stands in for the sound device), against the
 // yardstick of the same run: a plain Qt widget of the frame's size showing one full-size

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One interface text lookup, including the read of the stored HELP setting; also with a settings
 // file of 875 KB (many other programs' values kept beside ours).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench_activity_open's memory figures: a minimal Qt Widgets program, nothing
 // of Pellaro in it (no fonts of its own, no content), that shows one 670 x 560 window with one
 // picture (the menu's background, compiled in), paints it once and prints its resident memory.

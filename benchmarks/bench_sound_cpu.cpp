@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The processor time a clicking session takes while the program speaks: ten letters of the
 // alphabet lesson clicked one after another, each spoken with its word through the sound device
 // (SDL_AUDIODRIVER=dummy by default, which plays in real time). Reports the process's user and

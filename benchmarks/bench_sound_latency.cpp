@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How soon a word starts: from the call of WordSoundPlay to the moment SDL's audio thread takes
 // the word's first samples from the queue into the device's buffer (the queue first shrinks).
 // That covers the event runs, the resource read, the WAV decoding, opening the device, queueing

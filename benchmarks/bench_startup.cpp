@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from starting the process to the main menu's first frame on screen, against a
 // minimal Qt Widgets program that opens one 670 x 560 window with one picture, in the same run.
 // Both are timed from outside, the same way: an X probe waits for the program's window to be

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of bench_startup: a minimal Qt Widgets program that opens one 670 x 560 window
 // showing one picture (the menu's background, compiled in). bench_startup times its first
 // frame from outside, as it times Pellaro's, and ends it.

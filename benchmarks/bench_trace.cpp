@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How long the write-along tracing takes on the interface thread: reading the letters' stroke
 // paths of the delivered resource (done once, then kept), and judging a released line against the longest stroke of
 // all letters, drawn exactly and after a long shake on the start dot (near the longest line

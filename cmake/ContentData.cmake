@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The content delivered with the program, linked straight into the executables that read it.
 #
 # pellaro_content_data(<target> ROOT <folder>)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 # One static library per folder of the program, linked in one direction.
 #
 # pellaro_module(<target> FOLDER <folder> [DEPS <targets...>])

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The warnings every target of the program is compiled with.
 #
 # -Wall -Wextra -Wpedantic, plus the checks that the KDE compiler settings add for C++ and that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The stroke paths of the 52 letters, as the write-along animations draw them: the resource
 // "STROKES" / "LETTERS", a JSON document made by tools/animations (its README gives the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pictures from the program's resources, decoded straight from the resource bytes: button
 // skins, window backgrounds, word photos, the faces designed with the forms and the hand

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Content compiled into the program, found by type name and resource name without regard to
 // letter case: resources/<TYPE>/<NAME>[.ext] in the source tree. The build links the files'

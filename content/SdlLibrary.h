@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's audio, loaded when it is first needed rather than linked: the library and what it brings
 // with it (sound servers, codecs) are not loaded before the first frame. PreloadSoundLibrary

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Plays WAV images through SDL's audio, loaded on the first sound (see SdlLibrary.h). Each sound
 // opens the device with the sound's own format (SDL converts for the hardware where it must),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How deep handlers nest inside the event runs of sounds, and the bound on it. Every sound lets
 // pending events run, so a click given while a handler's sound plays is handled inside that

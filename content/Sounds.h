@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Playing the program's sounds. Each call blocks until its sound has ended, so sounds played one
 // after another follow in order and never overlap. A missing resource, data that cannot be played

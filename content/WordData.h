@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The word data of a word set: the letter data "INF" of the alphabet
 // lesson and the match-pairs game, the subject lists "WRDS" of the words quiz and the

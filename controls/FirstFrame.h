@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Work that can wait until the program's first frame is on screen. Start-up shows its window
 // sooner when it only makes what that frame shows; the rest (highlighted faces, the window icon)

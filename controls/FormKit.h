@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks shared by every form: twips to pixels, labels, outlined rectangles and lines,
 // placed absolutely from the forms' layout tables.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shows a GIF file by path; an animation starts from its first frame on every navigation and
 // plays as the file says (once, for the write-along files), ending on its last frame.

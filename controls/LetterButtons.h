@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 26 letter tiles ("Aa" to "Zz") that the alphabet, write-along and pictures-and-words
 // forms share: two rows of 13 in the same columns, each button's Tag its capital letter.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A label whose text is drawn with a dark outline, so that a light colour (the yellow subject
 // name) stays readable on a light background. Without an outline colour the text is drawn plain.

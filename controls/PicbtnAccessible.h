@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture button in the accessibility tree: a named button with a press action and its
 // disabled and focused states. The name is the caption; a button without one is named by its

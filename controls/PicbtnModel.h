@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture button's behaviour without any window: the four face slots, the flags
 // MousePosnONOUT / ButtonHeld / TipArmed, and the steps that run on every face request, pointer

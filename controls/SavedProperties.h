@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings a form definition keeps for a control: a key/value map whose keys are matched
 // without regard to letter case, as the program's form definitions write them in lower case.

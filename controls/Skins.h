@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dresses buttons and forms with pictures from the program's resources. A missing or
 // undecodable resource leaves the target showing what it showed before.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's own tooltip: one small frameless window with one line of text, shown next to
 // the pointer a moment after the pointer enters a picture button, kept a few seconds, and closed

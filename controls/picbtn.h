@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picture button: the one button of the program. It draws itself from four faces
 // (normal, highlighted, pressed, disabled), shows an optional caption over the face, switches

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form shown inside the main frame: the main menu, the words menu or an activity.
 

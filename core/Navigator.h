@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a form moves the program to another screen without knowing the frame that shows it.
 // The frame implements this and registers itself for the run; forms, dialogs and lessons only

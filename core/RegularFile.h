@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading a file from outside the program (settings, animations) that may be anything: a FIFO
 // nobody writes, a device that never ends, a huge file. Only a regular file is read, without

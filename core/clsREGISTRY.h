@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The settings store: per-user string values kept by hive, key path and value name, with the
 // value's type, in one JSON file under the user's configuration folder. Also opens links.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modLIBTEXT.h"
 
 QString FormatVersionText(int major, int minor, int revision)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the four feedback dialogs share: a fixed-size window titled with the program title,
 // centred on the screen, the "MSGBOX" background, the blue frame shpWINDOW, labels in the

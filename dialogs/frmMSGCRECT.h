@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The right-answer dialog: "You are correct !" blinking, the caller's message and word photo,
 // and OK. Plays the "WIN" effect while it is created. See FeedbackDialog.h for how to show it.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The ten-in-a-row dialog: "Well Done!" blinking, two fixed lines and OK; the only feedback
 // dialog with a close box, which acts like OK. Plays the "BELLHIGH" effect while it is

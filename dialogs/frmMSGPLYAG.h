@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The play-again question: "Would you like to play again?" with Yes and No. Its answer is the
 // shared PlayAgain: true from creation, true after Yes, false after No; a close request or

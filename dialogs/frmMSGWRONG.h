@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The wrong-answer dialog: "Sorry that is wrong", the caller's message, a centre photo (shown)
 // and a pair of side photos (hidden until the caller shows them), and OK. Plays the "LOOSE"

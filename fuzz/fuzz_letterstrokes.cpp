@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reader of the letters' stroke paths over any bytes: the input is the whole resource.
 // Whatever it holds, every letter read has 1 to MaxStrokes strokes of 1 to MaxPoints points,
 // each inside the letter view, and nothing else is read.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The letter-data walks over any letter data resource: the input is the resource's bytes, the
 // letter and entry number to look for are taken from the input's last bytes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store reading any file: the input is the whole settings file. Whatever it
 // holds, a lookup answers the stored string (254 characters at most) or the default, and
 // reading never changes the file.

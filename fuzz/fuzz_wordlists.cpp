@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The subject lists, the picture-word list and the character count over any data resource:
 // the input is the resource's bytes, the subject key is taken from the input's last bytes.
 

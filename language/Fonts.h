@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Registers the bundled fonts and maps the designed font names onto them: "Comic Sans MS" is
 // drawn with Comic Neue, and, once Korean texts are in use, Hangul with the bundled Korean font.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/clsLIBTEXT.h"
 
 QString clsLIBTEXT::StringPiece(const QString& text, const QString& separator, qint32 number) const

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language dialog: which English word set, and which language the help texts are in.
 // OK keeps both choices; Close, Escape and the close box put back the values the dialog

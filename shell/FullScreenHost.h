@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Full screen: the frame, with the form in it and every dialog it opens, drawn on the whole
 // screen, scaled by the largest factor at which the 670 x 560 design fits, centred, and the rest

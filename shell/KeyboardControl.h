@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard for the whole program, in one place. Per window (the open dialog, else the form
 // in the frame):

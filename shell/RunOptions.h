@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How this run was started: from the command line and the system-wide defaults. With none of
 // them set, the program runs as a fixed window with sound.

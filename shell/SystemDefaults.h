@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Defaults that a school sets for every account: Pellaro/defaults.json in the system
 // configuration folders (XDG_CONFIG_DIRS, /etc/xdg when unset), read-only for the program.

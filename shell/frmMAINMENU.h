@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main menu: five photo buttons that open the activities, each with its caption beneath,
 // and the About, Language and Exit buttons.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main frame: the one top-level window, holding exactly one child form at a time.
 // Its client area has the fixed size of the backgrounds (670 x 560); it cannot be resized or

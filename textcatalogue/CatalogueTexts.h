@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The texts of the catalogue, both languages side by side, position 1 first. The library builds
 // its lists from them; the program shows the English column as its designed captions when the

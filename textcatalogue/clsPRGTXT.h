@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The interface between the program and the text catalogue library. The members stand in
 // the order of the catalogue's contract: strLANG read, strLANG write, LanguageEnglish,

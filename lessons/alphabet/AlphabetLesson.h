@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the alphabet lesson, without widgets: which letter and which of its words are
 // on show, how BACK and NEXT wrap round, the counter text, and the word to speak.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The alphabet lesson: for the chosen letter, one word at a time with its big title, photo,
 // three sentences and the counter "n of N"; 26 letter buttons, BACK and NEXT (wrapping round),

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A framed meter picSCALE: its colour fills the inside, and a cover shpLEVEL, wider than the
 // inside so that no colour shows at its sides, slides up and down over it. A small symbol over

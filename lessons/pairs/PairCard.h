@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One card of the match-pairs game: a coloured area (picCARD) holding the photo imgMATCH, as
 // large as the card less a narrow border allows at the photo's own proportions and centred, so

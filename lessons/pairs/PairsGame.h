@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the match-pairs game, without widgets: the deal of six word pairs from the
 // letter data, turning two cards per turn, comparing them, keeping found pairs and counting

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The match-pairs game: twelve face-down cards holding six word photos, each twice. The learner
 // turns two cards per turn: a pair brings the right-answer dialog while its word is spoken and

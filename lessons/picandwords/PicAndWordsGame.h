@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the pictures-and-words game, without widgets: which word comes next, the word
 // as the learner sees it (one star per hidden letter, spaces as spaces), the letters guessed,

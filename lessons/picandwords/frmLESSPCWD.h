@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The pictures-and-words game: the photo of a word, the word hidden as one star per letter,
 // 26 letter buttons, the danger meter that fills one tenth per wrong letter, the speaker and

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words menu: ten subject photos. Pointing at one writes the subject's name large across the
 // top; releasing any mouse button on it opens the words quiz for that subject. Close returns to

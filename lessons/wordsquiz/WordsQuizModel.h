@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rules of the words quiz, without widgets: which word of the subject is asked, which five
 // words stand on the buttons, and the run of right answers shown by the level bar.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The words quiz: the photo of a word of the chosen subject and five word buttons; the learner
 // clicks the word of the photo. Right answers raise the level bar one step each, ten in a row

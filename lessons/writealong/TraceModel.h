@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The child's turn at writing a letter, without any widget: the letter's strokes, which one is
 // to be traced next, and whether a drawn line traces it. A line traces a stroke when it starts

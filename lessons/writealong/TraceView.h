@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The surface on which the child traces a letter, in place of a letter view's animation: the
 // writing-paper lines and the letter's ghost as the animations draw them, a green numbered dot

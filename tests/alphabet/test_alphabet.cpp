@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet lesson as the learner meets it inside the main frame: what it shows and says on
 // opening, on choosing a letter, on paging and on the speaker button, in both word sets; words
 // with blanks; and clicks that arrive while a sound plays, Close among them.

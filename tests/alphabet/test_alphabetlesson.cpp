@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The alphabet lesson's rules without a window: letters of the buttons, paging with wrap-round,
 // the counter and the spoken word.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the write-along Animations folder is found: the installed data folder reached from the
 // program's folder when it holds one, else the program's own folder (the build tree).
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word photos must not mislead: no two words share a picture except the six words that
 // the two word sets spell differently, and within every subject of the words quiz (where the
 // other words of the subject are the choices offered) no two photos look alike in outline.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture operations: button skins, window backgrounds and word photos, decoded straight
 // from the resources; a missing or broken resource leaves the target as it was.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every delivered picture, read through the resource store: its size and its format.
 
 #include "content/ResourceStore.h"

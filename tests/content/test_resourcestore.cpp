@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The store of delivered content: lookups by type and name in any letter case, names that are
 // the start of other names, the names of one type, and overrides that replace or hide a resource.
 

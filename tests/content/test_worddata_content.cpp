@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The delivered word data, read through the resource store: the format of the six "DATA"
 // resources and every word list, count and difference between the British and the American
 // word set.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word-data readers: the naming rule, the choice of word set, the walks over the letter
 // data and the counts they read, and their behaviour on missing, cut-off or malformed data.
 

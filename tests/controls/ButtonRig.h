@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A form with one picture button on it, four plainly different faces, and a log of the events
 // the button raises. Pointer input goes through the form's window, as the window system would

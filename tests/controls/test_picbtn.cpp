@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture button driven through a real window: faces, events and their order, hover
 // tracking, the fit, the caption and the pointer shape.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture button's behaviour without a window: the steps and the order of what they do.
 
 #include "controls/PicbtnModel.h"

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shared tooltip window: its timeline as driven by a picture button, its placement and
 // size, the screen-edge clamp, and what closes it. Timings are checked with lower bounds
 // (timers never fire early) and generous upper bounds, so a loaded machine does not fail them.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The four feedback dialogs: what each does while it is created, its design state, the
 // blinking headline, the play-again answer, and how each closes.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Interface texts: the catalogue of both languages, cutting a piece out of a list, and the
 // lookup that follows the stored HELP setting rather than the run-time choice.
 

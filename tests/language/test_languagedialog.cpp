@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The language dialog: where its frames stand, what OK, Close and the close box keep, store and
 // reload, and the Korean interface in every window that shows its texts.
 

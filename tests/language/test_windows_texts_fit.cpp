@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every window of the program, in English and in Korean: each text it shows fits inside its
 // label or button and inside the window, in a font that has the characters. With a text library
 // that cannot be used (missing, not a library, a list cut short, an unknown HELP value) every

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The match-pairs game as the learner meets it inside the main frame: the fixed grid, cards
 // turned with the "CLICK" effect, the wrong-answer dialog naming and showing the lower-numbered
 // card first, the right-answer dialog with the word spoken while it is up, found pairs framed

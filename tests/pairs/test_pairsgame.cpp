@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the match-pairs game without its form: the deal (six different words, each drawn
 // as a letter and then one of that letter's own words, and a shuffled copy), turning cards,
 // the compare by lower card index, found pairs up to the sixth, and the board cleared when a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The pictures-and-words game as the learner meets it inside the main frame: the photo and the
 // stars, letters that disable themselves, the "BUTTON" effect on a right letter but not on the
 // winning one, the danger meter, the right-answer dialog with the word spoken while it is up,

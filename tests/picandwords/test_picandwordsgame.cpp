@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of the pictures-and-words game without its form: the hidden word, letters revealed
 // everywhere in their own case, wrong letters and the danger meter's colours, the win before the
 // loss, and the draw that does not repeat a word within a cycle.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drives the program's windows with seeded random input, as a child clicking anywhere would:
 // clicks, double clicks, presses released elsewhere and pointer moves on the picture buttons,

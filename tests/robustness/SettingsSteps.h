@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The sequence of saves that settings_writer makes, shared with the test that kills it, so the
 // test can tell which whole document a settings file is.

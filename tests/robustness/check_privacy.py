@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Runs a scripted session of the program's windows (the soak driver, with the real sound
 output) under strace and fails on any network socket and on any file written outside the
 settings folder.

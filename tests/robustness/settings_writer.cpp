@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves settings in a loop until it is killed: the subject of test_settings_kill. It goes on
 // from the step found in the file, prints "ready" and then the number of every step it has
 // saved, one per line, as soon as the save has returned.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of test_faults: plays a two-second sound through the sound device (SDL's disk driver,
 // writing into the FIFO the test names in SDL_DISKAUDIOFILE) and then closes the frame with the
 // program's own ending. Prints "played <ms>" once the sound call has returned. The process must

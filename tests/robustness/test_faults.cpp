@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Faults and bad input across the whole program: every window opened and every activity played
 // (by the random driver) while one kind of content is missing, cut short or random bytes; with
 // the text catalogue library missing or not a library; with a broken settings file; and with no

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file survives the program being killed in the middle of saving: a helper saves
 // in a loop and is killed (SIGKILL) at seeded random moments, many times over. After every kill
 // the file is a whole document, the one of the last save reported or of the save after it, and

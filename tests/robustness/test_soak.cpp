@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A long random session: the program's windows driven by seeded random input (Monkey) for
 // 20,000 events, in sessions that each end with the frame's close box, wherever the learner is
 // then. No crash, no hang (every modal dialog is clicked until it closes), every window visited,

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of test_mainmenu: opens the frame, a modal dialog over it and, inside the dialog's
 // loop, a playing sound during which the frame is closed with the program's own ending. The
 // process must end there with exit code 0; the lines after the dialog never run.

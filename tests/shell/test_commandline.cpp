@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line and the system-wide defaults: what each option sets, what --help, --version
 // and a mistyped option print and return (from the real program, with no display), and which of
 // the defaults file, the learner's settings and the command line wins.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Full screen and kiosk: the scale for common screens, the frame hosted scaled and centred with
 // the pointer and the keyboard reaching the right buttons, dialogs centred on the scaled frame
 // and modal, the surround in the background's colour, F11 back to the window, and a kiosk that

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and the accessibility tree: Enter, Space and letter keys do what a click does
 // (same sounds in the same order, same state afterwards), Escape in every window, Tab in
 // reading order, arrows between neighbours, M and Ctrl+M for the sound, the focus ring only for

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main menu, the About box and the main frame: texts in both languages, hover colours,
 // the activity buttons, the links handed to the opener, and closing the frame with a lesson,
 // a dialog and a sound still running.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: what it answers for every kind of stored value and broken file, that
 // saving keeps the other values and never leaves a torn file (nor an empty one on a full disk),
 // that paths which are not regular files are never read or replaced, and what the link opener

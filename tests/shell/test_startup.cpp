@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up: the shared texts, the defaults of a first run, the stored choices, and a text
 // catalogue library that is missing or not a library at all.
 

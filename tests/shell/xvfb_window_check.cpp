@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts the real program on the X server of this test (run under xvfb-run), checks that its
 // window appears with the fixed client size of 670 x 560 (times QT_SCALE_FACTOR when set), centred, and that the window
 // manager hints forbid resizing; then asks the window to close as a window manager's close box does (WM_DELETE_WINDOW)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's disk audio driver writes every byte handed to the device into a file. Tests point that
 // file at a named pipe read by a thread of their own, which gathers all that the device was

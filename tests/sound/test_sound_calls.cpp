@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which resource each sound operation plays, and how interface events run around a sound:
 // events already waiting run before it, a click given while it plays is handled after it, and a
 // handler may lose its window while its sound plays.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every delivered sound, read through the resource store: the names of each type, the format
 // and length of every recording, and the faults a listener hears: clipping, clicks and sounds
 // cut off instead of fading out.

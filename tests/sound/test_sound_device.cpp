@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sounds played through SDL's disk audio driver, which writes every byte handed to the device
 // into a file. The file here is a named pipe read by a thread of the test, which gathers all that
 // the device was given, sound after sound, in order: it can be compared with the WAV images' own

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pressing a button with Enter or Space sends the sound device the samples of the sounds a click
 // sends, whole and in the same order (SDL's disk driver writes them into a pipe that the test
 // reads).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // With no audio driver at all every sound is silence, and the calls return at once.
 
 #include <QElapsedTimer>

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preloaded into a test (LD_PRELOAD) to make a disk look full: while PELLARO_FULL_DISK_DIR names
 // a folder, write() and fsync() on a file in that folder fail with ENOSPC, as on a full file
 // system. PELLARO_FULL_DISK_AT=fsync lets the writes through and fails only fsync(), as when the

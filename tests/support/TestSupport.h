@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What every test shares: a settings folder of its own, a sound output that records what was
 // played, and a main() that sets both up.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words menu inside the main frame: its opening, the subject name shown while the pointer
 // is over a subject, the choice on the release of any mouse button, and Close.
 

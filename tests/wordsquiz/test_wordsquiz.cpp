@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words quiz as the learner uses it, inside the main frame: right and wrong answers with
 // their dialogs, the spoken word, the level bar and its tooltip, ten in a row, the run kept
 // across subjects, NEXT, the speaker, words with blanks, small subjects and closing the quiz

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The words quiz's draws and run, without widgets: every word of a subject is asked and none
 // twice in a row, the wrong words are distinct words other than the one asked, the right word
 // stands on any button, and small subjects fill what they can.

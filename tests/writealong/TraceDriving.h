@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tracing in the write-along lesson as a child does it: the left button pressed at the start of
 // a line, moved along it and released at its end, delivered through the window.

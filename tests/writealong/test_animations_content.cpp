@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 104 write-along files beside the program: present, GIFs, no larger than the visible
 // window of a view, animations with more than one frame that play once, at one pen speed.
 

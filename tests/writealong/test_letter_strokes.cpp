@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The stroke paths of the letters: the delivered set is whole, and the reader answers "no
 // strokes" for a letter or for all of them when the bytes are missing, broken, of the wrong
 // shape, too large or full of impossible numbers, without ever failing.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tracing the delivered letters: every letter's own strokes are accepted, drawn exactly or with
 // a child's wobble and offset; a stroke backwards, strokes out of order, a scribble, a tap and a
 // line that wanders off halfway are rejected and leave the next stroke where it was.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // "Your turn" in the write-along lesson, through the widgets: the buttons, the trace surface in
 // place of a view, the dot, the ink, accepted and rejected strokes, the end of a letter, leaving,
 // and a paths resource that is missing or broken. With PELLARO_SCREENSHOT_DIR set, a letter half

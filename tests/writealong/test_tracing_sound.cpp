@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What is heard when a letter is traced in the write-along lesson, through SDL's disk audio
 // driver (see tests/sound/DevicePipe.h): after the last stroke the letter's recording and then
 // WIN, whole and in that order; and nothing more of a letter left half traced.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The write-along lesson: which files its two views show, what is spoken, restarting an
 // animation, and a missing or broken Animations folder.
 

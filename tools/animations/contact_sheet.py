@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """A PNG contact sheet for checking the write-along GIFs by eye: for each given
 animation a few frames along the way and the last frame, then its letter picture.
 

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Reads a Hershey vector font in James Hurt's .jhf format.
 
 Each glyph record is "id(5) count(3)" followed by pairs of characters; a pair

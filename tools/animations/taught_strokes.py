@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The strokes of each printed letter in the order and direction children are taught.
 
 The shapes come from the Hershey sans (futural). Its own stroke order is mostly

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the stroke paths of all 52 letters and, from them, the write-along GIFs: for
 every letter a picture of the capital and of the small letter, and an animation
 writing each one stroke by stroke.

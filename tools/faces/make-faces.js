@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Generates every interface picture and font under resources/ (word photos excepted).
 // Usage: node make-faces.js [group ...]   (no group = all groups)

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Contact sheets of the generated pictures, for looking at them: node preview.js [dir]
 // (default /tmp/faces-preview). Writes one PNG per group; nothing under resources/ changes.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Contact sheet of the word photos with their names, for checking them at a glance.
 # Usage: contact-sheet.sh [PHOTO_DIR] [OUT.jpg]
 set -e

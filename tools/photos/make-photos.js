@@ -1,4 +1,6 @@
 #!/usr/bin/env node
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the word photos resources/CUSTOM/<NAME>.jpg (300 x 225, progressive JPEG).
 //
 // Every photo is a card: a pastel gradient, a white disc with a soft shadow, and on the disc

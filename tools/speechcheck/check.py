@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that every word recording can be understood.
 
 Runs pocketsphinx (en-us acoustic model) on each resources/WORDS/<NAME>.wav

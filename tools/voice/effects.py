@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Makes the program's sound effects with sox alone.
 
 Writes resources/AUDIO/<NAME>.wav (PCM 16-bit mono 44100 Hz): two bells, a

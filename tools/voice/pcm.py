@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Samples of a recording or effect between sox and the delivered WAV file.
 
 sox renders every sound into a raw file of 32-bit samples with headroom; the

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Write the six word-data resources of Pellaro from the two readable tables.
 
     letters.tsv   one row per word of the alphabet lesson: letter, British word,

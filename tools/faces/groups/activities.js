@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Main-menu activity faces FACES/ACT_<activity>_{NORMAL,HL}.jpg, 100 x 75.
 const { write, photo } = require('../lib/facecard');

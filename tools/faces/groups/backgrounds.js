@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Window backgrounds DIALOG/{MAIN,WINDOW,MSGBOX,LANGUAGE}.jpg: warm paper with soft pastel
 // shapes kept to the edges, so that black text and light-blue shadows read anywhere.

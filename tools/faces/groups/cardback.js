@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The back of a match-pairs card, FACES/CARD_BACK.png, 139 x 121 (the card's size): a rounded
 // blue card with a white rim, rows of little stars and dots, and a big friendly "?" in a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Hand pointer CURSOR/101.png: 32 x 32 pixel art from defs/cursor-hand.txt, black outline,
 // white fill, everything else fully transparent. The program sets its hot spot at (6, 0).

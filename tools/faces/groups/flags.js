@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Flag buttons FACES/FLAG_{BRITISH,AMERICAN,KOREAN}_{NORMAL,HL,PRESSED}.png, 160 x 110.
 // Each flag is drawn from its construction sheet in its true proportions and centred on

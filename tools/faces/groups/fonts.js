@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Fonts FONTS/: Comic Neue Regular and Bold as Debian ships them (OpenType/CFF, which Qt
 // loads), the Hangul font cut down from Nanum Square Round, and both licence texts.

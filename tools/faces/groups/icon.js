@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Program icon ICON/pellaro.svg and ICON/pellaro-<N>.png: an orange speech bubble saying
 // "Aa" with a red apple at its corner.

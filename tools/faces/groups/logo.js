@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // About-box logo FACES/LOGO.png, 550 x 106, transparent: "Pellaro" in bouncing coloured
 // letters with an open picture book and an apple. The box shows the logo from x 174 of a

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Button skins: BITMAP/BTN{NORMAL,HL,PRESSED,DISABLED}.bmp (140 x 39, text buttons) and
 // BITMAP/BTNSPEAKER{NORMAL,HL,PRESSED}.bmp (40 x 39, replay buttons with a speaker).

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Words-menu subject faces FACES/SUBJ_<subject>_{NORMAL,HL,PRESSED}.jpg, 100 x 75:
 // Noto emoji pictures grouped on a pastel ground.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Letter tiles FACES/TILE_<letter>_{NORMAL,HL,PRESSED,DISABLED}.png, 41 x 41: a rounded
 // gold tile with the capital and the small letter in white ("Aa").

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // The 100 x 75 photo faces of the menu buttons: one scene, drawn in up to three states.
 // HL is brighter with a warm glowing rim; PRESSED is darker and pushed in.

@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Prints the outlines of the printable ASCII characters of the Comic Neue fonts
 as JSON (SVG path data in font units, y pointing up), so that pictures can draw
 their lettering as plain paths whatever fonts the rendering machine has."""

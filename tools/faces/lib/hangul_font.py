@@ -1,4 +1,6 @@
 #!/usr/bin/python3
+# SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Writes the program's Hangul font: NanumSquareRound Regular (Debian fonts-nanum, OFL)
 cut down to Basic Latin, Latin-1, common punctuation, the Hangul letters and all 11,172
 Hangul syllables. The font licence reserves the name "Nanum" for unmodified fonts, so the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Noto emoji icons (npm @iconify-json/noto, Apache-2.0) placed into a larger SVG.
 const icons = require('@iconify-json/noto/icons.json');

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Turns SVG text into the committed picture formats. rsvg-convert rasterises,
 // ImageMagick encodes; -strip and the excluded PNG time chunks keep reruns byte-identical.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
 'use strict';
 // Comic Neue lettering as SVG paths (outlines read by glyphs.py from the Debian font files).
 const { execFileSync } = require('child_process');
