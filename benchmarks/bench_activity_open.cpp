@@ -18,6 +18,8 @@
 #include <QProcess>
 #include <algorithm>
 #include <cstdio>
+
+#include "ProcStatus.h"
 #include <functional>
 #include <memory>
 #include <sys/resource.h>
@@ -68,17 +70,6 @@ double Median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
-}
-
-qint64 StatusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return 0;
 }
 
 // Bytes of the pictures a window shows now: its own background plus every visible picture.

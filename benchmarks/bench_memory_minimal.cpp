@@ -7,25 +7,11 @@
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_memory_minimal
 
 #include <QApplication>
-#include <QFile>
 #include <QLabel>
 #include <QPixmap>
 #include <cstdio>
 
-namespace {
-
-qint64 StatusKb(const char* field)
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return 0;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith(field))
-            return line.mid(qstrlen(field)).trimmed().split(' ').value(0).toLongLong();
-    return 0;
-}
-
-} // namespace
+#include "ProcStatus.h"
 
 int main(int argc, char** argv)
 {
