@@ -2,13 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SystemDefaults.h"
 
-#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <cerrno>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
+
+#include "core/RegularFile.h"
 
 namespace {
 
@@ -59,42 +56,9 @@ SystemDefaults ReadSystemDefaults()
 {
     for (const QString& folder : SystemConfigFolders()) {
         const QString path = folder + QStringLiteral("/Pellaro/defaults.json");
-        if (const auto bytes = ReadSmallRegularFile(path, MaxSystemDefaultsBytes)) {
-            QJsonParseError error;
-            if (QJsonDocument::fromJson(*bytes, &error).isObject())
-                return ParseSystemDefaults(*bytes);
-        }
+        const RegularFileRead file = ReadRegularFile(path, MaxSystemDefaultsBytes);
+        if (file.result == RegularFileRead::Result::Read && QJsonDocument::fromJson(file.bytes).isObject())
+            return ParseSystemDefaults(file.bytes);
     }
     return {};
-}
-
-std::optional<QByteArray> ReadSmallRegularFile(const QString& path, qint64 maxBytes)
-{
-    // Opened without waiting (a FIFO or a device would block a plain open), then checked on
-    // the open descriptor, so the file checked is the file read.
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
-    if (fd < 0)
-        return std::nullopt;
-    std::optional<QByteArray> result;
-    struct stat info { };
-    if (::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size <= maxBytes) {
-        QByteArray bytes(maxBytes + 1, Qt::Uninitialized);
-        qint64 total = 0;
-        bool failed = false;
-        while (total < bytes.size()) {
-            const ssize_t got = ::read(fd, bytes.data() + total, size_t(bytes.size() - total));
-            if (got < 0 && errno == EINTR)
-                continue;
-            failed = got < 0;
-            if (got <= 0)
-                break;
-            total += got;
-        }
-        if (!failed && total <= maxBytes) { // a file that grew past the cap while being read is not used
-            bytes.truncate(total);
-            result = bytes;
-        }
-    }
-    ::close(fd);
-    return result;
 }

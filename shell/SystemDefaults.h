@@ -36,7 +36,3 @@ QStringList SystemConfigFolders();
 // The first usable Pellaro/defaults.json of the system configuration folders; all unset when
 // there is none.
 SystemDefaults ReadSystemDefaults();
-
-// The bytes of a regular file of at most `maxBytes`; nothing for a missing, unreadable,
-// non-regular or larger file. Never waits on a device or a pipe.
-std::optional<QByteArray> ReadSmallRegularFile(const QString& path, qint64 maxBytes);

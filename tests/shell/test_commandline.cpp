@@ -10,6 +10,7 @@
 #include <sys/stat.h>
 
 #include "core/clsREGISTRY.h"
+#include "core/RegularFile.h"
 #include "core/modPROGMAIN.h"
 #include "shell/CommandLine.h"
 #include "shell/Startup.h"
@@ -245,11 +246,11 @@ private slots:
     void nonRegularFilesAreIgnored()
     {
         QVERIFY(QDir(m_system->path()).mkpath("Pellaro/defaults.json"));
-        QVERIFY(!ReadSmallRegularFile(defaultsFile(), MaxSystemDefaultsBytes));
+        QCOMPARE(ReadRegularFile(defaultsFile(), MaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
         QCOMPARE(ReadSystemDefaults().helpLanguage, QString());
         QVERIFY(QDir(m_system->path()).rmdir("Pellaro/defaults.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(defaultsFile()).constData(), 0600), 0);
-        QVERIFY(!ReadSmallRegularFile(defaultsFile(), MaxSystemDefaultsBytes));
+        QCOMPARE(ReadRegularFile(defaultsFile(), MaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
         InitialiseSharedState();
         QCOMPARE(WordVariant, QString("AMERICAN"));
     }
@@ -257,8 +258,8 @@ private slots:
     void smallFileReadWhole()
     {
         setDefaults("0123456789");
-        QCOMPARE(ReadSmallRegularFile(defaultsFile(), 10).value_or("<none>"), QByteArray("0123456789"));
-        QVERIFY(!ReadSmallRegularFile(defaultsFile(), 9));
+        QCOMPARE(ReadRegularFile(defaultsFile(), 10).bytes, QByteArray("0123456789"));
+        QCOMPARE(ReadRegularFile(defaultsFile(), 9).result, RegularFileRead::Result::TooLarge);
     }
 };
 
