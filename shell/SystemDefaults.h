@@ -14,7 +14,6 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <optional>
 
 #include "shell/RunOptions.h"
 
