@@ -6,6 +6,7 @@
 #include "ButtonRig.h"
 #include "content/Pictures.h"
 #include "controls/frmTOOLTIP.h"
+#include "language/Fonts.h"
 #include "support/TestSupport.h"
 
 #include <QLabel>
@@ -184,6 +185,8 @@ private slots:
     void caption()
     {
         QFETCH(QString, caption);
+        // Korean captions only ever arrive with the Korean texts, which register the Korean font.
+        RegisterHangulFont();
         ButtonRig rig;
         rig.button->SetCAPTION(caption);
         QCOMPARE(rig.button->CAPTION(), caption);
