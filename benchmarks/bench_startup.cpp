@@ -126,7 +126,7 @@ int main(int argc, char** argv)
     std::printf("Pellaro main menu, median: %.1f ms (min %.1f, max %.1f)\n", p,
         *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
         *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
-    std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.5)\n", p / m);
+    std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.2)\n", p / m);
     XCloseDisplay(display);
     return 0;
 }

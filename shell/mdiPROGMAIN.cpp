@@ -17,6 +17,7 @@
 #include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
+#include "controls/LessonPictures.h"
 #include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
@@ -142,10 +143,12 @@ const QStringList& mdiPROGMAIN::UnloadOrder()
 void mdiPROGMAIN::Load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
-    // all its sizes, and the sound library, which then loads in the background.
+    // all its sizes, the sound library, which then loads in the background, and the pictures
+    // that the first lesson opens with.
     WatchForFirstFrame(this);
     AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     AfterFirstFrame(this, [] { PreloadSoundLibrary(); });
+    AfterFirstFrame(this, [] { PrepareLessonPictures(); });
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else
