@@ -6,7 +6,7 @@
 // picture, from show() to its first frame. Each activity is timed warm (the median of repeated
 // opens) and cold (the first open in a fresh process, right after the menu is shown).
 // Also the resident memory on the main menu and the peak of a session that has visited every
-// activity, against the minimal Qt program bench_memory_minimal (a binary of its own, with no
+// activity, against the minimal Qt program bench_minimal (a binary of its own, with no
 // fonts or content of Pellaro) run in the same call.
 //
 // Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_activity_open [rounds]
@@ -235,7 +235,7 @@ int main(int argc, char** argv)
     }
 
     const QByteArray minimal =
-        Run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_memory_minimal"), {});
+        Run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal"), { QStringLiteral("--memory") });
     const QByteArray menu = RunSelf({ QStringLiteral("menu") });
     const QByteArray session = RunSelf({ QStringLiteral("session") });
     const qint64 minimalKb = Field(minimal, "rss-kb");
@@ -244,7 +244,7 @@ int main(int argc, char** argv)
     const qint64 sessionKb = Field(session, "session-peak-kb");
     const qint64 picturesKb = Field(session, "pictures-kb");
     std::printf(
-        "minimal Qt program (bench_memory_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
+        "minimal Qt program (bench_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
     std::printf("resident on the main menu: %lld kB (%.1f MB); ratio to the minimal program %.2f\n", menuKb,
         menuKb / 1024.0, double(menuKb) / double(minimalKb));
     std::printf("peak of a session visiting every activity: %lld kB (%.1f MB); ratio to the minimal program's "

@@ -87,7 +87,7 @@ int main(int argc, char** argv)
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
     const QString dir = QCoreApplication::applicationDirPath();
     const QString pellaro = dir + QStringLiteral("/pellaro");
-    const QString minimal = dir + QStringLiteral("/bench_startup_minimal");
+    const QString minimal = dir + QStringLiteral("/bench_minimal");
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display; run it under xvfb-run\n");
         return 2;
