@@ -243,8 +243,7 @@ int main(int argc, char** argv)
     const qint64 menuKb = Field(menu, "menu-rss-kb");
     const qint64 sessionKb = Field(session, "session-peak-kb");
     const qint64 picturesKb = Field(session, "pictures-kb");
-    std::printf(
-        "minimal Qt program (bench_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
+    std::printf("minimal Qt program (bench_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
     std::printf("resident on the main menu: %lld kB (%.1f MB); ratio to the minimal program %.2f\n", menuKb,
         menuKb / 1024.0, double(menuKb) / double(minimalKb));
     std::printf("peak of a session visiting every activity: %lld kB (%.1f MB); ratio to the minimal program's "
