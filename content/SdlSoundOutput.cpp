@@ -43,11 +43,10 @@ AudioThread& audio()
     return *state;
 }
 
-void setStage(AudioThread& a, Stage stage, qint64 playMs = 0)
+void setStage(AudioThread& a, Stage stage)
 {
     std::lock_guard lock(a.mutex);
     a.stage = stage;
-    a.playMs = playMs;
     a.changed.notify_all();
 }
 
@@ -83,16 +82,29 @@ bool audioReady(AudioThread& a, const SdlApi& sdl)
     return a.audioReady;
 }
 
+// How long a sound takes on a device opened with its own format: its samples, and the device
+// buffer that holds the last of them.
+struct PlayTimes {
+    qint64 bytesPerSecond = 0;
+    qint64 soundMs = 0;
+    qint64 bufferMs = 0;
+};
+
+PlayTimes playTimesFor(const SDL_AudioSpec& spec, Uint32 length)
+{
+    PlayTimes times;
+    times.bytesPerSecond = qint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
+    times.soundMs = qint64(length) * 1000 / times.bytesPerSecond;
+    times.bufferMs = (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
+    return times;
+}
+
 // Queues the samples on an open device and waits until they have been heard, sleeping for as
 // long as what is still queued takes to play. Returns false when the device stopped taking
 // samples before the end.
-bool playToEnd(
-    const SdlApi& sdl, SDL_AudioDeviceID device, const SDL_AudioSpec& spec, const Uint8* samples, Uint32 length)
+bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const PlayTimes& times, const Uint8* samples, Uint32 length)
 {
-    const qint64 bytesPerSecond = qint64(spec.freq) * spec.channels * (SDL_AUDIO_BITSIZE(spec.format) / 8);
-    const qint64 soundMs = qint64(length) * 1000 / bytesPerSecond;
-    const qint64 bufferMs = (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
-    const qint64 giveUpMs = soundMs + bufferMs + StalledDeviceMarginMs;
+    const qint64 giveUpMs = times.soundMs + times.bufferMs + StalledDeviceMarginMs;
 
     QElapsedTimer clock;
     clock.start();
@@ -104,11 +116,24 @@ bool playToEnd(
     while (const Uint32 queued = sdl.GetQueuedAudioSize(device)) {
         if (clock.elapsed() > giveUpMs)
             return false;
-        sleepMs(qBound<qint64>(1, qint64(queued) * 1000 / bytesPerSecond, giveUpMs + 1 - clock.elapsed()));
+        sleepMs(qBound<qint64>(1, qint64(queued) * 1000 / times.bytesPerSecond, giveUpMs + 1 - clock.elapsed()));
     }
     // The sound cannot end before its own length has passed, nor before the buffer holding its
     // last samples has played out.
-    sleepMs(qMax(clock.elapsed(), soundMs) + bufferMs - clock.elapsed());
+    sleepMs(qMax(clock.elapsed(), times.soundMs) + times.bufferMs - clock.elapsed());
+    return true;
+}
+
+// Reports the sound as playing, unless the caller gave up waiting for it while the device was
+// being opened: one decision, under the lock the caller gives up under.
+bool startPlaying(AudioThread& a, qint64 playMs)
+{
+    std::lock_guard lock(a.mutex);
+    if (a.givenUp)
+        return false;
+    a.stage = Stage::Playing;
+    a.playMs = playMs;
+    a.changed.notify_all();
     return true;
 }
 
@@ -132,16 +157,10 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
         // Opened with the sound's own format and no changes allowed: SDL converts where the
         // hardware needs another. A device that cannot be opened means silence.
         const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
-        std::unique_lock lock(a.mutex);
-        const bool givenUp = a.givenUp;
-        lock.unlock();
-        if (device != 0 && givenUp) {
-            sdl->CloseAudioDevice(device); // too late: the caller went on without this sound
-        } else if (device != 0) {
-            const qint64 playMs = qint64(length) * 1000 / (qint64(spec.freq) * frameBytes)
-                + (qint64(spec.samples) * 1000 + spec.freq - 1) / spec.freq;
-            setStage(a, Stage::Playing, playMs);
-            if (!playToEnd(*sdl, device, spec, samples, length))
+        if (device != 0) {
+            const PlayTimes times = playTimesFor(spec, length);
+            // Given up on: too late, the caller went on without this sound.
+            if (startPlaying(a, times.soundMs + times.bufferMs) && !playToEnd(*sdl, device, times, samples, length))
                 setStage(a, Stage::Abandoned); // the caller goes on while the device is closed
             sdl->CloseAudioDevice(device);
         }
