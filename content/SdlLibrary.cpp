@@ -10,34 +10,36 @@ namespace {
 
 constexpr const char* LibraryName = "libSDL2-2.0.so.0";
 
-template <typename F> bool resolve(void* library, const char* name, F& function)
+template <typename F> bool resolve(void* from, const char* name, F& function)
 {
-    // A definition in the program itself comes first (the sound latency benchmark stands in for
-    // one to watch the device start).
-    void* address = ::dlsym(RTLD_DEFAULT, name);
-    if (!address)
-        address = ::dlsym(library, name);
-    function = reinterpret_cast<F>(address);
+    function = reinterpret_cast<F>(::dlsym(from, name));
     return function != nullptr;
+}
+
+// Takes every function from one place, or reports that one is missing there.
+bool resolveAll(void* from, SdlApi& api)
+{
+    return resolve(from, "SDL_SetHint", api.SetHint) && resolve(from, "SDL_InitSubSystem", api.InitSubSystem)
+        && resolve(from, "SDL_RWFromConstMem", api.RWFromConstMem) && resolve(from, "SDL_LoadWAV_RW", api.LoadWAV_RW)
+        && resolve(from, "SDL_FreeWAV", api.FreeWAV) && resolve(from, "SDL_OpenAudioDevice", api.OpenAudioDevice)
+        && resolve(from, "SDL_CloseAudioDevice", api.CloseAudioDevice)
+        && resolve(from, "SDL_PauseAudioDevice", api.PauseAudioDevice)
+        && resolve(from, "SDL_QueueAudio", api.QueueAudio)
+        && resolve(from, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize);
 }
 
 const SdlApi* load()
 {
+    static SdlApi api;
+    // A process that has SDL linked in already uses that, all of it (the sound latency benchmark
+    // does, and stands in for one function to watch the device start).
+    if (resolveAll(RTLD_DEFAULT, api))
+        return &api;
     void* library = ::dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;
-    static SdlApi api;
-    const bool complete = resolve(library, "SDL_SetHint", api.SetHint)
-        && resolve(library, "SDL_InitSubSystem", api.InitSubSystem)
-        && resolve(library, "SDL_RWFromConstMem", api.RWFromConstMem)
-        && resolve(library, "SDL_LoadWAV_RW", api.LoadWAV_RW) && resolve(library, "SDL_FreeWAV", api.FreeWAV)
-        && resolve(library, "SDL_OpenAudioDevice", api.OpenAudioDevice)
-        && resolve(library, "SDL_CloseAudioDevice", api.CloseAudioDevice)
-        && resolve(library, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(library, "SDL_QueueAudio", api.QueueAudio)
-        && resolve(library, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize);
     // The library stays loaded to the end of the program, whether or not it is usable.
-    return complete ? &api : nullptr;
+    return resolveAll(library, api) ? &api : nullptr;
 }
 
 // Never destroyed: a load still under way at the program's end must not hold up its exit.
