@@ -10,7 +10,7 @@
 // therefore run inside the call, including one that closes the form whose handler is playing.
 // The sound module itself touches no widget, so that is safe here; but the calling handler must
 // check its form's IsClosed() after every sound and stop at once when it is true. Input that
-// would nest handlers deeper than one level inside sounds is dropped (see SoundNesting.h).
+// would nest handlers deeper than two levels inside sounds is dropped (see SoundNesting.h).
 
 #include <QString>
 

@@ -8,6 +8,17 @@
 
 namespace {
 
+// The name a screen reader gives `button`: its caption, else its tooltip, else its tag.
+QString PicbtnAccessibleName(const picbtn* button)
+{
+    if (!button)
+        return {};
+    for (const QString& name : { button->CAPTION(), button->ToolTip(), button->Tag() })
+        if (!name.trimmed().isEmpty())
+            return name.trimmed();
+    return {};
+}
+
 class PicbtnAccessible : public QAccessibleWidget {
 public:
     // `widget` is the button itself or its face; both answer as the button.
@@ -96,14 +107,4 @@ void AnnouncePicbtnFocus(picbtn* button)
         return;
     QAccessibleEvent event(button, QAccessible::Focus);
     QAccessible::updateAccessibility(&event);
-}
-
-QString PicbtnAccessibleName(const picbtn* button)
-{
-    if (!button)
-        return {};
-    for (const QString& name : { button->CAPTION(), button->ToolTip(), button->Tag() })
-        if (!name.trimmed().isEmpty())
-            return name.trimmed();
-    return {};
 }

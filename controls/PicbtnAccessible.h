@@ -16,6 +16,3 @@ void InstallPicbtnAccessibility();
 
 // Tells assistive technology that `button` now has the focus.
 void AnnouncePicbtnFocus(picbtn* button);
-
-// The name a screen reader gives `button`.
-QString PicbtnAccessibleName(const picbtn* button);

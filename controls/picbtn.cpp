@@ -400,11 +400,10 @@ void picbtn::SetFocusRingsShown(bool shown)
     if (g_focusRingsShown == shown)
         return;
     g_focusRingsShown = shown;
-    if (auto* face = dynamic_cast<FaceSurface*>(QApplication::focusWidget()))
-        face->update();
-    for (QWidget* window : QApplication::topLevelWidgets()) // focus inside a scaled host
-        if (QWidget* focus = window->focusWidget(); focus && dynamic_cast<FaceSurface*>(focus))
-            focus->update();
+    // Every window's focus, the active one's and one inside the full-screen host alike.
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (auto* face = dynamic_cast<FaceSurface*>(window->focusWidget()))
+            face->update();
 }
 
 bool picbtn::FocusRingsShown()
