@@ -16,13 +16,6 @@ QRect PhotoArea()
     return TwRect(45, 45, 1950, 1680);
 }
 
-// The patterned back shown while the card lies face down; none when it cannot be read.
-const std::optional<QPixmap>& CardBack()
-{
-    static const std::optional<QPixmap> back = FacePicture(QStringLiteral("CARD_BACK"));
-    return back;
-}
-
 } // namespace
 
 PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
@@ -80,14 +73,17 @@ bool PairCard::eventFilter(QObject* watched, QEvent* event)
     return QWidget::eventFilter(watched, event);
 }
 
-// Face down the card shows its patterned back; face up its colour around the photo.
+// Face down the card shows its patterned back (kept decoded by the picture cache); face up, or
+// when the back cannot be read, its colour around the photo.
 void PairCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (imgMATCH->isHidden() && CardBack()) {
-        painter.setRenderHint(QPainter::SmoothPixmapTransform);
-        painter.drawPixmap(rect(), *CardBack());
-        return;
+    if (imgMATCH->isHidden()) {
+        if (const std::optional<QPixmap> back = FacePicture(QStringLiteral("CARD_BACK"))) {
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.drawPixmap(rect(), *back);
+            return;
+        }
     }
     painter.fillRect(rect(), m_colour);
 }
