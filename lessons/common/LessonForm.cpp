@@ -24,7 +24,7 @@ LessonForm::LessonForm(QWidget* frame, const QString& name, int widthTwips, int 
     m_wordTimer = new QTimer(this);
     m_wordTimer->setObjectName(QStringLiteral("tmrTimer1"));
     m_wordTimer->setInterval(kWordSpeakDelayMs);
-    // It stops before it speaks, so a word longer than the interval is never spoken twice.
+    // One shot: a word longer than the interval is never spoken twice.
     m_wordTimer->setSingleShot(true);
     connect(m_wordTimer, &QTimer::timeout, this, &LessonForm::speakWord);
 }
@@ -70,7 +70,6 @@ bool LessonForm::playSound(const std::function<void()>& sound)
 
 void LessonForm::speakWord()
 {
-    m_wordTimer->stop();
     playSound([this] { WordSoundPlay(wordToSpeak()); });
 }
 

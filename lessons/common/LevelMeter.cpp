@@ -3,10 +3,9 @@
 #include "lessons/common/LevelMeter.h"
 
 #include <QPainter>
-#include <QPainterPath>
-#include <QtMath>
 
 #include "controls/FormKit.h"
+#include "lessons/common/StarShape.h"
 
 namespace {
 
@@ -42,18 +41,9 @@ protected:
 private:
     static void drawStar(QPainter& painter, const QRectF& box)
     {
-        const QPointF centre = box.center() + QPointF(0, box.height() * 0.05);
-        const qreal outer = box.width() / 2, inner = outer * 0.45;
-        QPainterPath star;
-        for (int i = 0; i < 10; ++i) {
-            const qreal radius = i % 2 == 0 ? outer : inner;
-            const qreal angle = qDegreesToRadians(-90.0 + 36.0 * i);
-            const QPointF point = centre + QPointF(radius * qCos(angle), radius * qSin(angle));
-            i == 0 ? star.moveTo(point) : star.lineTo(point);
-        }
-        star.closeSubpath();
+        const qreal outer = box.width() / 2;
         painter.setBrush(kStarGold);
-        painter.drawPath(star);
+        painter.drawPolygon(StarOutline(box.center() + QPointF(0, box.height() * 0.05), outer, outer * 0.45));
     }
 
     // A round face with raised brows and an open, worried mouth.

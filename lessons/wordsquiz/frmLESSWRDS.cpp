@@ -196,7 +196,5 @@ void frmLESSWRDS::NextClick()
 
 void frmLESSWRDS::HelpClick()
 {
-    if (IsClosed())
-        return;
     playSound([this] { WordSoundPlay(m_model.TargetWord()); });
 }

@@ -5,9 +5,10 @@
 #include <QLineF>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QPainterPath>
 #include <QVariantAnimation>
 #include <QtMath>
+
+#include "lessons/common/StarShape.h"
 
 namespace {
 
@@ -105,12 +106,7 @@ void drawStartDot(QPainter& painter, QPointF at, int number)
 
 void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
 {
-    QPolygonF star;
-    for (int i = 0; i < 10; ++i) {
-        const double r = i % 2 ? inner : outer;
-        const double a = qDegreesToRadians(-90.0 + 36.0 * i);
-        star << centre + QPointF(r * qCos(a), r * qSin(a));
-    }
+    const QPolygonF star = StarOutline(centre, outer, inner);
     painter.setPen(QPen(QColor(214, 140, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(TraceView::Star);
     painter.drawPolygon(star);

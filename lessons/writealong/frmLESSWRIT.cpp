@@ -2,7 +2,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/writealong/frmLESSWRIT.h"
 
-#include <QCoreApplication>
 #include <QMovie>
 
 #include "content/DataFolder.h"
