@@ -26,8 +26,6 @@
 
 namespace {
 
-mdiPROGMAIN* g_frame = nullptr;
-
 void endProcessNow(int exitCode)
 {
     // Settings are written atomically when they are saved, so nothing is pending here. Ending
@@ -95,24 +93,21 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    g_frame = this;
     SetCurrentNavigator(this);
     new KeyboardControl(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
-    if (FullScreenHost::Instance())
-        FullScreenHost::Leave();
-    if (g_frame == this)
-        g_frame = nullptr;
+    FullScreenHost::Leave();
     if (CurrentNavigator() == this)
         SetCurrentNavigator(nullptr);
 }
 
 mdiPROGMAIN* mdiPROGMAIN::Instance()
 {
-    return g_frame;
+    // The frame registers itself as the run's navigator for as long as it lives.
+    return dynamic_cast<mdiPROGMAIN*>(CurrentNavigator());
 }
 
 void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
