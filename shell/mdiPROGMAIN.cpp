@@ -17,6 +17,7 @@
 #include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
+#include "controls/FormKit.h"
 #include "controls/LessonPictures.h"
 #include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
@@ -153,11 +154,8 @@ void mdiPROGMAIN::Load()
 
 void mdiPROGMAIN::ShowAsWindow()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CentreOn(this, screen->availableGeometry().center());
     show();
 }
 
