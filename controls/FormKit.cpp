@@ -114,3 +114,10 @@ void SetFormPicture(QWidget* form, const QPixmap& picture)
     form->setPalette(p);
     form->setAutoFillBackground(true);
 }
+
+void CentreOn(QWidget* window, QPoint centre)
+{
+    QRect place(QPoint(0, 0), window->size());
+    place.moveCenter(centre);
+    window->move(place.topLeft());
+}

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Building blocks shared by every form: twips to pixels, labels, outlined rectangles and lines,
-// placed absolutely from the forms' layout tables.
+// placed absolutely from the forms' layout tables, and centring a window on a point.
 
 #include <QColor>
 #include <QLabel>
@@ -99,3 +99,6 @@ TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName
 
 // Paints a form's background picture from its top-left corner at natural size.
 void SetFormPicture(QWidget* form, const QPixmap& picture);
+
+// Moves `window`, at its present size, so that its centre lies on `centre`.
+void CentreOn(QWidget* window, QPoint centre);

@@ -17,8 +17,6 @@ public:
     // Closes the form shown now (it is deleted once its handlers have returned) and shows a
     // freshly created form `id` in its place.
     virtual void showForm(FormId id) = 0;
-    // Closes the form shown now and leaves the frame empty.
-    virtual void closeCurrentForm() = 0;
     // The form shown now, or nullptr.
     virtual ChildForm* currentForm() const = 0;
     // The window that owns the modal dialogs of the run.

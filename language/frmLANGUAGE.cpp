@@ -104,11 +104,8 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     connect(m_ok, &picbtn::Click, this, &frmLANGUAGE::confirm);
     connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::reject);
 
-    if (QWidget* frame = owner ? owner->window() : nullptr) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(frame->geometry().center());
-        move(place.topLeft());
-    }
+    if (QWidget* frame = owner ? owner->window() : nullptr)
+        CentreOn(this, frame->geometry().center());
 }
 
 void frmLANGUAGE::chooseWordSet(bool british)

@@ -276,7 +276,8 @@ bool FullScreenHost::InHost(const QWidget* widget) const
 
 // A label that stretches its picture (a photo in a dialog, on a card) would enlarge the copy it
 // made at its own size; drawn full screen it gets its picture again, made from the full
-// resolution at the size it is drawn. The label first paints itself as usual (border, background).
+// resolution at the size it is drawn. The label first paints itself as usual: its frame, and its
+// own enlarged copy of the picture, which the sharp one then covers.
 bool FullScreenHost::PaintScaledPicture(QLabel* label, QEvent* event)
 {
     static_cast<QObject*>(label)->event(event);

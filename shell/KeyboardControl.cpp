@@ -75,40 +75,8 @@ picbtn* neighbour(QWidget* window, const QList<picbtn*>& buttons, const picbtn* 
     return best;
 }
 
-void focusButton(picbtn* button)
-{
-    if (!button)
-        return;
-    picbtn::SetFocusRingsShown(true);
-    button->FaceWidget()->setFocus(Qt::TabFocusReason);
-}
-
-bool anyDialogOpen()
-{
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    return std::any_of(
-        windows.begin(), windows.end(), [](QWidget* w) { return qobject_cast<QDialog*>(w) && w->isVisible(); });
-}
-
-} // namespace
-
-KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(frame)
-{
-    qApp->installEventFilter(this);
-}
-
-QWidget* KeyboardControl::Context() const
-{
-    if (QWidget* modal = QApplication::activeModalWidget())
-        return modal;
-    // A dialog inside the full-screen host is not a window of its own, so not "modal" to Qt.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(window) && window->isVisible())
-            return window;
-    return m_frame ? m_frame->CurrentChild() : nullptr;
-}
-
-QList<picbtn*> KeyboardControl::ButtonsInReadingOrder(QWidget* window)
+// The enabled, visible picture buttons of `window` in reading order.
+QList<picbtn*> buttonsInReadingOrder(QWidget* window)
 {
     QList<picbtn*> buttons;
     if (!window)
@@ -126,6 +94,40 @@ QList<picbtn*> KeyboardControl::ButtonsInReadingOrder(QWidget* window)
         return ra.center().y() != rb.center().y() ? ra.center().y() < rb.center().y() : ra.left() < rb.left();
     });
     return buttons;
+}
+
+void focusButton(picbtn* button)
+{
+    if (!button)
+        return;
+    picbtn::SetFocusRingsShown(true);
+    button->FaceWidget()->setFocus(Qt::TabFocusReason);
+}
+
+// The first dialog that is open, or none. A dialog inside the full-screen host is not a window
+// of its own, so not "modal" to Qt; this finds it too.
+QWidget* visibleDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window) && window->isVisible())
+            return window;
+    return nullptr;
+}
+
+} // namespace
+
+KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(frame)
+{
+    qApp->installEventFilter(this);
+}
+
+QWidget* KeyboardControl::Context() const
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* dialog = visibleDialog())
+        return dialog;
+    return m_frame ? m_frame->CurrentChild() : nullptr;
 }
 
 bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
@@ -164,7 +166,7 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
         return true;
     }
     if (k == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !anyDialogOpen())
+        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !visibleDialog())
             FullScreenHost::Toggle(m_frame);
         return true;
     }
@@ -175,7 +177,7 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
     }
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up
         || k == Qt::Key_Down)
-        return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && MoveFocus(k, mods);
+        return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && MoveFocus(k);
 
     QWidget* context = Context();
     auto* form = qobject_cast<ChildForm*>(context);
@@ -200,10 +202,10 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
     return false;
 }
 
-bool KeyboardControl::MoveFocus(int key, Qt::KeyboardModifiers)
+bool KeyboardControl::MoveFocus(int key)
 {
     QWidget* window = Context();
-    const QList<picbtn*> buttons = ButtonsInReadingOrder(window);
+    const QList<picbtn*> buttons = buttonsInReadingOrder(window);
     if (buttons.isEmpty())
         return false;
     picbtn* current = focusedButton(window, buttons);
@@ -236,7 +238,7 @@ void KeyboardControl::FocusFirstLater(QWidget* window)
     QTimer::singleShot(0, this, [target] {
         if (!target || !target->isVisible())
             return;
-        const QList<picbtn*> buttons = ButtonsInReadingOrder(target);
+        const QList<picbtn*> buttons = buttonsInReadingOrder(target);
         if (!buttons.isEmpty() && !focusedButton(target, buttons))
             focusButton(buttons.first());
     });

@@ -22,7 +22,6 @@
 class QKeyEvent;
 class QWidget;
 class mdiPROGMAIN;
-class picbtn;
 
 class KeyboardControl : public QObject {
     Q_OBJECT
@@ -30,18 +29,14 @@ public:
     // Watches the keys of the whole application for `frame`'s windows; ends with the frame.
     explicit KeyboardControl(mdiPROGMAIN* frame);
 
-    // The window the keys act on: the dialog that is open, else the frame's form.
-    QWidget* Context() const;
-
-    // The enabled, visible picture buttons of `window` in reading order.
-    static QList<picbtn*> ButtonsInReadingOrder(QWidget* window);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // The window the keys act on: the dialog that is open, else the frame's form.
+    QWidget* Context() const;
     bool KeyPress(QKeyEvent* key);
-    bool MoveFocus(int key, Qt::KeyboardModifiers modifiers);
+    bool MoveFocus(int key);
     bool PressNamed(QWidget* form, const QString& name);
     void FocusFirstLater(QWidget* window);
 

@@ -38,11 +38,15 @@ clsPRGTXT* createTextCatalogue(const QString& library)
 
 void InitialiseSharedState(const QString& catalogueLibrary)
 {
+    InitialiseSharedState(catalogueLibrary, ReadSystemDefaults());
+}
+
+void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults)
+{
     SharedTextInit();
     WordVariant = QStringLiteral("AMERICAN");
     HelpLanguage = QStringLiteral("ENGLISH");
     // A school's defaults stand in for the built-in ones; the learner's stored choices still win.
-    const SystemDefaults defaults = ReadSystemDefaults();
     if (!defaults.wordVariant.isEmpty())
         WordVariant = defaults.wordVariant;
     if (!defaults.helpLanguage.isEmpty())
@@ -64,9 +68,10 @@ void InitialiseSharedState(const QString& catalogueLibrary)
 
 void Main(const RunOptions& commandLine)
 {
-    CurrentRunOptions() = CombinedRunOptions(commandLine, ReadSystemDefaults().options);
+    const SystemDefaults defaults = ReadSystemDefaults();
+    CurrentRunOptions() = CombinedRunOptions(commandLine, defaults.options);
     SetSoundsMuted(CurrentRunOptions().mute);
-    InitialiseSharedState();
+    InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "shell/RunOptions.h"
+#include "shell/SystemDefaults.h"
 
 // The text catalogue library beside the executable.
 QString DefaultTextCatalogueLibrary();
@@ -15,6 +16,9 @@ QString DefaultTextCatalogueLibrary();
 // The system-wide defaults (Pellaro/defaults.json in the XDG system configuration folders) are
 // read before the learner's settings, which win over them.
 void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
+
+// The same with the system-wide defaults already read, so that start-up reads them only once.
+void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults);
 
 // The whole start-up: the run's options (`commandLine` added to the system-wide defaults), the
 // shared state, then the main frame under the hourglass pointer.

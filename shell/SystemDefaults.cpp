@@ -2,8 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/SystemDefaults.h"
 
+#include <QByteArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QStringList>
+#include <optional>
 
 #include "core/RegularFile.h"
 
@@ -20,16 +23,15 @@ bool flag(const QJsonObject& root, const QString& key)
     return root.value(key).toBool(false);
 }
 
-} // namespace
-
-SystemDefaults ParseSystemDefaults(const QByteArray& json)
+// The defaults in one file's bytes; none when the bytes are not a JSON object.
+std::optional<SystemDefaults> parseSystemDefaults(const QByteArray& json)
 {
-    SystemDefaults defaults;
     QJsonParseError error;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &error);
     if (error.error != QJsonParseError::NoError || !doc.isObject())
-        return defaults;
+        return std::nullopt;
     const QJsonObject root = doc.object();
+    SystemDefaults defaults;
     defaults.wordVariant =
         choice(root, QStringLiteral("LANGUAGE"), { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") });
     defaults.helpLanguage =
@@ -40,7 +42,8 @@ SystemDefaults ParseSystemDefaults(const QByteArray& json)
     return defaults;
 }
 
-QStringList SystemConfigFolders()
+// The folders searched, most important first: XDG_CONFIG_DIRS, or /etc/xdg.
+QStringList systemConfigFolders()
 {
     QStringList folders;
     const QString dirs = qEnvironmentVariable("XDG_CONFIG_DIRS");
@@ -52,13 +55,17 @@ QStringList SystemConfigFolders()
     return folders;
 }
 
+} // namespace
+
 SystemDefaults ReadSystemDefaults()
 {
-    for (const QString& folder : SystemConfigFolders()) {
+    for (const QString& folder : systemConfigFolders()) {
         const QString path = folder + QStringLiteral("/Pellaro/defaults.json");
         const RegularFileRead file = ReadRegularFile(path, MaxSystemDefaultsBytes);
-        if (file.result == RegularFileRead::Result::Read && QJsonDocument::fromJson(file.bytes).isObject())
-            return ParseSystemDefaults(file.bytes);
+        if (file.result != RegularFileRead::Result::Read)
+            continue;
+        if (const std::optional<SystemDefaults> defaults = parseSystemDefaults(file.bytes))
+            return *defaults;
     }
     return {};
 }

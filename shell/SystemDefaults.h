@@ -11,9 +11,7 @@
 // switches add to the command line's. A key that is absent or holds anything else is ignored; a
 // file that is missing, not a regular file, too large or not a JSON object is ignored as a whole.
 
-#include <QByteArray>
 #include <QString>
-#include <QStringList>
 
 #include "shell/RunOptions.h"
 
@@ -25,12 +23,6 @@ struct SystemDefaults {
 
 // A defaults file larger than this is not read.
 constexpr qint64 MaxSystemDefaultsBytes = 64 * 1024;
-
-// The defaults in one file's bytes.
-SystemDefaults ParseSystemDefaults(const QByteArray& json);
-
-// The folders searched, most important first: XDG_CONFIG_DIRS, or /etc/xdg.
-QStringList SystemConfigFolders();
 
 // The first usable Pellaro/defaults.json of the system configuration folders; all unset when
 // there is none.

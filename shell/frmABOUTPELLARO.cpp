@@ -138,11 +138,8 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
 
     load();
 
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CentreOn(this, screen->availableGeometry().center());
 }
 
 void frmABOUTPELLARO::load()

@@ -17,6 +17,7 @@
 #include "content/SdlLibrary.h"
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
+#include "controls/FormKit.h"
 #include "controls/LessonPictures.h"
 #include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
@@ -25,8 +26,6 @@
 #include "shell/RunOptions.h"
 
 namespace {
-
-mdiPROGMAIN* g_frame = nullptr;
 
 void endProcessNow(int exitCode)
 {
@@ -95,24 +94,21 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
-    g_frame = this;
     SetCurrentNavigator(this);
     new KeyboardControl(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
-    if (FullScreenHost::Instance())
-        FullScreenHost::Leave();
-    if (g_frame == this)
-        g_frame = nullptr;
+    FullScreenHost::Leave();
     if (CurrentNavigator() == this)
         SetCurrentNavigator(nullptr);
 }
 
 mdiPROGMAIN* mdiPROGMAIN::Instance()
 {
-    return g_frame;
+    // The frame registers itself as the run's navigator for as long as it lives.
+    return dynamic_cast<mdiPROGMAIN*>(CurrentNavigator());
 }
 
 void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
@@ -158,11 +154,8 @@ void mdiPROGMAIN::Load()
 
 void mdiPROGMAIN::ShowAsWindow()
 {
-    if (QScreen* screen = QGuiApplication::primaryScreen()) {
-        QRect place(QPoint(0, 0), size());
-        place.moveCenter(screen->availableGeometry().center());
-        move(place.topLeft());
-    }
+    if (QScreen* screen = QGuiApplication::primaryScreen())
+        CentreOn(this, screen->availableGeometry().center());
     show();
 }
 

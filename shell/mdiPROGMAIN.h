@@ -42,7 +42,6 @@ public:
     ChildForm* CurrentChild() const { return m_child; }
     // Navigator: what forms use to move the program on.
     void showForm(FormId id) override { ShowChild(id); }
-    void closeCurrentForm() override { CloseChild(); }
     ChildForm* currentForm() const override { return m_child; }
     QWidget* dialogOwner() override { return this; }
 
