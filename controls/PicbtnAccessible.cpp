@@ -2,8 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/PicbtnAccessible.h"
 
-#include <QAccessibleWidget>
-
+#include "controls/ButtonAccessible.h"
 #include "controls/picbtn.h"
 
 namespace {
@@ -19,60 +18,19 @@ QString PicbtnAccessibleName(const picbtn* button)
     return {};
 }
 
-class PicbtnAccessible : public QAccessibleWidget {
+class PicbtnAccessible : public ButtonAccessible {
 public:
     // `widget` is the button itself or its face; both answer as the button.
-    PicbtnAccessible(QWidget* widget, picbtn* button) : QAccessibleWidget(widget, QAccessible::Button), m_button(button)
+    PicbtnAccessible(QWidget* widget, picbtn* button)
+        : ButtonAccessible(widget, button, button->FaceWidget()), m_button(button)
     {
     }
 
-    QString text(QAccessible::Text t) const override
-    {
-        if (t == QAccessible::Name)
-            return PicbtnAccessibleName(m_button);
-        if (t == QAccessible::Description)
-            return m_button->ToolTip() != PicbtnAccessibleName(m_button) ? m_button->ToolTip() : QString();
-        return QAccessibleWidget::text(t);
-    }
-
-    QAccessible::State state() const override
-    {
-        QAccessible::State s = QAccessibleWidget::state();
-        s.disabled = !m_button->ButtonEnabled();
-        s.focusable = m_button->ButtonEnabled();
-        s.focused = m_button->FaceWidget()->hasFocus();
-        s.invisible = !m_button->isVisible();
-        return s;
-    }
-
-    // The face and the caption are parts of the one button, not objects of their own.
-    int childCount() const override { return 0; }
-    QAccessibleInterface* child(int) const override { return nullptr; }
-    int indexOfChild(const QAccessibleInterface*) const override { return -1; }
-    QAccessibleInterface* focusChild() const override { return nullptr; }
-
-    QStringList actionNames() const override
-    {
-        if (!m_button->ButtonEnabled())
-            return {};
-        return { pressAction(), setFocusAction() };
-    }
-
-    void doAction(const QString& action) override
-    {
-        if (!m_button->ButtonEnabled())
-            return;
-        if (action == pressAction())
-            m_button->Press();
-        else if (action == setFocusAction())
-            m_button->FaceWidget()->setFocus(Qt::OtherFocusReason);
-    }
-
-    QStringList keyBindingsForAction(const QString& action) const override
-    {
-        return action == pressAction() ? QStringList { QStringLiteral("Space"), QStringLiteral("Return") }
-                                       : QStringList();
-    }
+protected:
+    QString name() const override { return PicbtnAccessibleName(m_button); }
+    QString tip() const override { return m_button->ToolTip(); }
+    bool pressable() const override { return m_button->ButtonEnabled(); }
+    void press() override { m_button->Press(); }
 
 private:
     picbtn* m_button;

@@ -208,14 +208,7 @@ void FaceSurface::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     else
         painter.drawPixmap(0, 0, shown);
-    if (g_focusRingsShown && hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing);
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(FocusRingOuter, 4));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(2, 2, -2, -2), 5, 5);
-        painter.setPen(QPen(FocusRingInner, 1.5));
-        painter.drawRoundedRect(QRectF(rect()).adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
-    }
+    picbtn::PaintFocusRing(painter, rect(), this);
 }
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
@@ -265,22 +258,10 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
     m_owner->d->model.DoubleClick();
 }
 
-// Enter and Space press the button as a left click does; other keys go to the form.
 void FaceSurface::keyPressEvent(QKeyEvent* e)
 {
-    switch (e->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        e->accept();
-        if (e->isAutoRepeat()) // a held key is one press, as a held mouse button is
-            return;
-        picbtn::SetFocusRingsShown(true);
-        m_owner->Press(ShiftBits(e->modifiers()));
-        return;
-    default:
+    if (!picbtn::PressByKey(e, [this, e] { m_owner->Press(ShiftBits(e->modifiers())); }))
         QWidget::keyPressEvent(e);
-    }
 }
 
 void FaceSurface::focusInEvent(QFocusEvent* e)
@@ -402,13 +383,44 @@ void picbtn::SetFocusRingsShown(bool shown)
     g_focusRingsShown = shown;
     // Every window's focus, the active one's and one inside the full-screen host alike.
     for (QWidget* window : QApplication::topLevelWidgets())
-        if (auto* face = dynamic_cast<FaceSurface*>(window->focusWidget()))
-            face->update();
+        if (QWidget* focus = window->focusWidget())
+            focus->update();
 }
 
 bool picbtn::FocusRingsShown()
 {
     return g_focusRingsShown;
+}
+
+bool picbtn::PressByKey(QKeyEvent* key, const std::function<void()>& press)
+{
+    switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        key->accept();
+        if (!key->isAutoRepeat()) {
+            SetFocusRingsShown(true);
+            press();
+        }
+        return true;
+    default:
+        return false;
+    }
+}
+
+void picbtn::PaintFocusRing(QPainter& painter, const QRect& area, const QWidget* focusTaker)
+{
+    if (!g_focusRingsShown || !focusTaker->hasFocus())
+        return;
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(FocusRingOuter, 4));
+    painter.drawRoundedRect(QRectF(area).adjusted(2, 2, -2, -2), 5, 5);
+    painter.setPen(QPen(FocusRingInner, 1.5));
+    painter.drawRoundedRect(QRectF(area).adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
+    painter.restore();
 }
 
 QString picbtn::CAPTION() const

@@ -19,8 +19,11 @@
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
+#include <functional>
 
 class PicbtnModel;
+class QKeyEvent;
+class QPainter;
 
 class picbtn : public QWidget {
     Q_OBJECT
@@ -68,6 +71,13 @@ public:
     // from the next pointer press. A ring is never drawn for a mouse user.
     static void SetFocusRingsShown(bool shown);
     static bool FocusRingsShown();
+    // Draws the focus ring inside `area` while `focusTaker` has the focus and rings are shown:
+    // the face's ring, for every control that takes the focus.
+    static void PaintFocusRing(QPainter& painter, const QRect& area, const QWidget* focusTaker);
+    // Enter and Space press a focused control as a left click does: `press` runs (once for a held
+    // key, as for a held mouse button) and the focus rings show. False for any other key, which
+    // the control passes on to the form.
+    static bool PressByKey(QKeyEvent* key, const std::function<void()>& press);
 
     // The picture the face shows now (empty when the requested slot is empty).
     QPixmap ShownPicture() const;
