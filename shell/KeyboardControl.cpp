@@ -11,37 +11,57 @@
 #include "content/Sounds.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
+#include "lessons/pairs/PairCard.h"
 #include "shell/FullScreenHost.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
 
 namespace {
 
-QRect placeIn(QWidget* window, const picbtn* button)
+// Whether the keys reach `widget`: a picture button or a card that takes a press now, or the
+// one that has the focus even when it takes none (a card just turned), so the keys go on from
+// where it stands.
+bool reachable(QWidget* widget, const QWidget* focus)
 {
-    return QRect(button->mapTo(window, QPoint(0, 0)), button->size());
+    if (auto* button = qobject_cast<picbtn*>(widget))
+        return button->ButtonEnabled() || button->FaceWidget() == focus;
+    if (auto* card = qobject_cast<PairCard*>(widget))
+        return card->CardEnabled() || card == focus;
+    return false;
 }
 
-picbtn* focusedButton(QWidget* window, const QList<picbtn*>& buttons)
+// The widget that takes the keyboard focus for `control`: a picture button's face, a card itself.
+QWidget* focusTaker(QWidget* control)
+{
+    auto* button = qobject_cast<picbtn*>(control);
+    return button ? button->FaceWidget() : control;
+}
+
+QRect placeIn(QWidget* window, const QWidget* control)
+{
+    return QRect(control->mapTo(window, QPoint(0, 0)), control->size());
+}
+
+QWidget* focusedControl(QWidget* window, const QList<QWidget*>& controls)
 {
     QWidget* focus = window ? window->focusWidget() : nullptr;
-    for (picbtn* button : buttons)
-        if (button->FaceWidget() == focus)
-            return button;
+    for (QWidget* control : controls)
+        if (focusTaker(control) == focus)
+            return control;
     return nullptr;
 }
 
-// The nearest button whose centre lies in the direction of `key` from `from`; distance across
+// The nearest control whose centre lies in the direction of `key` from `from`; distance across
 // the direction counts double, so a neighbour in the same row or column comes first.
-picbtn* neighbour(QWidget* window, const QList<picbtn*>& buttons, const picbtn* from, int key)
+QWidget* neighbour(QWidget* window, const QList<QWidget*>& controls, const QWidget* from, int key)
 {
     const QPoint c = placeIn(window, from).center();
-    picbtn* best = nullptr;
+    QWidget* best = nullptr;
     int bestScore = 0;
-    for (picbtn* button : buttons) {
-        if (button == from)
+    for (QWidget* control : controls) {
+        if (control == from)
             continue;
-        const QPoint d = placeIn(window, button).center() - c;
+        const QPoint d = placeIn(window, control).center() - c;
         int along = 0;
         int across = 0;
         switch (key) {
@@ -68,40 +88,41 @@ picbtn* neighbour(QWidget* window, const QList<picbtn*>& buttons, const picbtn* 
             continue;
         const int score = along + 2 * std::abs(across);
         if (!best || score < bestScore) {
-            best = button;
+            best = control;
             bestScore = score;
         }
     }
     return best;
 }
 
-// The enabled, visible picture buttons of `window` in reading order.
-QList<picbtn*> buttonsInReadingOrder(QWidget* window)
+// The reachable, visible controls of `window` in reading order.
+QList<QWidget*> controlsInReadingOrder(QWidget* window)
 {
-    QList<picbtn*> buttons;
+    QList<QWidget*> controls;
     if (!window)
-        return buttons;
-    for (picbtn* button : window->findChildren<picbtn*>())
-        if (button->isVisible() && button->ButtonEnabled() && button->window() == window->window())
-            buttons << button;
-    std::sort(buttons.begin(), buttons.end(), [window](picbtn* a, picbtn* b) {
+        return controls;
+    const QWidget* focus = window->focusWidget();
+    for (QWidget* control : window->findChildren<QWidget*>())
+        if (control->isVisible() && reachable(control, focus) && control->window() == window->window())
+            controls << control;
+    std::sort(controls.begin(), controls.end(), [window](QWidget* a, QWidget* b) {
         const QRect ra = placeIn(window, a);
         const QRect rb = placeIn(window, b);
-        // Buttons whose heights overlap stand in one row and read left to right.
+        // Controls whose heights overlap stand in one row and read left to right.
         const bool sameRow = ra.top() <= rb.bottom() && rb.top() <= ra.bottom();
         if (sameRow && ra.left() != rb.left())
             return ra.left() < rb.left();
         return ra.center().y() != rb.center().y() ? ra.center().y() < rb.center().y() : ra.left() < rb.left();
     });
-    return buttons;
+    return controls;
 }
 
-void focusButton(picbtn* button)
+void focusControl(QWidget* control)
 {
-    if (!button)
+    if (!control)
         return;
     picbtn::SetFocusRingsShown(true);
-    button->FaceWidget()->setFocus(Qt::TabFocusReason);
+    focusTaker(control)->setFocus(Qt::TabFocusReason);
 }
 
 // The first dialog that is open, or none. A dialog inside the full-screen host is not a window
@@ -139,7 +160,7 @@ bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
         picbtn::SetFocusRingsShown(false);
         break;
     case QEvent::Show:
-        // A keyboard user finds the focus on the first button of every window that opens.
+        // A keyboard user finds the focus on the first control of every window that opens.
         if (picbtn::FocusRingsShown()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget
@@ -205,20 +226,20 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
 bool KeyboardControl::MoveFocus(int key)
 {
     QWidget* window = Context();
-    const QList<picbtn*> buttons = buttonsInReadingOrder(window);
-    if (buttons.isEmpty())
+    const QList<QWidget*> controls = controlsInReadingOrder(window);
+    if (controls.isEmpty())
         return false;
-    picbtn* current = focusedButton(window, buttons);
-    picbtn* next = nullptr;
+    QWidget* current = focusedControl(window, controls);
+    QWidget* next = nullptr;
     if (!current)
-        next = key == Qt::Key_Backtab ? buttons.last() : buttons.first();
+        next = key == Qt::Key_Backtab ? controls.last() : controls.first();
     else if (key == Qt::Key_Tab)
-        next = buttons.value((buttons.indexOf(current) + 1) % buttons.size());
+        next = controls.value((controls.indexOf(current) + 1) % controls.size());
     else if (key == Qt::Key_Backtab)
-        next = buttons.value((buttons.indexOf(current) + buttons.size() - 1) % buttons.size());
+        next = controls.value((controls.indexOf(current) + controls.size() - 1) % controls.size());
     else
-        next = neighbour(window, buttons, current, key);
-    focusButton(next ? next : current);
+        next = neighbour(window, controls, current, key);
+    focusControl(next ? next : current);
     return true;
 }
 
@@ -238,8 +259,8 @@ void KeyboardControl::FocusFirstLater(QWidget* window)
     QTimer::singleShot(0, this, [target] {
         if (!target || !target->isVisible())
             return;
-        const QList<picbtn*> buttons = buttonsInReadingOrder(target);
-        if (!buttons.isEmpty() && !focusedButton(target, buttons))
-            focusButton(buttons.first());
+        const QList<QWidget*> controls = controlsInReadingOrder(target);
+        if (!controls.isEmpty() && !focusedControl(target, controls))
+            focusControl(controls.first());
     });
 }

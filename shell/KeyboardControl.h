@@ -2,19 +2,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The keyboard for the whole program, in one place. Per window (the open dialog, else the form
-// in the frame):
-//   Tab, Shift+Tab      the next or previous picture button in reading order (rows top to
-//                       bottom, each row left to right), round the window;
-//   arrow keys          the nearest picture button in that direction (letter grid, menus);
+// in the frame), the keys reach its enabled picture buttons and match-pairs cards alike:
+//   Tab, Shift+Tab      the next or previous one in reading order (rows top to bottom, each row
+//                       left to right), round the window;
+//   arrow keys          the nearest one in that direction (letter grid, menus, cards);
 //   Escape              a form: its Close/EXIT button (the main menu: its Exit button), pressed
 //                       as a click; a dialog answers its default answer itself;
 //   A to Z              in a form with letter tiles (btnpLETTERS), that tile, pressed as a click.
 // Everywhere: F11 switches full screen (not in kiosk mode, not while a dialog is open), M
 // switches the sound off and on (Ctrl+M also where M chooses a letter), Ctrl+Alt+Q quits, in
-// kiosk mode too. Enter and Space are the picture button's own (picbtn::Press).
+// kiosk mode too. Enter and Space are the picture button's and the card's own (picbtn::Press,
+// PairCard::Press).
 //
-// Buttons are pressed through picbtn::Press, the path a mouse click takes, so the keyboard gives
-// the same state changes, sounds and re-entrancy as the pointer.
+// Buttons and cards are pressed through their Press, the path a mouse click takes, so the
+// keyboard gives the same state changes, sounds and re-entrancy as the pointer.
 
 #include <QObject>
 #include <QPointer>

@@ -2,11 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/pairs/PairCard.h"
 
+#include <QAccessible>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
 #include "content/Pictures.h"
+#include "controls/ButtonAccessible.h"
 #include "controls/FormKit.h"
+#include "controls/picbtn.h"
 
 namespace {
 
@@ -16,19 +20,68 @@ QRect PhotoArea()
     return TwRect(45, 45, 1950, 1680);
 }
 
+// The focus ring of a card, drawn on a layer above the photo so that the photo does not cover it.
+class RingLayer : public QWidget {
+public:
+    explicit RingLayer(PairCard* card) : QWidget(card), m_card(card) { setAttribute(Qt::WA_TransparentForMouseEvents); }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter painter(this);
+        picbtn::PaintFocusRing(painter, rect(), m_card);
+    }
+
+private:
+    PairCard* m_card;
+};
+
+class PairCardAccessible : public ButtonAccessible {
+public:
+    explicit PairCardAccessible(PairCard* card) : ButtonAccessible(card, card, card), m_card(card) { }
+
+protected:
+    QString name() const override
+    {
+        return m_card->FaceUp() && !m_card->Word().isEmpty() ? m_card->Word() : m_card->toolTip();
+    }
+    QString tip() const override { return m_card->toolTip(); }
+    bool pressable() const override { return m_card->CardEnabled(); }
+    void press() override { m_card->Press(); }
+
+private:
+    PairCard* m_card;
+};
+
+QAccessibleInterface* pairCardFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("PairCard"))
+        if (auto* card = qobject_cast<PairCard*>(object))
+            return new PairCardAccessible(card);
+    return nullptr;
+}
+
 } // namespace
 
 PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
-    : QWidget(form), imgMATCH(new QLabel(this)), m_colour(0x28, 0x70, 0xDB)
+    : QWidget(form), imgMATCH(new QLabel(this)), m_colour(0x28, 0x70, 0xDB), m_ring(new RingLayer(this))
 {
+    static const bool accessibleInstalled = [] {
+        QAccessible::installFactory(pairCardFactory);
+        return true;
+    }();
+    Q_UNUSED(accessibleInstalled);
+
     setObjectName(QStringLiteral("picCARD(%1)").arg(index));
     setGeometry(geometry);
+    setFocusPolicy(Qt::StrongFocus);
     imgMATCH->setObjectName(QStringLiteral("imgMATCH(%1)").arg(index));
     imgMATCH->setGeometry(PhotoArea());
     imgMATCH->setScaledContents(true);
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
     imgMATCH->installEventFilter(this); // turning the card over shows or hides the back
+    m_ring->setGeometry(rect());
 }
 
 void PairCard::FitPhoto()
@@ -62,14 +115,44 @@ void PairCard::mouseReleaseEvent(QMouseEvent* event)
 {
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
-    if (click && m_enabled)
+    if (click)
+        Press();
+}
+
+void PairCard::Press()
+{
+    if (m_enabled && isVisible())
         emit Click();
+}
+
+void PairCard::keyPressEvent(QKeyEvent* event)
+{
+    if (!picbtn::PressByKey(event, [this] { Press(); }))
+        QWidget::keyPressEvent(event);
+}
+
+void PairCard::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    m_ring->update();
+}
+
+void PairCard::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    m_ring->update();
 }
 
 bool PairCard::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == imgMATCH && (event->type() == QEvent::Show || event->type() == QEvent::Hide))
+    if (watched == imgMATCH && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         update();
+        // Turned over, the card has another name.
+        if (QAccessible::isActive()) {
+            QAccessibleEvent named(this, QAccessible::NameChanged);
+            QAccessible::updateAccessibility(&named);
+        }
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -78,7 +161,7 @@ bool PairCard::eventFilter(QObject* watched, QEvent* event)
 void PairCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (imgMATCH->isHidden()) {
+    if (!FaceUp()) {
         if (const std::optional<QPixmap> back = FacePicture(QStringLiteral("CARD_BACK"))) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(rect(), *back);

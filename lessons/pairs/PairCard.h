@@ -6,6 +6,10 @@
 // the card's colour frames the photo. Face down
 // (photo hidden) it shows the card back picture instead. It sends Click while it is enabled.
 // Disabling it leaves the photo in its own colours.
+//
+// It takes the keyboard focus: Enter and Space turn it as a click does, and the focus ring of
+// the picture buttons shows for a keyboard user. A screen reader meets it as a button named by
+// its tooltip face down and by its word face up.
 
 #include <QColor>
 #include <QLabel>
@@ -25,6 +29,14 @@ public:
     void SetCardEnabled(bool enabled) { m_enabled = enabled; }
     QColor Colour() const { return m_colour; }
     void SetColour(const QColor& colour);
+    // The word the card holds, with its spaces ("Ice cream").
+    QString Word() const { return m_word; }
+    void SetWord(const QString& word) { m_word = word; }
+    bool FaceUp() const { return !imgMATCH->isHidden(); }
+
+    // Sends Click as a completed left click does; nothing while disabled or hidden. Enter, Space
+    // and the accessibility press action come here.
+    void Press();
 
 signals:
     void Click();
@@ -32,6 +44,9 @@ signals:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -39,4 +54,6 @@ private:
     bool m_enabled = true;
     bool m_pressed = false;
     QColor m_colour;
+    QString m_word;
+    QWidget* const m_ring; // over the photo: draws the focus ring
 };

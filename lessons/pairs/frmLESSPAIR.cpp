@@ -74,6 +74,7 @@ void frmLESSPAIR::DealCards()
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
         card->imgMATCH->clear();
         const PairsGame::Card& dealt = m_game.CardAt(i);
+        card->SetWord(dealt.word);
         if (!dealt.word.isEmpty())
             WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
         card->FitPhoto();

@@ -1,11 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The match-pairs game as the learner meets it inside the main frame: the fixed grid, cards
-// turned with the "CLICK" effect, the wrong-answer dialog naming and showing the lower-numbered
-// card first, the right-answer dialog with the word spoken while it is up, found pairs framed
-// in yellow, the play-again question after the sixth pair only, the New-deal button, and the
-// game closed while a sound or a dialog is running.
+// turned with the "CLICK" effect by a click, Enter, Space or a screen reader's press, the
+// wrong-answer dialog naming and showing the lower-numbered card first, the right-answer dialog
+// with the word spoken while it is up, found pairs framed in yellow, the play-again question
+// after the sixth pair only, the New-deal button, and the game closed while a sound or a dialog
+// is running.
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
 #include <QDialog>
 #include <QPointer>
 #include <QTimer>
@@ -254,28 +257,40 @@ private slots:
         QCOMPARE(shows(card(form, kiwi)).copy(inside), backImage);
     }
 
-    // Two different cards: "CLICK" for each, then the wrong-answer dialog naming and showing the
-    // lower-numbered card first whatever the click order, words with their spaces; afterwards
-    // both are face down again.
+    // Two different cards, clicked or turned with Enter or Space on the focused card: "CLICK"
+    // for each, then the wrong-answer dialog naming and showing the lower-numbered card first
+    // whatever the order, words with their spaces; afterwards both are face down again.
     void mismatch_data()
     {
         QTest::addColumn<bool>("higherFirst");
-        QTest::newRow("lower clicked first") << false;
-        QTest::newRow("higher clicked first") << true;
+        QTest::addColumn<int>("turnKey"); // 0: a click
+        QTest::newRow("lower clicked first") << false << 0;
+        QTest::newRow("higher clicked first") << true << 0;
+        QTest::newRow("lower first, Enter") << false << int(Qt::Key_Return);
+        QTest::newRow("higher first, Space") << true << int(Qt::Key_Space);
     }
     void mismatch()
     {
         QFETCH(bool, higherFirst);
+        QFETCH(int, turnKey);
         frmLESSPAIR* form = open();
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int low = qMin(knife, kiwi), high = qMax(knife, kiwi);
         const QString lowWord = form->Game().CardAt(low).word, highWord = form->Game().CardAt(high).word;
+        const auto turn = [turnKey](PairCard* c) {
+            if (!turnKey) {
+                ClickControl(c);
+                return;
+            }
+            c->setFocus();
+            QTest::keyClick(c, Qt::Key(turnKey));
+        };
         DialogWatcher watcher(sound);
-        ClickControl(card(form, higherFirst ? high : low));
+        turn(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
         QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
-        ClickControl(card(form, higherFirst ? low : high));
+        turn(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found  %1 and %2").arg(lowWord, highWord));
@@ -315,6 +330,37 @@ private slots:
         QCOMPARE(form->Game().TurnClicks(), 0);
         QCOMPARE(form->Game().PairsFound(), 1);
         QCOMPARE(watcher.seen.size(), 1);
+    }
+
+    // To a screen reader every card of the form is a button, named by its tooltip face down and by
+    // its word, spaces kept, face up; its press action turns it as a click does, and a turned
+    // card says it is disabled and offers no action.
+    void cardsInTheAccessibilityTree()
+    {
+        frmLESSPAIR* form = open();
+        QAccessibleInterface* formInterface = QAccessible::queryAccessibleInterface(form);
+        QVERIFY(formInterface);
+        for (int i = 0; i < PairsGame::CardCount; ++i) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, i));
+            QVERIFY(iface);
+            QVERIFY(formInterface->indexOfChild(iface) >= 0);
+            QCOMPARE(iface->role(), QAccessible::Button);
+            QCOMPARE(iface->text(QAccessible::Name), InterfaceText(TextId::SeePictureTip));
+            QVERIFY(!iface->state().disabled);
+        }
+        PairCard* knife = card(form, cardOf(form, "Knife and Fork"));
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(knife);
+        QVERIFY(iface->actionInterface());
+        QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QVERIFY(knife->imgMATCH->isVisible());
+        QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
+        QCOMPARE(form->Game().TurnClicks(), 1);
+        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Knife and Fork"));
+        QVERIFY(iface->state().disabled);
+        QVERIFY(iface->actionInterface()->actionNames().isEmpty());
+        iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(form->Game().TurnClicks(), 1);
     }
 
     // The sixth pair, and only it, brings the play-again question: Yes deals six new pairs at

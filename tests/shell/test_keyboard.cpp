@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard and the accessibility tree: Enter, Space and letter keys do what a click does
 // (same sounds in the same order, same state afterwards), Escape in every window, Tab in
-// reading order, arrows between neighbours, M and Ctrl+M for the sound, the focus ring only for
-// keyboard users, and every picture button a named button with a press action.
+// reading order over picture buttons and match-pairs cards, arrows between neighbours, M and
+// Ctrl+M for the sound, the focus ring only for keyboard users, and every picture button a named
+// button with a press action.
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -17,6 +18,7 @@
 #include "core/ChildForm.h"
 #include "core/Random.h"
 #include "core/modPROGMAIN.h"
+#include "lessons/pairs/PairCard.h"
 #include "shell/KeyboardControl.h"
 #include "shell/RunOptions.h"
 #include "shell/Startup.h"
@@ -46,10 +48,20 @@ void key(QWidget* target, int k, Qt::KeyboardModifiers mods = Qt::NoModifier)
     QTest::keyClick(target, Qt::Key(k), mods);
 }
 
+// The control that has the focus: a card, or the picture button whose face has it.
 QString focusedName(QWidget* window)
 {
     QWidget* focus = window ? window->focusWidget() : nullptr;
+    if (qobject_cast<PairCard*>(focus))
+        return focus->objectName();
     return focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString();
+}
+
+// The widget that takes the focus for `control`: a picture button's face, a card itself.
+QWidget* focusTaker(QWidget* control)
+{
+    auto* button = qobject_cast<picbtn*>(control);
+    return button ? button->FaceWidget() : control;
 }
 
 } // namespace
@@ -218,6 +230,46 @@ private slots:
         QVERIFY(picbtn::FocusRingsShown());
     }
 
+    // In the match-pairs game Tab goes from the buttons on to the cards, row by row; a card turned
+    // with Enter (its photo shows, the click sounds) keeps the focus, and Tab goes on from it to
+    // the cards that can still be turned, passing over it.
+    void tabReachesTheCards()
+    {
+        ChildForm* pairs = open(FormId::Pairs);
+        const QStringList order { "btnpEXIT", "btnpNEW", "picCARD(7)", "picCARD(1)", "picCARD(9)", "picCARD(3)",
+            "picCARD(11)", "picCARD(10)", "picCARD(0)", "picCARD(6)", "picCARD(2)", "picCARD(8)", "picCARD(4)",
+            "picCARD(5)" };
+        QStringList seen;
+        for (int i = 0; i < order.size() + 1; ++i) {
+            key(pairs, Qt::Key_Tab);
+            seen << focusedName(pairs);
+        }
+        QCOMPARE(seen, order + QStringList { order.first() });
+        key(pairs, Qt::Key_Backtab);
+        QCOMPARE(focusedName(pairs), order.last());
+
+        key(pairs, Qt::Key_Tab);
+        key(pairs, Qt::Key_Tab);
+        key(pairs, Qt::Key_Tab);
+        PairCard* turned = FindControl<PairCard>(pairs, "picCARD(7)");
+        QCOMPARE(focusedName(pairs), turned->objectName());
+        key(turned, Qt::Key_Return);
+        QVERIFY(turned->imgMATCH->isVisible());
+        QVERIFY(!turned->CardEnabled());
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
+        QCOMPARE(focusedName(pairs), turned->objectName());
+        key(pairs, Qt::Key_Tab);
+        QCOMPARE(focusedName(pairs), QString("picCARD(1)"));
+        key(pairs, Qt::Key_Backtab);
+        QCOMPARE(focusedName(pairs), QString("btnpNEW"));
+        seen.clear();
+        for (int i = 0; i < order.size() - 1; ++i) {
+            key(pairs, Qt::Key_Tab);
+            seen << focusedName(pairs);
+        }
+        QCOMPARE(seen, order.mid(3) + order.mid(0, 2));
+    }
+
     void arrowsMoveToNeighbours_data()
     {
         QTest::addColumn<FormId>("form");
@@ -235,6 +287,9 @@ private slots:
             << FormId::WordsMenu << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
         QTest::newRow("subjects, pets right")
             << FormId::WordsMenu << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
+        QTest::newRow("cards right") << FormId::Pairs << "picCARD(10)" << int(Qt::Key_Right) << "picCARD(0)";
+        QTest::newRow("cards down") << FormId::Pairs << "picCARD(1)" << int(Qt::Key_Down) << "picCARD(10)";
+        QTest::newRow("cards up to a button") << FormId::Pairs << "picCARD(3)" << int(Qt::Key_Up) << "btnpNEW";
     }
     void arrowsMoveToNeighbours()
     {
@@ -243,7 +298,7 @@ private slots:
         QFETCH(int, arrow);
         QFETCH(QString, to);
         ChildForm* shown = open(form);
-        button(from)->FaceWidget()->setFocus();
+        focusTaker(FindControl<QWidget>(shown, from))->setFocus();
         key(shown, arrow);
         QCOMPARE(focusedName(shown), to);
     }
@@ -276,21 +331,30 @@ private slots:
         QCOMPARE(m_programEnds, 1);
     }
 
-    // The ring is drawn around the focused face for a keyboard user only.
+    // The ring is drawn around the focused face or card for a keyboard user only.
+    void focusRingOnlyForTheKeyboard_data()
+    {
+        QTest::addColumn<FormId>("form");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("picture button") << FormId::MainMenu << "btnpABOUT";
+        QTest::newRow("card") << FormId::Pairs << "picCARD(10)";
+    }
     void focusRingOnlyForTheKeyboard()
     {
-        ChildForm* menu = open(FormId::MainMenu);
-        picbtn* about = button("btnpABOUT");
-        const QImage plain = about->grab().toImage();
-        about->FaceWidget()->setFocus();
-        QCOMPARE(about->grab().toImage(), plain); // focus from a click or the program: no ring
-        key(menu, Qt::Key_Right);
-        key(menu, Qt::Key_Left);
-        QCOMPARE(focusedName(menu), QString("btnpABOUT"));
-        QVERIFY(about->grab().toImage() != plain);
-        QTest::mousePress(menu, Qt::LeftButton, {}, QPoint(5, 5));
-        QTest::mouseRelease(menu, Qt::LeftButton, {}, QPoint(5, 5));
-        QCOMPARE(about->grab().toImage(), plain);
+        QFETCH(FormId, form);
+        QFETCH(QString, name);
+        ChildForm* shown = open(form);
+        QWidget* control = FindControl<QWidget>(shown, name);
+        const QImage plain = control->grab().toImage();
+        focusTaker(control)->setFocus();
+        QCOMPARE(control->grab().toImage(), plain); // focus from a click or the program: no ring
+        key(shown, Qt::Key_Right);
+        key(shown, Qt::Key_Left);
+        QCOMPARE(focusedName(shown), name);
+        QVERIFY(control->grab().toImage() != plain);
+        QTest::mousePress(shown, Qt::LeftButton, {}, QPoint(5, 5));
+        QTest::mouseRelease(shown, Qt::LeftButton, {}, QPoint(5, 5));
+        QCOMPARE(control->grab().toImage(), plain);
     }
 
     // Every picture button of the main menu and of the letter forms: a named button with a
