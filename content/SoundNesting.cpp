@@ -11,20 +11,58 @@
 #include <QThread>
 #include <QWidget>
 #include <QWindow>
+#include <algorithm>
+#include <optional>
 
 namespace {
 
-// The event-loop level each event run on the stack started in.
-QList<int>& runLoopLevels()
+// One press of a mouse button or a key, as every delivery of it shows it: the window's, the
+// widget's, a parent's when the widget leaves it.
+struct Press {
+    QEvent::Type type = QEvent::None;
+    int code = 0; // the button or the key
+    quint64 timestamp = 0;
+    QPointF global;
+    bool operator==(const Press&) const = default;
+};
+
+Press pressOf(QEvent* event)
 {
-    static QList<int> levels;
-    return levels;
+    if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        return { event->type(), key->key(), key->timestamp(), {} };
+    }
+    const auto* mouse = static_cast<QMouseEvent*>(event);
+    return { event->type(), int(mouse->button()), mouse->timestamp(), mouse->globalPosition() };
+}
+
+// An event run of a sound on the stack: the event-loop level it started in, and the press it has
+// let through, if any.
+struct Run {
+    int loopLevel = 0;
+    std::optional<Press> taken;
+};
+
+QList<Run>& runs()
+{
+    static QList<Run> list;
+    return list;
 }
 
 int runsInCurrentLoop()
 {
     const int level = QThread::currentThread()->loopLevel();
-    return int(runLoopLevels().count(level));
+    return int(
+        std::count_if(runs().cbegin(), runs().cend(), [level](const Run& run) { return run.loopLevel == level; }));
+}
+
+// The innermost event run of a sound when input is handled in it (not in a dialog's own loop
+// opened inside it), else none.
+Run* innermostRunHere()
+{
+    if (runs().isEmpty() || runs().last().loopLevel != QThread::currentThread()->loopLevel())
+        return nullptr;
+    return &runs().last();
 }
 
 // Drops input that would nest one more handler; the release of a dropped press, and of a
@@ -40,6 +78,10 @@ protected:
             return false;
         switch (event->type()) {
         case QEvent::MouseButtonPress:
+            if (takesPress(event))
+                return false;
+            m_droppedButtons |= static_cast<QMouseEvent*>(event)->button();
+            return true;
         case QEvent::MouseButtonDblClick:
             if (!tooDeep())
                 return false;
@@ -53,7 +95,7 @@ protected:
             return true;
         }
         case QEvent::KeyPress:
-            if (!tooDeep())
+            if (takesPress(event))
                 return false;
             m_droppedKeys.insert(static_cast<QKeyEvent*>(event)->key());
             return true;
@@ -66,6 +108,24 @@ protected:
 
 private:
     static bool tooDeep() { return runsInCurrentLoop() > MaxSoundEventRunsTakingInput; }
+
+    // Whether a click or key press is handled: not too deep, and, inside a sound, the one press
+    // that sound's event run lets through (wherever it is delivered). Presses queued while a
+    // sound played would otherwise be handled one after another in that one run, each with
+    // sounds of its own.
+    static bool takesPress(QEvent* event)
+    {
+        if (tooDeep())
+            return false;
+        Run* run = innermostRunHere();
+        if (!run)
+            return true;
+        const Press press = pressOf(event);
+        if (run->taken)
+            return *run->taken == press;
+        run->taken = press;
+        return true;
+    }
 
     Qt::MouseButtons m_droppedButtons;
     QSet<int> m_droppedKeys;
@@ -85,15 +145,15 @@ void installInputBound()
 SoundEventRun::SoundEventRun()
 {
     installInputBound();
-    runLoopLevels().append(QThread::currentThread()->loopLevel());
+    runs().append({ QThread::currentThread()->loopLevel(), std::nullopt });
 }
 
 SoundEventRun::~SoundEventRun()
 {
-    runLoopLevels().removeLast();
+    runs().removeLast();
 }
 
 int SoundNestingDepth()
 {
-    return int(runLoopLevels().size());
+    return int(runs().size());
 }

@@ -7,8 +7,10 @@
 // is spoken; NEXT clicked again while the page it turned to speaks); but a child hammering a
 // button would otherwise nest one handler in the next without end, each with its sounds still to
 // come. So once two handlers nest inside sounds, new clicks and key presses for the program's
-// windows are dropped while the innermost lets events run. A modal dialog opened meanwhile runs
-// a loop of its own and takes input as usual.
+// windows are dropped while the innermost lets events run; and each event run of a sound takes
+// one click or key press at most, dropping the others that were queued while the sound played
+// (handled one after another in that run, each would bring its own sounds). A modal dialog
+// opened meanwhile runs a loop of its own and takes input as usual.
 
 // Marks one event run of a sound for as long as it lives.
 class SoundEventRun {

@@ -103,11 +103,15 @@ void QueueClicks(QWidget* control, int count)
     QWidget* top = control->window();
     const QPointF at = control->mapTo(top, control->rect().center());
     const QPointF global = control->mapToGlobal(control->rect().center());
+    // Each event carries a time of its own, as the window system's do.
+    static quint64 timestamp = 0;
     for (int i = 0; i < count; ++i)
-        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease })
-            QCoreApplication::postEvent(top->windowHandle(),
-                new QMouseEvent(type, at, at, global, Qt::LeftButton,
-                    type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier));
+        for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
+            auto* event = new QMouseEvent(type, at, at, global, Qt::LeftButton,
+                type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+            event->setTimestamp(++timestamp);
+            QCoreApplication::postEvent(top->windowHandle(), event);
+        }
 }
 
 qint64 ResidentKb()
