@@ -145,11 +145,13 @@ void mdiPROGMAIN::Load()
     AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     AfterFirstFrame(this, [] { PreloadSoundLibrary(); });
     AfterFirstFrame(this, [] { PrepareLessonPictures(); });
+    // The menu is made whole before the window is mapped, so the first map shows it finished
+    // rather than an empty frame that is filled in later.
+    ShowChild(FormId::MainMenu);
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else
         ShowAsWindow();
-    ShowChild(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::ShowAsWindow()
