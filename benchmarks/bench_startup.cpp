@@ -1,17 +1,25 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from starting the process to the main menu's first frame on screen, against a
-// minimal Qt Widgets program that opens one 670 x 560 window with one picture, in the same run.
-// Both are timed from outside, the same way: an X probe waits for the program's window to be
-// mapped and to show a picture (many colours where an unpainted window shows its background's
-// one or two), then the program is ended.
+// minimal Qt Widgets program that opens one 670 x 560 window with the same picture, the two
+// started in turn in the same run. Both are timed from outside, the same way: an X probe notes
+// when the program's window is mapped and when it shows a picture (many colours where an
+// unpainted window shows its background's one or two); then the program is ended.
+//
+// At the first frame it also reads, from /proc/<pid>, the program's resident memory (VmRSS of
+// status) and the shared libraries it has mapped: the distinct files named *.so or *.so.<n> in
+// its maps, counted as
+//   grep -oE '/[^ ]+\.so(\.[0-9]+)*$' /proc/<pid>/maps | sort -u | wc -l
+// The load average before and after the run is printed with the figures.
 //
 // Run on an X display, e.g.:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs]
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -51,25 +59,73 @@ bool ShowsPicture(Display* display, Window window)
     return colours.size() >= 8;
 }
 
-// Milliseconds from start to the first frame on screen, or nothing when no window showed one.
-std::optional<double> TimeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
+struct Start {
+    double mappedMs = 0; // the window mapped
+    double paintedMs = 0; // the window shows a picture
+    qint64 residentKb = 0; // at the first frame
+    int libraries = 0; // shared libraries mapped at the first frame
+};
+
+qint64 residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+int mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression library(QStringLiteral("(/\\S+\\.so(\\.[0-9]+)*)$"));
+    QSet<QString> files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = library.match(QString::fromLocal8Bit(line));
+        if (match.hasMatch())
+            files.insert(match.captured(1));
+    }
+    return int(files.size());
+}
+
+// The times from start to the window's map and to its first frame, or nothing when no window
+// showed one.
+std::optional<Start> timeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     const qint64 start = NowNs();
     process.start(program, {});
-    std::optional<double> result;
+    std::optional<Start> result;
+    Start seen;
     while (!result && process.state() != QProcess::NotRunning && NowNs() - start < 10000000000LL) {
         if (const std::optional<Window> window = FindMappedWindow(
-                display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; }))
-            if (ShowsPicture(display, *window))
-                result = (NowNs() - start) / 1e6;
+                display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; })) {
+            if (seen.mappedMs == 0)
+                seen.mappedMs = (NowNs() - start) / 1e6;
+            if (ShowsPicture(display, *window)) {
+                seen.paintedMs = (NowNs() - start) / 1e6;
+                seen.residentKb = residentKb(process.processId());
+                seen.libraries = mappedLibraries(process.processId());
+                result = seen;
+            }
+        }
         if (!result)
             QThread::usleep(500);
     }
     process.kill();
     process.waitForFinished();
     return result;
+}
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
 double Median(std::vector<double> values)
@@ -105,28 +161,41 @@ int main(int argc, char** argv)
     }
 
     // One unmeasured start of each warms the file cache; then the two alternate.
-    TimeOneStart(display, minimal, env);
-    TimeOneStart(display, pellaro, env);
-    std::vector<double> minimalTimes, pellaroTimes;
+    const QByteArray loadBefore = loadAverage();
+    timeOneStart(display, minimal, env);
+    timeOneStart(display, pellaro, env);
+    std::vector<Start> minimalStarts, pellaroStarts;
     for (int i = 0; i < runs; ++i) {
-        if (auto t = TimeOneStart(display, minimal, env))
-            minimalTimes.push_back(*t);
-        if (auto t = TimeOneStart(display, pellaro, env))
-            pellaroTimes.push_back(*t);
+        if (auto s = timeOneStart(display, minimal, env))
+            minimalStarts.push_back(*s);
+        if (auto s = timeOneStart(display, pellaro, env))
+            pellaroStarts.push_back(*s);
     }
-    if (minimalTimes.empty() || pellaroTimes.empty()) {
+    if (minimalStarts.empty() || pellaroStarts.empty()) {
         std::fprintf(stderr, "a program showed no first frame\n");
         return 1;
     }
-    const double m = Median(minimalTimes), p = Median(pellaroTimes);
-    std::printf("runs: %zu minimal, %zu Pellaro\n", minimalTimes.size(), pellaroTimes.size());
-    std::printf("minimal Qt window, median: %.1f ms (min %.1f, max %.1f)\n", m,
-        *std::min_element(minimalTimes.begin(), minimalTimes.end()),
-        *std::max_element(minimalTimes.begin(), minimalTimes.end()));
-    std::printf("Pellaro main menu, median: %.1f ms (min %.1f, max %.1f)\n", p,
-        *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
-        *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
-    std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.2)\n", p / m);
+    auto column = [](const std::vector<Start>& starts, auto field) {
+        std::vector<double> values;
+        for (const Start& s : starts)
+            values.push_back(double(s.*field));
+        return values;
+    };
+    auto report = [&](const char* name, const std::vector<Start>& starts) {
+        const std::vector<double> painted = column(starts, &Start::paintedMs);
+        std::printf("%s, median: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), %.1f MB resident, "
+                    "%.0f shared libraries mapped\n",
+            name, Median(column(starts, &Start::mappedMs)), Median(painted),
+            *std::min_element(painted.begin(), painted.end()), *std::max_element(painted.begin(), painted.end()),
+            Median(column(starts, &Start::residentKb)) / 1024.0, Median(column(starts, &Start::libraries)));
+        return Median(painted);
+    };
+    std::printf("runs: %zu minimal, %zu Pellaro; load average before: %s\n", minimalStarts.size(),
+        pellaroStarts.size(), loadBefore.constData());
+    const double m = report("minimal Qt window", minimalStarts);
+    const double p = report("Pellaro main menu", pellaroStarts);
+    std::printf("ratio Pellaro / minimal, first frame: %.2f (goal: at most 1.1)\n", p / m);
+    std::printf("load average after: %s\n", loadAverage().constData());
     XCloseDisplay(display);
     return 0;
 }
