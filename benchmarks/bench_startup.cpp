@@ -13,11 +13,14 @@
 // The load average before and after the run is printed with the figures.
 //
 // Run on an X display, e.g.:
-//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs]
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs [program ...]]
+// Programs named after the number of runs are timed instead of this build's Pellaro, each
+// against the same yardstick in the same turns (two builds compared: name both).
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSet>
@@ -141,9 +144,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    // The yardstick first, then the programs to time against it: this build's Pellaro, or the
+    // executables named after the number of runs (another build's, to compare two builds).
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString pellaro = dir + QStringLiteral("/pellaro");
-    const QString minimal = dir + QStringLiteral("/bench_minimal");
+    QStringList programs { dir + QStringLiteral("/bench_minimal") };
+    for (int i = 2; i < argc; ++i)
+        programs << QString::fromLocal8Bit(argv[i]);
+    if (programs.size() == 1)
+        programs << dir + QStringLiteral("/pellaro");
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display; run it under xvfb-run\n");
         return 2;
@@ -160,41 +168,43 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // One unmeasured start of each warms the file cache; then the two alternate.
+    // One unmeasured start of each warms the file cache; then they take turns.
     const QByteArray loadBefore = loadAverage();
-    timeOneStart(display, minimal, env);
-    timeOneStart(display, pellaro, env);
-    std::vector<Start> minimalStarts, pellaroStarts;
-    for (int i = 0; i < runs; ++i) {
-        if (auto s = timeOneStart(display, minimal, env))
-            minimalStarts.push_back(*s);
-        if (auto s = timeOneStart(display, pellaro, env))
-            pellaroStarts.push_back(*s);
-    }
-    if (minimalStarts.empty() || pellaroStarts.empty()) {
-        std::fprintf(stderr, "a program showed no first frame\n");
-        return 1;
-    }
-    auto column = [](const std::vector<Start>& starts, auto field) {
+    for (const QString& program : programs)
+        timeOneStart(display, program, env);
+    std::vector<std::vector<Start>> starts(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (qsizetype p = 0; p < programs.size(); ++p)
+            if (auto s = timeOneStart(display, programs[p], env))
+                starts[p].push_back(*s);
+    for (qsizetype p = 0; p < programs.size(); ++p)
+        if (starts[p].empty()) {
+            std::fprintf(stderr, "%s showed no first frame\n", qPrintable(programs[p]));
+            return 1;
+        }
+    auto column = [](const std::vector<Start>& runsOfOne, auto field) {
         std::vector<double> values;
-        for (const Start& s : starts)
+        for (const Start& s : runsOfOne)
             values.push_back(double(s.*field));
         return values;
     };
-    auto report = [&](const char* name, const std::vector<Start>& starts) {
-        const std::vector<double> painted = column(starts, &Start::paintedMs);
-        std::printf("%s, median: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), %.1f MB resident, "
-                    "%.0f shared libraries mapped\n",
-            name, Median(column(starts, &Start::mappedMs)), Median(painted),
-            *std::min_element(painted.begin(), painted.end()), *std::max_element(painted.begin(), painted.end()),
-            Median(column(starts, &Start::residentKb)) / 1024.0, Median(column(starts, &Start::libraries)));
-        return Median(painted);
-    };
-    std::printf("runs: %zu minimal, %zu Pellaro; load average before: %s\n", minimalStarts.size(),
-        pellaroStarts.size(), loadBefore.constData());
-    const double m = report("minimal Qt window", minimalStarts);
-    const double p = report("Pellaro main menu", pellaroStarts);
-    std::printf("ratio Pellaro / minimal, first frame: %.2f (goal: at most 1.1)\n", p / m);
+    std::printf("runs: %d of each, taking turns; load average before: %s\n", runs, loadBefore.constData());
+    double yardstick = 0;
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        const std::vector<double> painted = column(starts[p], &Start::paintedMs);
+        const double median = Median(painted);
+        if (p == 0)
+            yardstick = median;
+        std::printf("%s, median of %zu: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), %.1f MB resident, "
+                    "%.0f shared libraries mapped",
+            qPrintable(QFileInfo(programs[p]).absoluteFilePath()), painted.size(),
+            Median(column(starts[p], &Start::mappedMs)), median, *std::min_element(painted.begin(), painted.end()),
+            *std::max_element(painted.begin(), painted.end()), Median(column(starts[p], &Start::residentKb)) / 1024.0,
+            Median(column(starts[p], &Start::libraries)));
+        if (p > 0)
+            std::printf("; ratio to the minimal window %.2f (goal: at most 1.1)", median / yardstick);
+        std::printf("\n");
+    }
     std::printf("load average after: %s\n", loadAverage().constData());
     XCloseDisplay(display);
     return 0;
