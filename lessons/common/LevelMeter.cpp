@@ -18,7 +18,7 @@ const QColor kFaceOrange(0xFF, 0x9A, 0x1F, 215);
 // The symbol over the meter: drawn part see-through, so the level beneath stays readable.
 class MeterSymbol : public QWidget {
 public:
-    MeterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
+    meterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
     {
         setObjectName(QStringLiteral("meterSymbol"));
         setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
@@ -83,7 +83,7 @@ LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& ins
     m_cover =
         new PShape(m_inside, QStringLiteral("shpLEVEL"), cover.geometry, cover.border, cover.borderWidth, cover.fill);
 
-    auto* mark = new MeterSymbol(this, symbol);
+    auto* mark = new meterSymbol(this, symbol);
     const QRect inner = contentsRect();
     const int size = qMin(kSymbolSize, inner.width());
     const int top = symbolEnd & Qt::AlignBottom ? inner.bottom() - size - 1 : inner.top() + 2;
