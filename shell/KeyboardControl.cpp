@@ -200,8 +200,8 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
         || k == Qt::Key_Down)
         return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && moveFocus(k);
 
-    QWidget* context = context();
-    auto* form = qobject_cast<ChildForm*>(context);
+    QWidget* window = context();
+    auto* form = qobject_cast<ChildForm*>(window);
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && form) {
         if (!key->isAutoRepeat() && !pressNamed(form, QStringLiteral("btnpEXIT")))
             pressNamed(form, QStringLiteral("btnpCLOSEPROGRAM"));

@@ -18,9 +18,9 @@ const QColor kFaceOrange(0xFF, 0x9A, 0x1F, 215);
 // The symbol over the meter: drawn part see-through, so the level beneath stays readable.
 class MeterSymbol : public QWidget {
 public:
-    meterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
+    MeterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
     {
-        setObjectName(QStringLiteral("meterSymbol"));
+        setObjectName(QStringLiteral("MeterSymbol"));
         setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
         setAttribute(Qt::WA_TranslucentBackground);
     }
@@ -83,7 +83,7 @@ LevelMeter::LevelMeter(QWidget* parent, const QRect& geometry, const QColor& ins
     m_cover =
         new PShape(m_inside, QStringLiteral("shpLEVEL"), cover.geometry, cover.border, cover.borderWidth, cover.fill);
 
-    auto* mark = new meterSymbol(this, symbol);
+    auto* mark = new MeterSymbol(this, symbol);
     const QRect inner = contentsRect();
     const int size = qMin(kSymbolSize, inner.width());
     const int top = symbolEnd & Qt::AlignBottom ? inner.bottom() - size - 1 : inner.top() + 2;

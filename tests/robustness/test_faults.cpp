@@ -92,7 +92,7 @@ void damageType(const QString& type, Damage damage)
 // silence, at once); every other sound is skipped, so that the run does not wait for it.
 class DamagedSoundCheck : public SoundOutput {
 public:
-    explicit damagedSoundCheck(QString type) : m_type(std::move(type)) { }
+    explicit DamagedSoundCheck(QString type) : m_type(std::move(type)) { }
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
         if (m_type != QLatin1String("*") && (!g_damaged || type.compare(m_type, Qt::CaseInsensitive) != 0))
@@ -292,7 +292,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(int, damage);
         QVERIFY2(!ResourceStore::Names(type).isEmpty(), "no content of this type to damage");
-        auto* sounds = new damagedSoundCheck(type);
+        auto* sounds = new DamagedSoundCheck(type);
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         playEverything([&] { damageType(type, Damage(damage)); });
         QVERIFY2(sounds->longestMs < kSilenceMs,
@@ -549,7 +549,7 @@ private slots:
         const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
         if (driver == "dummy")
             QSKIP("needs a missing or unopenable sound device (see tests/robustness/CMakeLists.txt)");
-        auto* sounds = new damagedSoundCheck(QStringLiteral("*"));
+        auto* sounds = new DamagedSoundCheck(QStringLiteral("*"));
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         QElapsedTimer clock;
         clock.start();

@@ -60,7 +60,7 @@ protected:
 // Notes the name of every window it watches as the window is hidden.
 class HideRecorder : public QObject {
 public:
-    explicit hideRecorder(QStringList* hidden) : m_hidden(hidden) { }
+    explicit HideRecorder(QStringList* hidden) : m_hidden(hidden) { }
     bool eventFilter(QObject* watched, QEvent* event) override
     {
         if (event->type() == QEvent::Hide)

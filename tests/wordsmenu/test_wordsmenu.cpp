@@ -25,8 +25,8 @@ const TextId kNames[] = { TextId::Animals, TextId::Colors, TextId::Fruits, TextI
 // Notes every form the frame shows, in order.
 class ShownForms : public QObject {
 public:
-    explicit shownForms(QWidget* frame) : m_frame(frame) { qApp->installEventFilter(this); }
-    ~shownForms() override { qApp->removeEventFilter(this); }
+    explicit ShownForms(QWidget* frame) : m_frame(frame) { qApp->installEventFilter(this); }
+    ~ShownForms() override { qApp->removeEventFilter(this); }
     QStringList names;
 
 protected:
