@@ -35,7 +35,7 @@ const QList<QPair<QString, QString>> kSharedPhotos = {
     { "UNDERGROUND", "SUBWAY" },
 };
 
-QImage photo(const QString& name)
+QImage photoNamed(const QString& name)
 {
     QImage image;
     image.loadFromData(ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray()));
@@ -80,7 +80,7 @@ QStringList subjectKeys(const QString& subjectLists)
 
 using Outlines = QHash<QString, OutlineFeatures>;
 
-double distance(const Outlines& outlines, const QString& a, const QString& b)
+double outlineDistance(const Outlines& outlines, const QString& a, const QString& b)
 {
     return OutlineDistance(outlines.value(a), outlines.value(b));
 }
@@ -100,7 +100,7 @@ QStringList sharedPictures(const Outlines& outlines, double* nearest = nullptr)
         for (qsizetype j = i + 1; j < names.size(); ++j) {
             if (allowed.contains(qMakePair(names[i], names[j])))
                 continue;
-            const double d = distance(outlines, names[i], names[j]);
+            const double d = outlineDistance(outlines, names[i], names[j]);
             least = qMin(least, d);
             if (d < kSamePictureLimit)
                 shared << QStringLiteral("%1/%2 %3").arg(names[i], names[j]).arg(d, 0, 'f', 3);
@@ -123,7 +123,7 @@ QStringList lookAlikes(const Outlines& outlines, const QString& subjectLists, bo
         QString pair;
         for (qsizetype i = 0; i < names.size(); ++i)
             for (qsizetype j = i + 1; j < names.size(); ++j) {
-                const double d = distance(outlines, names[i], names[j]);
+                const double d = outlineDistance(outlines, names[i], names[j]);
                 if (d < nearest) {
                     nearest = d;
                     pair = names[i] + "/" + names[j];
@@ -144,13 +144,13 @@ class TestPictureLikeness : public QObject {
     Q_OBJECT
     Outlines m_outlines;
 
-    double distance(const QString& a, const QString& b) const { return distance(m_outlines, a, b); }
+    double distance(const QString& a, const QString& b) const { return outlineDistance(m_outlines, a, b); }
 
 private slots:
     void initTestCase()
     {
         for (const QString& name : ResourceStore::Names(QStringLiteral("CUSTOM"))) {
-            const QImage photo = photo(name);
+            const QImage photo = photoNamed(name);
             QVERIFY2(!photo.isNull(), qPrintable(name));
             m_outlines.insert(name, PhotoOutline(photo));
         }
@@ -163,8 +163,8 @@ private slots:
     {
         QTest::addColumn<QImage>("first");
         QTest::addColumn<QImage>("second");
-        const QImage kangaroo = photo(QStringLiteral("KANGAROO"));
-        const QImage tortoise = photo(QStringLiteral("TORTOISE"));
+        const QImage kangaroo = photoNamed(QStringLiteral("KANGAROO"));
+        const QImage tortoise = photoNamed(QStringLiteral("TORTOISE"));
         QTest::newRow("kangaroo made grey") << kangaroo << recoloured(kangaroo, 28, 0.25);
         QTest::newRow("tortoise made green") << tortoise << recoloured(tortoise, 110, 1.0);
         QTest::newRow("tortoise made blue") << tortoise << recoloured(tortoise, 210, 0.8);
@@ -206,13 +206,13 @@ private slots:
     {
         Outlines outlines = m_outlines;
         outlines["OCEAN"] = outlines.value("BLUESEA");
-        outlines["TURTLE"] = PhotoOutline(recoloured(photo("TORTOISE"), 110, 1.0));
+        outlines["TURTLE"] = PhotoOutline(recoloured(photoNamed("TORTOISE"), 110, 1.0));
         QCOMPARE(sharedPictures(outlines).size(), 2);
         QVERIFY(sharedPictures(outlines).first().startsWith("BLUESEA/OCEAN "));
         QVERIFY(sharedPictures(outlines).last().startsWith("TORTOISE/TURTLE "));
 
         outlines = m_outlines;
-        outlines["WALLABY"] = PhotoOutline(recoloured(photo("KANGAROO"), 28, 0.25));
+        outlines["WALLABY"] = PhotoOutline(recoloured(photoNamed("KANGAROO"), 28, 0.25));
         const QStringList alike = lookAlikes(outlines, subjectLists(QStringLiteral("ENGLISH")));
         QCOMPARE(alike.size(), 1);
         QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
