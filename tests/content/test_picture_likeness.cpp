@@ -193,7 +193,7 @@ private slots:
     void onlyTheSixPairsSharePhotos()
     {
         for (const auto& [british, american] : kSharedPhotos)
-            QVERIFY2(ColourDifference(photo(british), photo(american)) < 1.0, qPrintable(british));
+            QVERIFY2(ColourDifference(photoNamed(british), photoNamed(american)) < 1.0, qPrintable(british));
         double nearest = 0;
         const QStringList shared = sharedPictures(m_outlines, &nearest);
         qInfo("nearest two photos that may not share: %.3f", nearest);
