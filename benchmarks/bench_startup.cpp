@@ -38,7 +38,7 @@
 
 namespace {
 
-qint64 NowNs()
+qint64 nowNs()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -46,7 +46,7 @@ qint64 NowNs()
 }
 
 // True once the window shows a picture: a grid of samples holds many colours.
-bool ShowsPicture(Display* display, Window window)
+bool showsPicture(Display* display, Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
@@ -101,17 +101,17 @@ std::optional<Start> timeOneStart(Display* display, const QString& program, cons
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    const qint64 start = NowNs();
+    const qint64 start = nowNs();
     process.start(program, {});
     std::optional<Start> result;
     Start seen;
-    while (!result && process.state() != QProcess::NotRunning && NowNs() - start < 10000000000LL) {
+    while (!result && process.state() != QProcess::NotRunning && nowNs() - start < 10000000000LL) {
         if (const std::optional<Window> window = FindMappedWindow(
                 display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; })) {
             if (seen.mappedMs == 0)
-                seen.mappedMs = (NowNs() - start) / 1e6;
-            if (ShowsPicture(display, *window)) {
-                seen.paintedMs = (NowNs() - start) / 1e6;
+                seen.mappedMs = (nowNs() - start) / 1e6;
+            if (showsPicture(display, *window)) {
+                seen.paintedMs = (nowNs() - start) / 1e6;
                 seen.residentKb = residentKb(process.processId());
                 seen.libraries = mappedLibraries(process.processId());
                 result = seen;
@@ -131,7 +131,7 @@ QByteArray loadAverage()
     return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -192,17 +192,17 @@ int main(int argc, char** argv)
     double yardstick = 0;
     for (qsizetype p = 0; p < programs.size(); ++p) {
         const std::vector<double> painted = column(starts[p], &Start::paintedMs);
-        const double median = Median(painted);
+        const double firstFrame = median(painted);
         if (p == 0)
-            yardstick = median;
+            yardstick = firstFrame;
         std::printf("%s, median of %zu: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), %.1f MB resident, "
                     "%.0f shared libraries mapped",
             qPrintable(QFileInfo(programs[p]).absoluteFilePath()), painted.size(),
-            Median(column(starts[p], &Start::mappedMs)), median, *std::min_element(painted.begin(), painted.end()),
-            *std::max_element(painted.begin(), painted.end()), Median(column(starts[p], &Start::residentKb)) / 1024.0,
-            Median(column(starts[p], &Start::libraries)));
+            median(column(starts[p], &Start::mappedMs)), firstFrame, *std::min_element(painted.begin(), painted.end()),
+            *std::max_element(painted.begin(), painted.end()), median(column(starts[p], &Start::residentKb)) / 1024.0,
+            median(column(starts[p], &Start::libraries)));
         if (p > 0)
-            std::printf("; ratio to the minimal window %.2f (goal: at most 1.1)", median / yardstick);
+            std::printf("; ratio to the minimal window %.2f (goal: at most 1.1)", firstFrame / yardstick);
         std::printf("\n");
     }
     std::printf("load average after: %s\n", loadAverage().constData());
