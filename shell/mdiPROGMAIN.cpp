@@ -13,7 +13,6 @@
 #include <cstdio>
 #include <unistd.h>
 
-#include "content/LetterStrokes.h"
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
 #include "content/Sounds.h"
@@ -147,7 +146,6 @@ void mdiPROGMAIN::Load()
     WatchForFirstFrame(this);
     AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     AfterFirstFrame(this, [] { PrepareLessonPictures(); });
-    AfterFirstFrame(this, [] { LetterStrokes::FromResource(); }); // read once, kept for the write-along
     // The menu is made whole before the window is mapped, so the first map shows it finished
     // rather than an empty frame that is filled in later.
     showForm(FormId::MainMenu);
