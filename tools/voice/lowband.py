@@ -2,16 +2,17 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the low thump out of the voice's raw synthesis.
 
-Where voicing stops before a voiceless sound or a pause (the end of the vowel
-of "fish", "bus", "duck"), the voice still drives a few frames with its pitch
-pulses while their spectrum has already collapsed to the lowest band. What
-comes out is a near-pure tone at the pitch, about 150 Hz, that swells up to
-20 dB above the vowel for 30 to 60 ms: a thump. It is in the voice's own
-output, before anything else touches the sound.
+Where a vowel meets the consonant after it (the s of "bus", the sh of
+"fish", the k of "duck", the closure of the g of "fog"), the voice goes on
+driving its pitch pulses into the first 10 to 20 ms of the consonant, whose
+spectrum passes little but the lowest band. What comes out is a near-pure
+tone at the pitch, about 150 Hz, that swells up to 20 dB above the vowel for
+30 to 60 ms: a thump. It is in the voice's own output, before anything else
+touches the sound, with the voice's engine at its own settings.
 
 The fix works on the band below LOW_HZ only, and only in the frames where it
 is too loud: it is lowered until that band either carries less than the rest
-of the frame or leaves the frame well under the word's median voiced frame.
+of the frame or leaves the frame no louder than the word's median voiced frame.
 Everywhere else the sound is left exactly as the voice made it.
 Standard library and sox only; the same input gives the same samples.
 """
