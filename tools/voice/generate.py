@@ -7,10 +7,11 @@ Writes resources/WORDS/<NAME>.wav and resources/LETTERS/<A-Z>.wav: PCM 16-bit
 mono 44100 Hz, trimmed to the spoken sound and brought to one loudness. All
 the work on the sound happens at the voice's own rate (32000 Hz), and the
 finished sound is resampled once, at the end. The low thump the voice makes
-where voicing stops is taken out (lowband.py); a word that begins or ends in
-a weak fricative (f, th), or ends in a faint release, has that sound lifted
-so that it is heard; every recording fades in and out of silence, and no
-sample passes -1 dBFS or jumps by more than a quarter of full scale.
+where a vowel meets the consonant after it is taken out (lowband.py); a word
+that begins or ends in a weak fricative (f, th), or ends in a faint release,
+has that sound lifted so that it is heard; every recording fades in and out
+of silence, and no sample passes -1 dBFS or jumps by more than a quarter of
+full scale.
 
 The speaking rate of each recording is chosen from a first synthesis at the
 normal rate, so that short words are slowed down (clearer) and long phrases
@@ -169,8 +170,9 @@ def synthesise(items, rates, workdir):
 def trim(raw, start, end, out):
     """Keeps the sound from start to end (seconds) with a little air around
     it, without the low rumble below the voice, at the voice's own rate;
-    returns the samples and the time the kept sound begins at in the raw one. The level is left well under full scale so that the
-    resampler's overshoot is kept; the delivered level is set last, on the
+    returns the samples and the time the kept sound begins at in the raw
+    one. The level is left well under full scale so that the lifts and the
+    resampler's overshoot are kept; the delivered level is set last, on the
     samples."""
     begin = max(0.0, start - LEAD_IN)
     run(["sox", "-D", raw] + pcm.raw_format(VOICE_RATE) + [out,
@@ -197,14 +199,15 @@ def vowel_end(levels, onset):
     return None
 
 
-def lift_from(samples, start, sound, vowel, most):
-    """Raises the sound from frame start on so that a frame of level sound is
-    FRICATIVE_UNDER_VOWEL_DB under vowel, by most dB at most; returns the
-    samples and the lift."""
+def lift_from(samples, start, sound, vowel, most, end=None):
+    """Raises the sound from frame start on (up to frame end, or to its end)
+    so that a frame of level sound is FRICATIVE_UNDER_VOWEL_DB under vowel, by
+    most dB at most; returns the samples and the lift."""
     lift = max(0.0, min(most, FRICATIVE_UNDER_VOWEL_DB - pcm.db(sound / vowel)))
     if not lift:
         return samples, 0.0
-    return pcm.ramp_gain(samples, VOICE_RATE, start * FRAME, FRICATIVE_RAMP, lift), lift
+    return pcm.ramp_gain(samples, VOICE_RATE, start * FRAME, FRICATIVE_RAMP, lift,
+                         end=None if end is None else end * FRAME), lift
 
 
 def close_gap(samples, onset, end):
@@ -217,12 +220,12 @@ def close_gap(samples, onset, end):
     if i is None or i + 1 >= last:
         return samples
     quiet = max(levels[i:last]) * 10.0 ** (-GAP_DEPTH_DB / 20.0)
-    run = [k for k in range(i, last) if levels[k] < quiet]
-    if not run:
+    hushed = [k for k in range(i, last) if levels[k] < quiet]
+    if not hushed:
         return samples
     # The longest stretch of quiet frames in a row.
-    best, first = (0, 0), run[0]
-    for a, b in zip(run, run[1:] + [None]):
+    best, first = (0, 0), hushed[0]
+    for a, b in zip(hushed, hushed[1:] + [None]):
         if b != a + 1:
             best = max(best, (a + 1 - first, first))
             first = b
@@ -266,8 +269,8 @@ def lift_initial(samples, end):
     end, in seconds; the fricative itself ends where the level first rises
     close to the vowel, a little after or before it, and its level is
     measured before the vowel's onset. The lift stops over FRICATIVE_RAMP
-    before that point, so the vowel keeps its level. Returns
-    the samples and the lift in dB."""
+    before that point, so the vowel keeps its level. Returns the samples and
+    the lift in dB."""
     levels = pcm.frame_levels(samples, VOICE_RATE, FRAME)
     if not levels:
         return samples, 0.0
@@ -276,10 +279,8 @@ def lift_initial(samples, end):
     rise = int(FRICATIVE_RAMP / FRAME)   # frames the vowel's onset takes
     for i in range(rise + 1, last):
         if levels[i] >= vowel * 10.0 ** (-VOWEL_DROP_DB / 20.0):
-            lift = FRICATIVE_UNDER_VOWEL_DB - pcm.db(max(levels[:i - rise]) / vowel)
-            lift = max(0.0, min(FRICATIVE_MAX_LIFT_DB, lift))
-            return pcm.ramp_gain(samples, VOICE_RATE, 0.0, FRICATIVE_RAMP, lift,
-                                 end=i * FRAME), lift
+            return lift_from(samples, 0, max(levels[:i - rise]), vowel,
+                             FRICATIVE_MAX_LIFT_DB, end=i)
     return samples, 0.0
 
 
