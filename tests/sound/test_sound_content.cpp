@@ -41,16 +41,16 @@ const double kSilenceLevel = 8.0 / 32768.0;
 const double kFadeWindow = 0.005;
 const double kFadeDepthDb = 30.0;
 
-// A thump: a frame of ThumpFrame seconds (one every ThumpHop seconds) that has most of its
-// energy below ThumpHz and stands more than ThumpExcessDb above the word's median voiced frame.
-// A voiced frame is at most VoicedRangeDb under the loudest frame and crosses zero fewer than
-// VoicedMaxCrossings times a second (a vowel or a nasal, not a hiss).
-const double ThumpFrame = 0.02;
-const double ThumpHop = 0.01;
-const double ThumpHz = 250.0;
-const double ThumpExcessDb = 6.0;
-const double VoicedRangeDb = 30.0;
-const double VoicedMaxCrossings = 2500.0;
+// A thump: a frame of kThumpFrame seconds (one every kThumpHop seconds) that has most of its
+// energy below kThumpHz and stands more than kThumpExcessDb above the word's median voiced frame.
+// A voiced frame is at most kVoicedRangeDb under the loudest frame and crosses zero fewer than
+// kVoicedMaxCrossings times a second (a vowel or a nasal, not a hiss).
+const double kThumpFrame = 0.02;
+const double kThumpHop = 0.01;
+const double kThumpHz = 250.0;
+const double kThumpExcessDb = 6.0;
+const double kVoicedRangeDb = 30.0;
+const double kVoicedMaxCrossings = 2500.0;
 
 // The band below `cutoff` Hz: a second-order Butterworth low-pass run forwards and then
 // backwards, so that the band lines up with the samples.
@@ -85,9 +85,9 @@ struct LowThump {
 
 LowThump loudestLowFrame(const QList<double>& samples, int rate)
 {
-    const QList<double> low = lowBand(samples, rate, ThumpHz);
-    const qsizetype length = qsizetype(rate * ThumpFrame);
-    const qsizetype hop = qsizetype(rate * ThumpHop);
+    const QList<double> low = lowBand(samples, rate, kThumpHz);
+    const qsizetype length = qsizetype(rate * kThumpFrame);
+    const qsizetype hop = qsizetype(rate * kThumpHop);
     struct Frame {
         qsizetype start;
         double energy;
@@ -110,8 +110,8 @@ LowThump loudestLowFrame(const QList<double>& samples, int rate)
         loudest = qMax(loudest, f.energy);
     QList<double> voiced;
     for (const Frame& f : frames) {
-        if (f.energy > 0 && f.energy >= loudest * std::pow(10.0, -VoicedRangeDb / 10)
-            && f.crossings < VoicedMaxCrossings * ThumpFrame)
+        if (f.energy > 0 && f.energy >= loudest * std::pow(10.0, -kVoicedRangeDb / 10)
+            && f.crossings < kVoicedMaxCrossings * kThumpFrame)
             voiced.append(f.energy);
     }
     LowThump worst;
@@ -268,10 +268,10 @@ private slots:
         QVERIFY(!channels.isEmpty());
         for (const QList<double>& samples : channels) {
             const LowThump thump = loudestLowFrame(samples, wav.sampleRate);
-            QVERIFY2(thump.excessDb <= ThumpExcessDb,
+            QVERIFY2(thump.excessDb <= kThumpExcessDb,
                 qPrintable(QString("a frame at %1 s, mostly below %2 Hz, is %3 dB above the median voiced frame")
                                .arg(thump.seconds, 0, 'f', 2)
-                               .arg(ThumpHz)
+                               .arg(kThumpHz)
                                .arg(thump.excessDb, 0, 'f', 1)));
         }
     }
@@ -284,10 +284,10 @@ private slots:
         QList<double> vowel;
         for (int i = 0; i < rate / 2; ++i) {
             const double t = double(i) / rate;
-            vowel.append(0.05 * std::sin(2 * std::numbers::pi * 200 * t) + 0.1 * std::sin(2 * std::numbers::pi * 800 * t)
-                + 0.05 * std::sin(2 * std::numbers::pi * 1200 * t));
+            vowel.append(0.05 * std::sin(2 * std::numbers::pi * 200 * t)
+                + 0.1 * std::sin(2 * std::numbers::pi * 800 * t) + 0.05 * std::sin(2 * std::numbers::pi * 1200 * t));
         }
-        QVERIFY(loudestLowFrame(vowel, rate).excessDb <= ThumpExcessDb);
+        QVERIFY(loudestLowFrame(vowel, rate).excessDb <= kThumpExcessDb);
         QList<double> thumped = vowel;
         for (int i = rate * 4 / 10; i < rate * 46 / 100; ++i) {
             const double t = double(i) / rate;
@@ -295,7 +295,7 @@ private slots:
             thumped[i] += 0.6 * swell * std::sin(2 * std::numbers::pi * 150 * t);
         }
         const LowThump thump = loudestLowFrame(thumped, rate);
-        QVERIFY2(thump.excessDb > ThumpExcessDb, qPrintable(QString::number(thump.excessDb)));
+        QVERIFY2(thump.excessDb > kThumpExcessDb, qPrintable(QString::number(thump.excessDb)));
         QVERIFY(thump.seconds >= 0.38 && thump.seconds <= 0.46);
     }
 
