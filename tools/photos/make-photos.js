@@ -65,7 +65,8 @@ function iconifyIcon(prefix, name) {
 
 // A picture drawn for this program: a standalone SVG file with a viewBox. It may place emoji
 // icons among its own shapes with `<icon ref="noto:NAME" x=".." y=".." width=".." height=".."
-// [recolour="FROM-TO>#rrggbb!..."] [flip="1"]/>`: the icon's whole viewBox fills that box.
+// [recolour="FROM-TO>#rrggbb!..."] [flip="1"] [box="x y w h"]/>`: the icon's viewBox (or the
+// part `box` names) fills that box.
 function drawnIcon(name) {
   const text = fs.readFileSync(path.join(HERE, 'drawn', `${name}.svg`), 'utf8');
   const open = text.match(/<svg\b[^>]*>/);
@@ -80,7 +81,8 @@ function drawnIcon(name) {
       let inner = uniqueIds(recolour(icon.body, rules), `${name.replace(/\W/g, '')}${count++}`);
       const [left, top, width] = icon.box;
       if (attr('flip') === '1') inner = `<g transform="translate(${2 * left + width} 0) scale(-1 1)">${inner}</g>`;
-      return `<svg x="${attr('x')}" y="${attr('y')}" width="${attr('width')}" height="${attr('height')}" viewBox="${icon.box.join(' ')}">${inner}</svg>`;
+      const box = attr('box') || icon.box.join(' ');
+      return `<svg x="${attr('x')}" y="${attr('y')}" width="${attr('width')}" height="${attr('height')}" viewBox="${box}">${inner}</svg>`;
     });
   return { body, box: viewBox, composed: count > 0 };
 }
