@@ -4,9 +4,9 @@
 // Renders the word photos resources/CUSTOM/<NAME>.jpg (300 x 225, progressive JPEG).
 //
 // Every photo is a card: a pastel gradient, a white disc with a soft shadow, and on the disc
-// one or more emoji icons (Noto, and a few from Fluent Emoji Flat and Twemoji, pinned in
-// package.json) or pictures drawn for this program (drawn/*.svg). words.tsv says, per word, which pictures go where and how
-// they are recoloured. The card is written as SVG, rendered by rsvg-convert and encoded by
+// one or more Noto emoji icons (pinned in package.json) or pictures drawn for this program
+// (drawn/*.svg, which may place Noto icons among their own shapes). words.tsv says, per word,
+// which pictures go where and how they are recoloured. The card is written as SVG, rendered by rsvg-convert and encoded by
 // ImageMagick; nothing depends on time or randomness, so a rerun gives the same bytes.
 //
 // Usage: node make-photos.js [--out DIR] [NAME ...]   (default DIR: ../../resources/CUSTOM)
@@ -18,8 +18,6 @@ const { execFileSync } = require('child_process');
 const HERE = __dirname;
 const SETS = {
   noto: '@iconify-json/noto',
-  fluent: '@iconify-json/fluent-emoji-flat',
-  twemoji: '@iconify-json/twemoji',
 };
 const W = 300, H = 225;
 // The stage is the square on the disc in which items are placed; item coordinates are percent.
