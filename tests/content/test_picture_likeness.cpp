@@ -236,6 +236,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         const double d = distance(first, second);
+        qInfo("%s/%s outline distance %.3f", qPrintable(first), qPrintable(second), d);
         QVERIFY2(d >= LookAlikeLimit, qPrintable(QString::number(d)));
     }
 
