@@ -109,5 +109,8 @@ RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& s
     combined.kiosk = commandLine.kiosk || systemDefaults.kiosk;
     combined.fullScreen = commandLine.fullScreen || systemDefaults.fullScreen || combined.kiosk;
     combined.mute = commandLine.mute || systemDefaults.mute;
+    // In kiosk mode a school's "mute" is kept: the child cannot switch the sound back on.
+    combined.keepMuted = combined.kiosk && systemDefaults.mute;
+    combined.lockLanguage = systemDefaults.lockLanguage;
     return combined;
 }

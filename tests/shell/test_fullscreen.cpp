@@ -13,6 +13,8 @@
 #include "controls/frmTOOLTIP.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
+#include "core/LinkOpener.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
 #include "shell/FullScreenHost.h"
@@ -42,6 +44,16 @@ QList<QDialog*> openDialogs()
             dialogs << d;
     return dialogs;
 }
+
+// Records the links handed to the system instead of opening them.
+class RecordingLinkOpener : public LinkOpener {
+public:
+    explicit RecordingLinkOpener(QStringList* handed) : m_handed(handed) { }
+    void open(const QString& target, const QString&) override { *m_handed << target; }
+
+private:
+    QStringList* m_handed;
+};
 
 } // namespace
 
@@ -173,6 +185,50 @@ private slots:
         QCOMPARE(seen, QString("frmABOUTPELLARO"));
         QVERIFY(openDialogs().isEmpty());
         QCOMPARE(form()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // The About box's links work in full screen as in the window; in kiosk mode they are plain
+    // text showing the addresses, and a click on them hands nothing to the system.
+    void aboutLinks_data()
+    {
+        QTest::addColumn<bool>("kiosk");
+        QTest::newRow("full screen") << false;
+        QTest::newRow("kiosk") << true;
+    }
+    void aboutLinks()
+    {
+        QFETCH(bool, kiosk);
+        if (kiosk) {
+            EndTestFrame(m_frame);
+            CurrentRunOptions().kiosk = true;
+            m_frame = StartTestFrame(true);
+        } else {
+            enter();
+        }
+        QVERIFY(FullScreenHost::Instance());
+        QStringList handed;
+        SettingsStore->setLinkOpener(std::make_unique<RecordingLinkOpener>(&handed));
+        QStringList texts;
+        QTimer::singleShot(50, this, [&] {
+            const QList<QDialog*> dialogs = openDialogs();
+            if (dialogs.size() != 1)
+                return;
+            for (const char* name : { "Label1", "lblEMAIL" }) {
+                auto* link = FindControl<QLabel>(dialogs.first(), name);
+                texts << link->text();
+                clickThroughHost(link);
+            }
+            QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_Escape);
+        });
+        clickThroughHost(button("btnpABOUT"));
+        SettingsStore->setLinkOpener(nullptr);
+        if (kiosk) {
+            QCOMPARE(texts, (QStringList { PELLARO_WEB_HOST "/pellaro/", PELLARO_SUPPORT_MAIL }));
+            QCOMPARE(handed, QStringList());
+        } else {
+            QCOMPARE(texts, (QStringList { "View Website", "Email Quorvel Software Support" }));
+            QCOMPARE(handed, (QStringList { PELLARO_WEB_HOST "/pellaro/", "mailto:" PELLARO_SUPPORT_MAIL }));
+        }
     }
 
     // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn
