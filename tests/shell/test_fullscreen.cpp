@@ -231,6 +231,35 @@ private slots:
         }
     }
 
+    // The tooltip's text is drawn at the frame's scale: its letters as tall as the scaled
+    // captions around it. What is measured is the text drawn in the tip window.
+    void tooltipTextIsScaled()
+    {
+        const auto inkHeight = [](const QString& text) {
+            frmTOOLTIP::SetText(text);
+            frmTOOLTIP* tip = frmTOOLTIP::Instance();
+            const QImage shown = tip->grab().toImage();
+            int top = shown.height(), bottom = -1;
+            const QColor paper = shown.pixelColor(shown.width() / 2, 1);
+            for (int y = 2; y < shown.height() - 2; ++y)
+                for (int x = 2; x < shown.width() - 2; ++x)
+                    if (qAbs(qGray(shown.pixel(x, y)) - qGray(paper.rgb())) > 80) {
+                        top = qMin(top, y);
+                        bottom = qMax(bottom, y);
+                    }
+            frmTOOLTIP::DestroyTip();
+            return bottom - top + 1;
+        };
+        frmTOOLTIP::CreateTip(button("btnpABOUT"));
+        const int windowed = inkHeight("Help Thy");
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        frmTOOLTIP::CreateTip(button("btnpABOUT"));
+        const int fullScreen = inkHeight("Help Thy");
+        QVERIFY2(windowed > 4 && qAbs(fullScreen - windowed * host->Scale()) <= 2 + 0.15 * windowed * host->Scale(),
+            qPrintable(QString("%1 x %2 vs %3").arg(windowed).arg(host->Scale()).arg(fullScreen)));
+    }
+
     // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn
     // size, not from the copy the label made at its own size.
     void photosFromTheirFullResolution()
