@@ -148,7 +148,16 @@ private slots:
             QVERIFY(frame->geometry().contains(playButton->geometry()));
             QVERIFY(frame->geometry().contains(button->geometry()));
             QVERIFY(!surface(form, capital)->isVisible());
+            // The caption keeps clear of the face's rounded ends: at least 8 pixels each side.
+            auto* words = FindControl<QLabel>(button, "lblWORDS");
+            QVERIFY2(words->fontMetrics().horizontalAdvance(caption) <= button->width() - 16,
+                qPrintable(QString::number(words->fontMetrics().horizontalAdvance(caption))));
         }
+        // The tracing prompt fits on the form in this language too.
+        ClickOn(yourTurn(form, true));
+        auto* prompt = FindControl<QLabel>(form, "lblThisIsHowTheyAre");
+        QCOMPARE(prompt->text(), InterfaceText(TextId::TracePrompt));
+        QVERIFY(prompt->geometry().right() < form->width());
     }
 
     // The surface takes the view's place; the first stroke's numbered dot shows at its start,
