@@ -330,7 +330,8 @@ private slots:
         QTest::newRow("shift 16") << "shift" << 16.0 << -1;
         QTest::newRow("shift 20") << "shift" << 20.0 << 0;
         QTest::newRow("slow, jitter 3") << "slow" << 3.0 << 52;
-        QTest::newRow("slow, jitter 5") << "slow" << 5.0 << -1;
+        QTest::newRow("slow, jitter 5") << "slow" << 5.0 << 52;
+        QTest::newRow("slow, jitter 6") << "slow" << 6.0 << -1;
         QTest::newRow("pen lifts 2, resumed 6 off") << "lifts" << 6.0 << 52;
         QTest::newRow("pen lifts 2, resumed 12 off") << "lifts" << 12.0 << 52;
         QTest::newRow("pen lifts 2, resumed 24 off") << "lifts" << 24.0 << 0;
