@@ -231,6 +231,34 @@ private slots:
         }
     }
 
+    // Full screen too, a feedback dialog opened by a click takes Enter at once: the key that
+    // reaches the full-screen window presses its OK button.
+    void dialogTakesEnterAtOnce()
+    {
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        auto* dialog = new frmMSGCRECT();
+        QPointer<QDialog> guard(dialog);
+        QString focused;
+        bool closedByEnter = false;
+        QTimer::singleShot(50, this, [&] {
+            if (!guard)
+                return;
+            QWidget* focus = guard->focusWidget();
+            focused = focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString("none");
+            QTest::keyClick(host->viewport(), Qt::Key_Return);
+            closedByEnter = !guard || !guard->isVisible();
+        });
+        QTimer::singleShot(20000, this, [guard] { // a way out, should Enter not reach it
+            if (guard)
+                guard->reject();
+        });
+        const int result = dialog->exec();
+        QCOMPARE(focused, QString("btnpOK"));
+        QVERIFY(closedByEnter);
+        QCOMPARE(result, int(QDialog::Accepted));
+    }
+
     // The tooltip's text is drawn at the frame's scale: its letters as tall as the scaled
     // captions around it. What is measured is the text drawn in the tip window.
     void tooltipTextIsScaled()
