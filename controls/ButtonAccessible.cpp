@@ -24,7 +24,7 @@ QString ButtonAccessible::text(QAccessible::Text t) const
 
 QRect ButtonAccessible::rect() const
 {
-    return DrawnScreenRect(m_control);
+    return drawnScreenRect(m_control);
 }
 
 QAccessible::State ButtonAccessible::state() const

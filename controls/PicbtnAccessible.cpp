@@ -31,14 +31,14 @@ public:
     // A button that stands for one of several choices is a radio button, checked or not.
     QAccessible::Role role() const override
     {
-        return m_button->IsChoice() ? QAccessible::RadioButton : QAccessible::Button;
+        return m_button->isChoice() ? QAccessible::RadioButton : QAccessible::Button;
     }
     QAccessible::State state() const override
     {
         QAccessible::State s = ButtonAccessible::state();
-        if (m_button->IsChoice()) {
+        if (m_button->isChoice()) {
             s.checkable = true;
-            s.checked = m_button->IsChosen();
+            s.checked = m_button->isChosen();
         }
         return s;
     }
@@ -70,7 +70,7 @@ QAccessibleInterface* picbtnFactory(const QString& className, QObject* object)
 void InstallPicbtnAccessibility()
 {
     static const bool installed = [] {
-        InstallWidgetAccessibility();
+        installWidgetAccessibility();
         QAccessible::installFactory(picbtnFactory);
         return true;
     }();

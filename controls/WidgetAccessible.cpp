@@ -16,7 +16,7 @@ QList<QWidget*> spokenChildren(const QWidget* widget)
 {
     QList<QWidget*> children;
     for (QObject* object : widget->children())
-        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow() && !IsDecorative(child))
+        if (auto* child = qobject_cast<QWidget*>(object); child && !child->isWindow() && !isDecorative(child))
             children << child;
     return children;
 }
@@ -25,7 +25,7 @@ class WidgetAccessible : public QAccessibleWidget {
 public:
     WidgetAccessible(QWidget* widget, QAccessible::Role role) : QAccessibleWidget(widget, role) { }
 
-    QRect rect() const override { return DrawnScreenRect(widget()); }
+    QRect rect() const override { return drawnScreenRect(widget()); }
 
     QString text(QAccessible::Text t) const override
     {
@@ -81,7 +81,7 @@ QAccessibleInterface* widgetFactory(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallWidgetAccessibility()
+void installWidgetAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(widgetFactory);
@@ -90,18 +90,18 @@ void InstallWidgetAccessibility()
     Q_UNUSED(installed);
 }
 
-void SetDecorative(QWidget* widget)
+void setDecorative(QWidget* widget)
 {
     if (widget)
         widget->setProperty(kDecorativeProperty, true);
 }
 
-bool IsDecorative(const QWidget* widget)
+bool isDecorative(const QWidget* widget)
 {
     return widget && widget->property(kDecorativeProperty).toBool();
 }
 
-QRect DrawnScreenRect(const QWidget* widget)
+QRect drawnScreenRect(const QWidget* widget)
 {
     if (!widget || !widget->isVisible())
         return {};

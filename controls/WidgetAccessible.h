@@ -17,11 +17,11 @@ class QWidget;
 
 // Registers the interfaces with Qt's accessibility (once; later calls do nothing). Call it
 // before the first button is made, so that the buttons' own interfaces come first.
-void InstallWidgetAccessibility();
+void installWidgetAccessibility();
 
 // Keeps `widget` (and what it holds) out of the accessibility tree.
-void SetDecorative(QWidget* widget);
-bool IsDecorative(const QWidget* widget);
+void setDecorative(QWidget* widget);
+bool isDecorative(const QWidget* widget);
 
 // Where `widget` is drawn on the screen, in screen pixels; empty while it is hidden.
-QRect DrawnScreenRect(const QWidget* widget);
+QRect drawnScreenRect(const QWidget* widget);

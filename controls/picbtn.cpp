@@ -374,7 +374,7 @@ void picbtn::Press(qint16 shift)
     d->ClickAt({ 1, shift, float(x), float(y) });
 }
 
-void picbtn::SetChoice(bool chosen)
+void picbtn::setChoice(bool chosen)
 {
     const bool changed = !m_choice || m_chosen != chosen;
     m_choice = true;

@@ -56,9 +56,9 @@ public:
     // A button that stands for one of several choices (a flag of the language dialog): a screen
     // reader meets it as a radio button, checked while it is the one chosen. The look is the
     // form's own (a frame around the chosen one).
-    void SetChoice(bool chosen);
-    bool IsChoice() const { return m_choice; }
-    bool IsChosen() const { return m_chosen; }
+    void setChoice(bool chosen);
+    bool isChoice() const { return m_choice; }
+    bool isChosen() const { return m_chosen; }
 
     // What the hosting form keeps on the button (a letter, a subject key, a word).
     QString Tag() const { return m_tag; }

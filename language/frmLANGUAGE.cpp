@@ -127,16 +127,16 @@ void frmLANGUAGE::lockChoices()
 
 void frmLANGUAGE::chooseWordSet(bool british)
 {
-    m_english->SetChoice(british);
-    m_american->SetChoice(!british);
+    m_english->setChoice(british);
+    m_american->setChoice(!british);
     moveFrameTo(m_wordSetFrame, british ? kBritishWords : kAmericanWords);
     WordVariant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
 }
 
 void frmLANGUAGE::chooseHelpLanguage(bool english)
 {
-    m_englishHelp->SetChoice(english);
-    m_korean->SetChoice(!english);
+    m_englishHelp->setChoice(english);
+    m_korean->setChoice(!english);
     moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
     // The texts follow the stored setting, which changes only on OK: they stay as they were.
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));

@@ -27,7 +27,7 @@ public:
     // (frames round the chosen flags) but the flags no longer change them, and OK saves
     // nothing.
     void lockChoices();
-    bool ChoicesLocked() const { return m_locked; }
+    bool choicesLocked() const { return m_locked; }
 
 private:
     void chooseWordSet(bool british);

@@ -97,7 +97,7 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(ClientWidth, ClientHeight);
     SetCurrentNavigator(this);
-    InstallWidgetAccessibility();
+    installWidgetAccessibility();
     new KeyboardControl(this);
     MuteMark::setKeptMuted(CurrentRunOptions().keepMuted);
     m_muteMark = new MuteMark(this);

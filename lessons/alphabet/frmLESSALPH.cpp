@@ -94,8 +94,8 @@ void frmLESSALPH::buildLayout()
             twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
         // The black big letter is read as the whole word; the rest and the shadows are not read.
         if (k == 0)
-            SetDecorative(m_letterTitles[k]);
-        SetDecorative(m_restTitles[k]);
+            setDecorative(m_letterTitles[k]);
+        setDecorative(m_restTitles[k]);
     }
 }
 

@@ -42,7 +42,7 @@ public:
     explicit PairCardAccessible(PairCard* card) : ButtonAccessible(card, card, card), m_card(card) { }
 
 protected:
-    QString name() const override { return m_card->SpokenName(); }
+    QString name() const override { return m_card->spokenName(); }
     QString tip() const override { return m_card->toolTip(); }
     bool pressable() const override { return m_card->CardEnabled(); }
     void press() override { m_card->Press(); }
@@ -117,13 +117,13 @@ void PairCard::mouseReleaseEvent(QMouseEvent* event)
         Press();
 }
 
-void PairCard::SetPlace(int number, int count)
+void PairCard::setPlace(int number, int count)
 {
     m_place = number;
     m_placeCount = count;
 }
 
-QString PairCard::SpokenName() const
+QString PairCard::spokenName() const
 {
     const QString place =
         m_place > 0 ? InterfaceText(TextId::CardPlace).arg(m_place).arg(m_placeCount) : toolTip();

@@ -35,10 +35,10 @@ public:
     void SetWord(const QString& word) { m_word = word; }
     bool FaceUp() const { return !imgMATCH->isHidden(); }
     // The card's place in reading order (1 to `count`), which a screen reader says with it.
-    void SetPlace(int number, int count);
+    void setPlace(int number, int count);
     // What a screen reader calls the card: its place ("Card 3 of 12"), after its word while it
     // is face up.
-    QString SpokenName() const;
+    QString spokenName() const;
 
     // Sends Click as a completed left click does; nothing while disabled or hidden. Enter, Space
     // and the accessibility press action come here.

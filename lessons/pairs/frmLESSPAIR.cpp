@@ -46,7 +46,7 @@ void frmLESSPAIR::buildLayout()
         for (int column = 0; column < 4; ++column) {
             const int index = Grid[row][column];
             auto* card = new PairCard(this, index, TwRect(ColumnLefts[column], RowTops[row], CardWidth, CardHeight));
-            card->SetPlace(row * 4 + column + 1, PairsGame::CardCount); // "card 3 of 12", reading order
+            card->setPlace(row * 4 + column + 1, PairsGame::CardCount); // "card 3 of 12", reading order
             connect(card, &PairCard::Click, this, [this, index] { CardClick(index); });
             m_cards[index] = card;
         }

@@ -36,7 +36,7 @@ QAccessibleInterface* traceFactory(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallTraceAccessibility()
+void installTraceAccessibility()
 {
     static const bool installed = [] {
         QAccessible::installFactory(traceFactory);
@@ -45,7 +45,7 @@ void InstallTraceAccessibility()
     Q_UNUSED(installed);
 }
 
-void AnnounceTraceChange(TraceView* view)
+void announceTraceChange(TraceView* view)
 {
     if (!QAccessible::isActive() || !view)
         return;

@@ -8,6 +8,6 @@
 class TraceView;
 
 // Registers the interface with Qt's accessibility (once; later calls do nothing).
-void InstallTraceAccessibility();
+void installTraceAccessibility();
 // Tells assistive technology that the surface's name changed (a stroke was traced).
-void AnnounceTraceChange(TraceView* view);
+void announceTraceChange(TraceView* view);

@@ -116,11 +116,11 @@ TraceModel::Verdict TraceModel::Release(QPointF at)
     QList<QPointF> judged;
     if (!begun.isEmpty()) {
         judged = begun + line;
-        follow = Follows(judged, stroke, m_tolerances);
+        follow = follows(judged, stroke, m_tolerances);
     }
     if (follow == Follow::Off) {
         judged = line;
-        follow = Follows(judged, stroke, m_tolerances);
+        follow = follows(judged, stroke, m_tolerances);
     }
     if (follow != Follow::Off)
         m_lastLine = judged;
@@ -149,10 +149,10 @@ TraceModel::Verdict TraceModel::Trace(const QList<QPointF>& line)
 
 bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
 {
-    return Follows(line, stroke, tolerances) == Follow::Whole;
+    return follows(line, stroke, tolerances) == Follow::Whole;
 }
 
-TraceModel::Follow TraceModel::Follows(
+TraceModel::Follow TraceModel::follows(
     const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
 {
     if (line.isEmpty() || stroke.isEmpty())

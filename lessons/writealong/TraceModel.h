@@ -83,16 +83,16 @@ public:
     const QList<QPointF>& Ink() const { return m_ink; }
     // The pieces of the stroke drawn so far, joined, that the next piece may go on from (empty
     // when there are none).
-    const QList<QPointF>& Begun() const { return m_begun; }
+    const QList<QPointF>& begun() const { return m_begun; }
     // The line the last release judged: the pieces and the last one joined, or the last alone.
-    const QList<QPointF>& LastLine() const { return m_lastLine; }
+    const QList<QPointF>& lastLine() const { return m_lastLine; }
 
     // A whole line at once, as from press to release.
     Verdict Trace(const QList<QPointF>& line);
 
     // Whether `line` traces `stroke`, and how far.
     static bool Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
-    static Follow Follows(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
+    static Follow follows(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
 
 private:
     QList<StrokePath> m_strokes;

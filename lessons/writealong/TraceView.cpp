@@ -124,7 +124,7 @@ TraceView::TraceView(QWidget* parent)
     setFixedSize(int(LetterStrokes::ViewWidth), int(LetterStrokes::ViewHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
-    InstallTraceAccessibility();
+    installTraceAccessibility();
     m_fade->setObjectName(QStringLiteral("fade"));
     m_guide->setObjectName(QStringLiteral("guide"));
     m_guide->setStartValue(0.0);
@@ -169,7 +169,7 @@ bool TraceView::Fading() const
     return m_fade->state() != QAbstractAnimation::Stopped;
 }
 
-bool TraceView::Guiding() const
+bool TraceView::guiding() const
 {
     return m_guide->state() != QAbstractAnimation::Stopped;
 }
@@ -177,7 +177,7 @@ bool TraceView::Guiding() const
 void TraceView::guideNextStroke()
 {
     const int next = m_model.NextStroke();
-    if (Guiding() || !m_model.Ink().isEmpty() || next >= m_model.StrokeCount())
+    if (guiding() || !m_model.Ink().isEmpty() || next >= m_model.StrokeCount())
         return;
     double length = 0;
     const StrokePath& stroke = m_model.Strokes().at(next);
@@ -212,7 +212,7 @@ void TraceView::accept(const QList<QPointF>& line, TraceModel::Verdict verdict)
         break;
     }
     m_traced.append(line);
-    AnnounceTraceChange(this);
+    announceTraceChange(this);
     if (verdict == TraceModel::Verdict::Finished)
         emit Finished();
 }
@@ -237,7 +237,7 @@ void TraceView::focusOutEvent(QFocusEvent* event)
 
 void TraceView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_model.IsFinished() || Guiding())
+    if (event->button() != Qt::LeftButton || m_model.IsFinished() || guiding())
         return;
     m_model.Press(event->position());
     update();
@@ -256,7 +256,7 @@ void TraceView::mouseReleaseEvent(QMouseEvent* event)
     if (event->button() != Qt::LeftButton || m_model.Ink().isEmpty())
         return;
     const TraceModel::Verdict verdict = m_model.Release(event->position());
-    accept(m_model.LastLine(), verdict);
+    accept(m_model.lastLine(), verdict);
 }
 
 void TraceView::paintEvent(QPaintEvent*)
@@ -289,10 +289,10 @@ void TraceView::paintEvent(QPaintEvent*)
         fading.setAlphaF(float(1.0 - m_fade->currentValue().toDouble()));
         drawLine(painter, m_rejected, fading, InkWidth);
     }
-    drawLine(painter, m_model.Begun(), Pen, InkWidth);
+    drawLine(painter, m_model.begun(), Pen, InkWidth);
     if (!finished && next < m_model.StrokeCount()) {
         const StrokePath& stroke = m_model.Strokes().at(next);
-        if (Guiding()) {
+        if (guiding()) {
             double length = 0;
             for (qsizetype i = 1; i < stroke.size(); ++i)
                 length += QLineF(stroke.at(i - 1), stroke.at(i)).length();

@@ -62,7 +62,7 @@ public:
     // Draws the next stroke as the child watches and counts it traced (Enter, Space and the
     // accessibility press come here). Nothing while a stroke is being drawn or guided.
     void guideNextStroke();
-    bool Guiding() const;
+    bool guiding() const;
 
     // What a screen reader calls the surface: which stroke is next, of how many.
     QString spokenName() const;

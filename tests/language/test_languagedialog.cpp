@@ -208,7 +208,7 @@ private slots:
             auto* dialog = qobject_cast<frmLANGUAGE*>(QApplication::activeModalWidget());
             if (!dialog)
                 return;
-            seen = dialog->ChoicesLocked() == locked;
+            seen = dialog->choicesLocked() == locked;
             ClickOn(FindControl<picbtn>(dialog, other));
             ClickOn(FindControl<picbtn>(dialog, "btnpKOREAN"));
             ClickOn(FindControl<picbtn>(dialog, "btnpOK"));

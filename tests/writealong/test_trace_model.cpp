@@ -289,7 +289,7 @@ private slots:
         }
         QCOMPARE(verdict == TraceModel::Verdict::Accepted, traced);
         QCOMPARE(model.NextStroke(), traced ? 1 : 0);
-        QVERIFY(model.Begun().isEmpty() || !traced);
+        QVERIFY(model.begun().isEmpty() || !traced);
     }
 
     // A piece drawn well after one that was not: a fresh start at the stroke's start still
@@ -300,12 +300,12 @@ private slots:
         TraceModel model({ path });
         const QList<QPointF> half(path.cbegin(), path.cbegin() + path.size() / 2);
         QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
-        QCOMPARE(model.Begun().size(), half.size());
+        QCOMPARE(model.begun().size(), half.size());
         QCOMPARE(model.Trace(path), TraceModel::Verdict::Finished); // from the top again, whole
         model.Restart();
         QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
         QCOMPARE(model.Trace(scribble(half.last())), TraceModel::Verdict::Rejected);
-        QVERIFY(model.Begun().isEmpty());
+        QVERIFY(model.begun().isEmpty());
     }
 
     // The table of docs/tracing.md: synthetic children's traces of all 52 letters, and how many

@@ -343,7 +343,7 @@ private slots:
         const int count = trace->Model().StrokeCount();
         for (int k = 0; k < count; ++k) {
             QTest::keyClick(trace, Qt::Key_Return);
-            QVERIFY(trace->Guiding());
+            QVERIFY(trace->guiding());
             QTest::keyClick(trace, Qt::Key_Return); // while one is drawn, no second one starts
             QTRY_COMPARE_WITH_TIMEOUT(trace->Model().NextStroke(), k + 1, 20000);
             QCOMPARE(trace->TracedLines().size(), k + 1);
