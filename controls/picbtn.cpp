@@ -21,14 +21,14 @@ namespace {
 
 using Face = PicbtnModel::Face;
 
-constexpr int DefaultWidthPx = 144; // 2160 twips
-constexpr int DefaultHeightPx = 42; // 630 twips
-const QColor CaptionColor(0xC0, 0x00, 0x00);
-constexpr qreal CaptionPointSize = 12;
-constexpr qreal MinCaptionPointSize = 8;
+constexpr int kDefaultWidthPx = 144; // 2160 twips
+constexpr int kDefaultHeightPx = 42; // 630 twips
+const QColor kCaptionColor(0xC0, 0x00, 0x00);
+constexpr qreal kCaptionPointSize = 12;
+constexpr qreal kMinCaptionPointSize = 8;
 constexpr int kShrunkCaptionMargin = 5; // pixels each side
 
-qint16 ButtonBits(Qt::MouseButtons buttons)
+qint16 buttonBits(Qt::MouseButtons buttons)
 {
     qint16 bits = 0;
     if (buttons & Qt::LeftButton)
@@ -40,7 +40,7 @@ qint16 ButtonBits(Qt::MouseButtons buttons)
     return bits;
 }
 
-qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
+qint16 shiftBits(Qt::KeyboardModifiers modifiers)
 {
     qint16 bits = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -52,9 +52,9 @@ qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
     return bits;
 }
 
-PicbtnModel::Pointer PointerOf(qint16 button, const QMouseEvent* e)
+PicbtnModel::Pointer pointerOf(qint16 button, const QMouseEvent* e)
 {
-    return { button, ShiftBits(e->modifiers()), float(e->position().x()), float(e->position().y()) };
+    return { button, shiftBits(e->modifiers()), float(e->position().x()), float(e->position().y()) };
 }
 
 } // namespace
@@ -119,11 +119,11 @@ public:
     void FitCaptionFont()
     {
         QFont font = caption->font();
-        font.setPointSizeF(CaptionPointSize);
+        font.setPointSizeF(kCaptionPointSize);
         const QString text = caption->text();
         if (QFontMetrics(font).horizontalAdvance(text) > caption->width()) {
             const int room = caption->width() - 2 * kShrunkCaptionMargin;
-            while (font.pointSizeF() > MinCaptionPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
+            while (font.pointSizeF() > kMinCaptionPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
                 font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);
@@ -216,7 +216,7 @@ void FaceSurface::paintEvent(QPaintEvent*)
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
 {
-    m_owner->d->model.PointerMove(PointerOf(ButtonBits(e->buttons()), e));
+    m_owner->d->model.PointerMove(pointerOf(buttonBits(e->buttons()), e));
 }
 
 // The pointer left the face with no button held on it: this is the move that finds it outside.
@@ -228,7 +228,7 @@ void FaceSurface::leaveEvent(QEvent*)
     QPoint at = mapFromGlobal(QCursor::pos());
     if (rect().contains(at))
         at = QPoint(-1, -1);
-    model.PointerMove({ ButtonBits(QGuiApplication::mouseButtons()), ShiftBits(QGuiApplication::keyboardModifiers()),
+    model.PointerMove({ buttonBits(QGuiApplication::mouseButtons()), shiftBits(QGuiApplication::keyboardModifiers()),
         float(at.x()), float(at.y()) });
 }
 
@@ -236,7 +236,7 @@ void FaceSurface::mousePressEvent(QMouseEvent* e)
 {
     FocusRing::setShown(false);
     m_owner->d->leftPressed = e->button() == Qt::LeftButton;
-    m_owner->d->model.Press(PointerOf(ButtonBits(e->button()), e));
+    m_owner->d->model.Press(pointerOf(buttonBits(e->button()), e));
 }
 
 void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
@@ -245,7 +245,7 @@ void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
     const bool click = e->button() == Qt::LeftButton && d->leftPressed && rect().contains(e->position().toPoint());
     d->leftPressed = false;
     QPointer<picbtn> alive(m_owner);
-    d->model.Release(PointerOf(ButtonBits(e->button()), e));
+    d->model.Release(pointerOf(buttonBits(e->button()), e));
     if (click && alive)
         d->model.ClickStep();
 }
@@ -263,7 +263,7 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
 
 void FaceSurface::keyPressEvent(QKeyEvent* e)
 {
-    if (!FocusRing::pressByKey(e, [this, e] { m_owner->Press(ShiftBits(e->modifiers())); }))
+    if (!FocusRing::pressByKey(e, [this, e] { m_owner->Press(shiftBits(e->modifiers())); }))
         QWidget::keyPressEvent(e);
 }
 
@@ -290,7 +290,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     : QWidget(parent), d(new Private(this))
 {
     setObjectName(objectName);
-    setGeometry(layoutGeometry.isValid() ? layoutGeometry : QRect(0, 0, DefaultWidthPx, DefaultHeightPx));
+    setGeometry(layoutGeometry.isValid() ? layoutGeometry : QRect(0, 0, kDefaultWidthPx, kDefaultHeightPx));
 
     d->face = new FaceSurface(this, this);
     d->face->setGeometry(rect());
@@ -302,11 +302,11 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     d->caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->caption->setEnabled(false);
     QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(CaptionPointSize);
+    font.setPointSizeF(kCaptionPointSize);
     d->caption->setFont(font);
     QPalette palette = d->caption->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-        palette.setColor(group, QPalette::WindowText, CaptionColor);
+        palette.setColor(group, QPalette::WindowText, kCaptionColor);
     d->caption->setPalette(palette);
     d->caption->setGeometry(3, 9, 135, 22);
 

@@ -12,15 +12,15 @@
 namespace {
 
 // Lines and paths are compared point by point, with points no further apart than this.
-constexpr double Step = 2.0;
+constexpr double kStep = 2.0;
 // A stroke path longer than this is no letter's stroke (the longest is about 400 pixels).
-constexpr double LongestPath = 5000;
+constexpr double kLongestPath = 5000;
 // A line this many times the stroke's length (plus the slack below) is a scribble, whatever
 // its shape; it also bounds the work of judging it.
-constexpr double LongestLineRatio = 3.0;
-constexpr double LongestLineSlack = 200;
+constexpr double kLongestLineRatio = 3.0;
+constexpr double kLongestLineSlack = 200;
 // The line moves on at least this far (pixels) before the ink keeps another point.
-constexpr double InkSpacing = 1.0;
+constexpr double kInkSpacing = 1.0;
 
 double distance(QPointF a, QPointF b)
 {
@@ -45,13 +45,13 @@ std::optional<double> lengthUpTo(const QList<QPointF>& points, double limit)
     return length;
 }
 
-// The polyline with points added between its own, so that none are more than Step apart.
+// The polyline with points added between its own, so that none are more than kStep apart.
 QList<QPointF> evenlyFilled(const QList<QPointF>& points)
 {
     QList<QPointF> out { points.first() };
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF a = points.at(i - 1), b = points.at(i);
-        const int steps = std::max(1, int(std::ceil(distance(a, b) / Step)));
+        const int steps = std::max(1, int(std::ceil(distance(a, b) / kStep)));
         for (int k = 1; k <= steps; ++k)
             out.append(a + (b - a) * (double(k) / steps));
     }
@@ -88,9 +88,9 @@ void TraceModel::Press(QPointF at)
 
 void TraceModel::Move(QPointF to)
 {
-    if (!m_pressed || m_overflow || distance(m_ink.last(), to) < InkSpacing)
+    if (!m_pressed || m_overflow || distance(m_ink.last(), to) < kInkSpacing)
         return;
-    if (m_ink.size() >= MaxInkPoints) {
+    if (m_ink.size() >= kMaxInkPoints) {
         m_overflow = true;
         return;
     }
@@ -108,7 +108,7 @@ TraceModel::Verdict TraceModel::Release(QPointF at)
     m_pressed = false;
     m_overflow = false;
     m_lastLine = begun + line;
-    if (overflow || begun.size() + line.size() > MaxInkPoints)
+    if (overflow || begun.size() + line.size() > kMaxInkPoints)
         return Verdict::Rejected;
     const StrokePath& stroke = m_strokes.at(m_next);
     // The line goes on from the kept pieces; failing that, it may be a fresh start on its own.
@@ -157,7 +157,7 @@ TraceModel::Follow TraceModel::follows(
 {
     if (line.isEmpty() || stroke.isEmpty())
         return Follow::Off;
-    const std::optional<double> pathLength = lengthUpTo(stroke, LongestPath);
+    const std::optional<double> pathLength = lengthUpTo(stroke, kLongestPath);
     if (!pathLength)
         return Follow::Off;
     if (*pathLength <= 0) // a dot: all or nothing
@@ -166,7 +166,7 @@ TraceModel::Follow TraceModel::follows(
             ? Follow::Whole
             : Follow::Off;
     if (!within(line.first(), stroke.first(), tolerances.startRadius)
-        || !lengthUpTo(line, LongestLineRatio * *pathLength + LongestLineSlack))
+        || !lengthUpTo(line, kLongestLineRatio * *pathLength + kLongestLineSlack))
         return Follow::Off;
 
     // Walk the line and the path together, each only forward: the line traces the path when

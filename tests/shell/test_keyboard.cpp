@@ -76,12 +76,12 @@ class TestKeyboard : public QObject {
     ChildForm* open(FormId id)
     {
         Random::Seed(7);
-        m_frame->ShowChild(id);
+        m_frame->showForm(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_sound->played.clear();
-        return m_frame->CurrentChild();
+        return m_frame->currentForm();
     }
-    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->CurrentChild(), name); }
+    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->currentForm(), name); }
 
 private slots:
     void initTestCase() { InitialiseSharedState(); }
@@ -125,15 +125,15 @@ private slots:
         const QStringList opened = snapshot(open(form));
         ClickOn(button(tile));
         const QStringList clickSounds = m_sound->played;
-        const QStringList clickState = snapshot(m_frame->CurrentChild());
+        const QStringList clickState = snapshot(m_frame->currentForm());
         QVERIFY(clickState != opened);
         for (int k : { int(Qt::Key_Return), int(Qt::Key_Space), letterKey }) {
             open(form);
             picbtn* target = button(tile);
             target->FaceWidget()->setFocus();
-            key(k == letterKey ? m_frame->CurrentChild() : target->FaceWidget(), k);
+            key(k == letterKey ? m_frame->currentForm() : target->FaceWidget(), k);
             QCOMPARE(m_sound->played, clickSounds);
-            QCOMPARE(snapshot(m_frame->CurrentChild()), clickState);
+            QCOMPARE(snapshot(m_frame->currentForm()), clickState);
         }
     }
 
@@ -176,7 +176,7 @@ private slots:
         SubjectKey = "ANIMALS";
         ChildForm* shown = open(form);
         key(shown, Qt::Key_Escape);
-        QCOMPARE(m_frame->CurrentChild()->objectName(), after);
+        QCOMPARE(m_frame->currentForm()->objectName(), after);
         QCOMPARE(m_programEnds, 0);
     }
     // On the main menu Escape does nothing, however often a child presses it: from a lesson, two
@@ -187,12 +187,12 @@ private slots:
         ChildForm* alphabet = open(FormId::Alphabet);
         key(alphabet, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        ChildForm* menu = m_frame->CurrentChild();
+        ChildForm* menu = m_frame->currentForm();
         QCOMPARE(menu->objectName(), QString("frmMAINMENU"));
         for (int i = 0; i < 3; ++i)
             key(menu, Qt::Key_Escape);
         QCOMPARE(m_programEnds, 0);
-        QCOMPARE(m_frame->CurrentChild(), menu);
+        QCOMPARE(m_frame->currentForm(), menu);
         focusTaker(button("btnpCLOSEPROGRAM"))->setFocus();
         key(focusTaker(button("btnpCLOSEPROGRAM")), Qt::Key_Return);
         QCOMPARE(m_programEnds, 1);
@@ -385,7 +385,7 @@ private slots:
         m_frame = StartTestFrame();
         SetSoundsMuted(false);
         key(open(FormId::MainMenu), Qt::Key_M);
-        key(m_frame->CurrentChild(), Qt::Key_M);
+        key(m_frame->currentForm(), Qt::Key_M);
         QVERIFY(!SoundsMuted()); // the next run's frame lets M switch again
     }
 
@@ -458,8 +458,8 @@ private slots:
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
         // The press runs once the call has returned, so a dialog it opens never holds the caller.
-        QTRY_COMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSALPH"));
-        ChildForm* alphabet = m_frame->CurrentChild();
+        QTRY_COMPARE(m_frame->currentForm()->objectName(), QString("frmLESSALPH"));
+        ChildForm* alphabet = m_frame->currentForm();
         QCOMPARE(
             QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
         QCOMPARE(FindControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));

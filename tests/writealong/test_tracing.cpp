@@ -77,8 +77,8 @@ private:
 
     frmLESSWRIT* open()
     {
-        m_frame->ShowChild(FormId::WriteAlong);
-        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         m_sound->played.clear();
         return form;
     }
@@ -184,16 +184,16 @@ private slots:
         const QList<StrokePath> strokes = StrokesOf(capital ? 'A' : 'a');
         QCOMPARE(trace->Model().Strokes(), strokes);
         QImage shown = trace->grab().toImage();
-        QVERIFY(colourAround(shown, strokes.first().first(), TraceView::StartDot, 5));
-        QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::Pen, 8));
+        QVERIFY(colourAround(shown, strokes.first().first(), TraceView::kStartDot, 5));
+        QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::kPen, 8));
 
         const StrokePath& first = strokes.first();
         const QList<QPointF> half = first.mid(0, first.size() / 2);
         DrawLine(trace, half, true);
         shown = trace->grab().toImage();
-        QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::Pen));
+        QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::kPen));
         if (QLineF(first.first(), first.last()).length() > 20)
-            QVERIFY(!colourAround(shown, first.last(), TraceView::Pen, 3));
+            QVERIFY(!colourAround(shown, first.last(), TraceView::kPen, 3));
         QTest::mouseRelease(trace->window()->windowHandle(), Qt::LeftButton, {}, InWindow(trace, half.last()));
         QCOMPARE(trace->Model().NextStroke(), 0); // half a stroke is not the stroke
         QVERIFY(m_sound->played.isEmpty());
@@ -222,7 +222,7 @@ private slots:
         QVERIFY(strokes.size() >= 2);
         for (int k = 0; k < strokes.size(); ++k) {
             QCOMPARE(trace->Model().NextStroke(), k);
-            QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::StartDot, 5));
+            QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::kStartDot, 5));
             QVERIFY(m_sound->played.isEmpty());
             DrawLine(trace, strokes.at(k));
             QCOMPARE(trace->TracedLines().size(), k + 1);
@@ -232,8 +232,8 @@ private slots:
         QVERIFY(trace->StarShown());
         const QImage shown = trace->grab().toImage();
         for (const StrokePath& stroke : strokes)
-            QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::Traced, 1));
-        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::Star, 2));
+            QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::kTraced, 1));
+        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::kStar, 2));
         // Finished: further lines change nothing and say nothing.
         DrawLine(trace, strokes.first());
         QCOMPARE(m_sound->played.size(), 2);
@@ -265,26 +265,26 @@ private slots:
         auto* fade = trace->findChild<QVariantAnimation*>("fade");
         QVERIFY(fade);
         fade->pause();
-        fade->setCurrentTime(TraceView::FadeMs / 2);
+        fade->setCurrentTime(TraceView::kFadeMs / 2);
         const QImage halfway = trace->grab().toImage();
         const QPointF middle = strokes.at(0).at(strokes.at(0).size() / 2);
         const QPointF drawn = wrong.at(wrong.size() / 3);
         if (!backwards)
-            QVERIFY(colourAround(halfway, middle, TraceView::Pulse, 1));
+            QVERIFY(colourAround(halfway, middle, TraceView::kPulse, 1));
         const QColor fading = halfway.pixelColor(drawn.toPoint());
-        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::Pen, 24));
+        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::kPen, 24));
         // A green ring round the start dot, at its widest: where to start again.
         const QPointF start = strokes.at(0).first();
-        const double ring = TraceView::DotRadius + 2 + 7;
+        const double ring = TraceView::kDotRadius + 2 + 7;
         int ringSeen = 0;
         for (QPointF d : { QPointF(ring, 0), QPointF(-ring, 0), QPointF(0, ring), QPointF(0, -ring) })
-            ringSeen += colourAround(halfway, start + d, TraceView::StartDot, 1) ? 1 : 0;
+            ringSeen += colourAround(halfway, start + d, TraceView::kStartDot, 1) ? 1 : 0;
         QVERIFY2(ringSeen >= 2, qPrintable(QString::number(ringSeen)));
         fade->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
         const QImage shown = trace->grab().toImage();
-        QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::Pen));
-        QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::StartDot, 5));
+        QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::kPen));
+        QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::kStartDot, 5));
         QCOMPARE(m_sound->played, QStringList { "AUDIO/POP" });
         // The right stroke is still taken afterwards.
         DrawLine(trace, strokes.at(0));
@@ -304,11 +304,11 @@ private slots:
         QCOMPARE(trace->Model().NextStroke(), 0);
         QVERIFY(!trace->Fading());
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::Pen, 1));
+        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kPen, 1));
         DrawLine(trace, QList<QPointF> { stroke.at(half) + QPointF(4, 3) } + QList<QPointF>(stroke.cbegin() + half, stroke.cend()));
         QCOMPARE(trace->Model().NextStroke(), 1);
         QCOMPARE(trace->TracedLines().size(), 1);
-        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::Traced, 1));
+        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kTraced, 1));
     }
 
     // While the child traces, the prompt says how; the play button brings the designed prompt
@@ -472,8 +472,8 @@ private slots:
             ResourceStore::SetOverride("STROKES", "LETTERS", std::nullopt);
         else
             ResourceStore::SetOverride("STROKES", "LETTERS", paths);
-        m_frame->ShowChild(FormId::WriteAlong);
-        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         QVERIFY(form);
         QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
         QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalA);
