@@ -13,13 +13,14 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // One press of a mouse button or a key, as every delivery of it shows it: the window's, the
 // widget's, a parent's when the widget leaves it.
 struct Press {
-    QEvent::Type type = QEvent::None;
+    QEvent::Type type = QEvent::None; // None: a press that is no input event (each one unequal)
     int code = 0; // the button or the key
     quint64 timestamp = 0;
     QPointF global;
@@ -49,6 +50,18 @@ QList<Run>& runs()
     return list;
 }
 
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+// What waits for the nesting to return to zero.
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> list;
+    return list;
+}
+
 int runsInCurrentLoop()
 {
     const int level = QThread::currentThread()->loopLevel();
@@ -63,6 +76,27 @@ Run* innermostRunHere()
     if (runs().isEmpty() || runs().last().loopLevel != QThread::currentThread()->loopLevel())
         return nullptr;
     return &runs().last();
+}
+
+bool tooDeep()
+{
+    return runsInCurrentLoop() > MaxSoundEventRunsTakingInput;
+}
+
+// Whether a click or key press is handled: not too deep, and, inside a sound, the one press that
+// sound's event run lets through (wherever it is delivered). Presses queued while a sound played
+// would otherwise be handled one after another in that one run, each with sounds of its own.
+bool takesPressNow(const Press& press)
+{
+    if (tooDeep())
+        return false;
+    Run* run = innermostRunHere();
+    if (!run)
+        return true;
+    if (run->taken)
+        return press.type != QEvent::None && *run->taken == press;
+    run->taken = press;
+    return true;
 }
 
 // Drops input that would nest one more handler; the release of a dropped press, and of a
@@ -107,25 +141,7 @@ protected:
     }
 
 private:
-    static bool tooDeep() { return runsInCurrentLoop() > MaxSoundEventRunsTakingInput; }
-
-    // Whether a click or key press is handled: not too deep, and, inside a sound, the one press
-    // that sound's event run lets through (wherever it is delivered). Presses queued while a
-    // sound played would otherwise be handled one after another in that one run, each with
-    // sounds of its own.
-    static bool takesPress(QEvent* event)
-    {
-        if (tooDeep())
-            return false;
-        Run* run = innermostRunHere();
-        if (!run)
-            return true;
-        const Press press = pressOf(event);
-        if (run->taken)
-            return *run->taken == press;
-        run->taken = press;
-        return true;
-    }
+    static bool takesPress(QEvent* event) { return takesPressNow(pressOf(event)); }
 
     Qt::MouseButtons m_droppedButtons;
     QSet<int> m_droppedKeys;
@@ -151,6 +167,27 @@ SoundEventRun::SoundEventRun()
 SoundEventRun::~SoundEventRun()
 {
     runs().removeLast();
+    if (!runs().isEmpty())
+        return;
+    // Back at zero: what waited runs now. Whatever it starts may wait again.
+    const QList<Waiting> due = std::exchange(waiting(), {});
+    for (const Waiting& item : due)
+        if (item.context)
+            item.then();
+}
+
+void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then)
+{
+    if (runs().isEmpty()) {
+        then();
+        return;
+    }
+    waiting().append({ context, std::move(then) });
+}
+
+bool TakeNonInputPress()
+{
+    return takesPressNow(Press {});
 }
 
 int SoundNestingDepth()

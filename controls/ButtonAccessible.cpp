@@ -4,6 +4,8 @@
 
 #include <QWidget>
 
+#include "content/SoundNesting.h"
+
 ButtonAccessible::ButtonAccessible(QWidget* widget, QWidget* control, QWidget* focusTaker)
     : QAccessibleWidget(widget, QAccessible::Button), m_control(control), m_focusTaker(focusTaker)
 {
@@ -39,8 +41,12 @@ void ButtonAccessible::doAction(const QString& action)
 {
     if (!pressable())
         return;
-    if (action == pressAction())
-        press();
+    // A screen reader's press is no input event: it is counted as a click against the bound on
+    // nesting inside sounds, so it cannot nest handlers where a click could not.
+    if (action == pressAction()) {
+        if (TakeNonInputPress())
+            press();
+    }
     else if (action == setFocusAction())
         m_focusTaker->setFocus(Qt::OtherFocusReason);
 }

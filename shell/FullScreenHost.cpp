@@ -8,13 +8,13 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
+#include "content/SoundNesting.h"
+#include "controls/FormKit.h"
 #include "controls/frmTOOLTIP.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
@@ -22,10 +22,35 @@
 namespace {
 
 QPointer<FullScreenHost> g_host;
+// The frame a switch was asked for and not yet made (none when no request waits), and whether
+// the requests so far still ask for one (two F11 presses take each other back).
+QPointer<mdiPROGMAIN> g_requestFor;
+bool g_switchWanted = false;
+// A host that is delivering an event is asked again this much later.
+constexpr int kBusyRetryMs = 20;
 
 const QSize kDesign(mdiPROGMAIN::ClientWidth, mdiPROGMAIN::ClientHeight);
 
 } // namespace
+
+// The frame's proxy. Qt embeds a dialog that a form of the frame opens as a child proxy of it;
+// the host watches those children to make each dialog a modal panel, with no event filter on
+// the whole application.
+class FullScreenHost::FrameProxy : public QGraphicsProxyWidget {
+public:
+    explicit FrameProxy(FullScreenHost* host) : m_host(host) { }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemChildAddedChange && m_host)
+            m_host->watchDialog(value.value<QGraphicsItem*>());
+        return QGraphicsProxyWidget::itemChange(change, value);
+    }
+
+private:
+    QPointer<FullScreenHost> m_host;
+};
 
 qreal FullScreenHost::ScaleFor(const QSize& screen, const QSize& design)
 {
@@ -52,7 +77,10 @@ void FullScreenHost::Leave()
     if (!g_host)
         return;
     frmTOOLTIP::DestroyTip();
-    delete g_host;
+    FullScreenHost* host = g_host;
+    g_host = nullptr;
+    host->detach();
+    host->deleteLater();
 }
 
 void FullScreenHost::Toggle(mdiPROGMAIN* frame)
@@ -64,6 +92,48 @@ void FullScreenHost::Toggle(mdiPROGMAIN* frame)
     Leave();
     if (frame)
         frame->ShowAsWindow();
+}
+
+void FullScreenHost::RequestToggle(mdiPROGMAIN* frame)
+{
+    if (!frame)
+        return;
+    if (g_requestFor == frame) {
+        g_switchWanted = !g_switchWanted;
+        return;
+    }
+    g_requestFor = frame;
+    g_switchWanted = true;
+    scheduleSwitch(frame);
+}
+
+void FullScreenHost::scheduleSwitch(const QPointer<mdiPROGMAIN>& frame)
+{
+    // The key (or the click) that asked may be delivered inside a sound's event run, through the
+    // very view or window that the switch replaces: wait for the nesting to return to zero, then
+    // leave the handlers' stack through the event loop.
+    WhenSoundEventRunsEnd(frame, [frame] {
+        QMetaObject::invokeMethod(frame, [frame] { runRequestedSwitch(frame); }, Qt::QueuedConnection);
+    });
+}
+
+void FullScreenHost::runRequestedSwitch(const QPointer<mdiPROGMAIN>& frame)
+{
+    if (!frame || g_requestFor != frame)
+        return;
+    if (SoundNestingDepth() > 0) {
+        scheduleSwitch(frame);
+        return;
+    }
+    if (g_host && g_host->delivering()) {
+        QTimer::singleShot(kBusyRetryMs, frame, [frame] { runRequestedSwitch(frame); });
+        return;
+    }
+    const bool wanted = g_switchWanted;
+    g_requestFor = nullptr;
+    g_switchWanted = false;
+    if (wanted && !OpenDialog() && !frame->IsClosing())
+        Toggle(frame);
 }
 
 FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
@@ -83,30 +153,47 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
     frame->hide();
-    m_proxy = scene->addWidget(frame);
+    m_proxy = new FrameProxy(this);
+    m_proxy->setWidget(frame);
+    scene->addItem(m_proxy);
     frame->show();
     frame->installEventFilter(this); // a new form may bring a new background colour
-    qApp->installEventFilter(this); // dialogs that open on the frame
 
     QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
     if (screen)
         setGeometry(screen->geometry());
     showFullScreen();
-    Fit();
+    fit();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     m_proxy->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-FullScreenHost::~FullScreenHost()
+void FullScreenHost::detach()
 {
-    qApp->removeEventFilter(this);
     frmTOOLTIP::SetScale(1);
     if (m_frame) {
         m_frame->removeEventFilter(this);
         m_frame->hide();
         m_proxy->setWidget(nullptr); // the frame is a window of its own again
     }
+    hide();
+}
+
+bool FullScreenHost::event(QEvent* event)
+{
+    ++m_delivering;
+    const bool handled = QGraphicsView::event(event);
+    --m_delivering;
+    return handled;
+}
+
+bool FullScreenHost::viewportEvent(QEvent* event)
+{
+    ++m_delivering;
+    const bool handled = QGraphicsView::viewportEvent(event);
+    --m_delivering;
+    return handled;
 }
 
 QPointF FullScreenHost::FrameOrigin() const
@@ -114,7 +201,7 @@ QPointF FullScreenHost::FrameOrigin() const
     return m_proxy->pos();
 }
 
-void FullScreenHost::Fit()
+void FullScreenHost::fit()
 {
     const QSize area = viewport()->size();
     m_scale = ScaleFor(area, kDesign);
@@ -130,7 +217,7 @@ void FullScreenHost::Fit()
 void FullScreenHost::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    Fit();
+    fit();
 }
 
 // The window manager's close request (and Alt+F4) closes the frame, which ends the program;
@@ -166,7 +253,7 @@ void FullScreenHost::drawBackground(QPainter* painter, const QRectF& rect)
     painter->fillRect(rect, SurroundColour());
 }
 
-bool FullScreenHost::BlockedByDialog(const QPoint& pos) const
+bool FullScreenHost::blockedByDialog(const QPoint& pos) const
 {
     if (m_dialogs.isEmpty() || !m_dialogs.last())
         return false;
@@ -178,7 +265,7 @@ bool FullScreenHost::BlockedByDialog(const QPoint& pos) const
 // from it), as a window system does with a modal window.
 void FullScreenHost::mousePressEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint())) {
+    if (blockedByDialog(event->position().toPoint())) {
         event->accept();
         return;
     }
@@ -187,7 +274,7 @@ void FullScreenHost::mousePressEvent(QMouseEvent* event)
 
 void FullScreenHost::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint()) && !scene()->mouseGrabberItem()) {
+    if (blockedByDialog(event->position().toPoint()) && !scene()->mouseGrabberItem()) {
         event->accept();
         return;
     }
@@ -196,7 +283,7 @@ void FullScreenHost::mouseReleaseEvent(QMouseEvent* event)
 
 void FullScreenHost::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint())) {
+    if (blockedByDialog(event->position().toPoint())) {
         event->accept();
         return;
     }
@@ -205,11 +292,11 @@ void FullScreenHost::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FullScreenHost::keyPressEvent(QKeyEvent* event)
 {
-    FocusTopPanel();
+    focusTopPanel();
     QGraphicsView::keyPressEvent(event);
 }
 
-void FullScreenHost::FocusTopPanel()
+void FullScreenHost::focusTopPanel()
 {
     QGraphicsProxyWidget* top = m_dialogs.isEmpty() ? nullptr : m_dialogs.last().data();
     QGraphicsItem* wanted = top ? top : m_proxy;
@@ -221,7 +308,7 @@ void FullScreenHost::FocusTopPanel()
     wanted->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void FullScreenHost::CentreDialog(QGraphicsProxyWidget* dialog) const
+void FullScreenHost::centreDialog(QGraphicsProxyWidget* dialog) const
 {
     if (!dialog)
         return;
@@ -233,7 +320,7 @@ void FullScreenHost::CentreDialog(QGraphicsProxyWidget* dialog) const
     dialog->setPos(place);
 }
 
-void FullScreenHost::DialogShown(QGraphicsProxyWidget* dialog)
+void FullScreenHost::dialogShown(QGraphicsProxyWidget* dialog)
 {
     m_dialogs.removeAll(dialog);
     m_dialogs << dialog;
@@ -247,67 +334,35 @@ void FullScreenHost::DialogShown(QGraphicsProxyWidget* dialog)
         shadow->setBrush(QColor(0x1A, 0x2A, 0x5A, 90));
     }
     dialog->setPanelModality(QGraphicsItem::SceneModal);
-    CentreDialog(dialog);
-    FocusTopPanel();
+    centreDialog(dialog);
+    focusTopPanel();
     // Qt places a newly embedded window once more after its show event.
     QPointer<QGraphicsProxyWidget> later(dialog);
     QTimer::singleShot(0, this, [this, later] {
         if (later && later->isVisible()) {
-            CentreDialog(later);
-            FocusTopPanel();
+            centreDialog(later);
+            focusTopPanel();
         }
     });
 }
 
-void FullScreenHost::DialogHidden(QGraphicsProxyWidget* dialog)
+void FullScreenHost::dialogHidden(QGraphicsProxyWidget* dialog)
 {
     m_dialogs.removeAll(dialog);
     m_dialogs.removeAll(nullptr);
     if (m_dialogs.isEmpty())
         scene()->setActivePanel(nullptr);
-    FocusTopPanel();
+    focusTopPanel();
 }
 
-bool FullScreenHost::InHost(const QWidget* widget) const
+void FullScreenHost::watchDialog(QGraphicsItem* item)
 {
-    const QGraphicsProxyWidget* proxy = widget ? widget->window()->graphicsProxyWidget() : nullptr;
-    return proxy && proxy->scene() == scene();
-}
-
-// A label that stretches its picture (a photo in a dialog, on a card) would enlarge the copy it
-// made at its own size; drawn full screen it gets its picture again, made from the full
-// resolution at the size it is drawn. The label first paints itself as usual: its frame, and its
-// own enlarged copy of the picture, which the sharp one then covers.
-bool FullScreenHost::PaintScaledPicture(QLabel* label, QEvent* event)
-{
-    static_cast<QObject*>(label)->event(event);
-    const QPixmap picture = label->pixmap();
-    const QRect area = label->contentsRect();
-    QPainter painter(label);
-    const qreal scale = painter.deviceTransform().m11();
-    const QSize drawn = (QSizeF(area.size()) * scale).toSize();
-    if (drawn.isEmpty())
-        return true;
-    const QString key =
-        QStringLiteral("fullscreen/%1/%2x%3").arg(picture.cacheKey()).arg(drawn.width()).arg(drawn.height());
-    QPixmap sharp;
-    if (!QPixmapCache::find(key, &sharp)) {
-        sharp = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, sharp);
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(area), sharp, QRectF(sharp.rect()));
-    return true;
+    if (QGraphicsObject* object = item ? item->toGraphicsObject() : nullptr)
+        object->installEventFilter(this);
 }
 
 bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint) {
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (label && label->hasScaledContents() && !label->pixmap().isNull() && InHost(label))
-            return PaintScaledPicture(label, event);
-        return false;
-    }
     if (watched == m_frame) {
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
             viewport()->update();
@@ -315,13 +370,12 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    QGraphicsProxyWidget* proxy = dialog ? dialog->graphicsProxyWidget() : nullptr;
-    if (!proxy || proxy->scene() != scene())
+    auto* proxy = qobject_cast<QGraphicsProxyWidget*>(watched);
+    if (!proxy || !qobject_cast<QDialog*>(proxy->widget()))
         return false;
     if (event->type() == QEvent::Show)
-        DialogShown(proxy);
+        dialogShown(proxy);
     else
-        DialogHidden(proxy);
+        dialogHidden(proxy);
     return false;
 }

@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "content/Sounds.h"
+#include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "lessons/pairs/PairCard.h"
@@ -125,16 +126,6 @@ void focusControl(QWidget* control)
     focusTaker(control)->setFocus(Qt::TabFocusReason);
 }
 
-// The first dialog that is open, or none. A dialog inside the full-screen host is not a window
-// of its own, so not "modal" to Qt; this finds it too.
-QWidget* visibleDialog()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(window) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
 KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(frame)
@@ -146,7 +137,7 @@ QWidget* KeyboardControl::Context() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* dialog = visibleDialog())
+    if (QWidget* dialog = OpenDialog())
         return dialog;
     return m_frame ? m_frame->CurrentChild() : nullptr;
 }
@@ -187,8 +178,8 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
         return true;
     }
     if (k == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !visibleDialog())
-            FullScreenHost::Toggle(m_frame);
+        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !OpenDialog())
+            FullScreenHost::RequestToggle(m_frame);
         return true;
     }
     if (k == Qt::Key_M && mods == Qt::ControlModifier) {

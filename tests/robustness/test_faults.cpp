@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -46,8 +47,9 @@ namespace {
 const QList<FormId> Forms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
     FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong };
 constexpr int EventsPerForm = 40;
-// A sound that cannot be played returns within this; one that played would last 0.2 s or more.
-constexpr qint64 SilenceMs = 150;
+// Silence is told from a sound that played by what happened: the device was never opened. A
+// silent call takes a few milliseconds; only a hang takes this long, whatever the load.
+constexpr qint64 kHangMs = 20000;
 
 enum class Damage { Missing, Truncated, Random };
 
@@ -99,11 +101,15 @@ public:
             return;
         QElapsedTimer clock;
         clock.start();
+        const int openings = SdlSoundOutput::DeviceOpenings();
         m_device.play(type, name, wav);
         ++played;
+        if (SdlSoundOutput::DeviceOpenings() != openings)
+            ++sounded;
         longestMs = qMax(longestMs, clock.elapsed());
     }
     int played = 0;
+    int sounded = 0; // calls that opened the device
     qint64 longestMs = 0;
 
 private:
@@ -137,12 +143,14 @@ public:
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
         deepest = qMax(deepest, SoundNestingDepth());
+        ++plays[type + QLatin1Char('/') + name];
         if (SoundNestingDepth() <= SilentPastDepth)
             m_device.play(type, name, wav);
         lastEnd.start();
     }
     static constexpr int SilentPastDepth = 12;
     int deepest = 0;
+    QMap<QString, int> plays; // how often each sound was asked for
     QElapsedTimer lastEnd;
 
 private:
@@ -295,7 +303,8 @@ private slots:
         auto* sounds = new DamagedSoundCheck(type);
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         PlayEverything([&] { DamageType(type, Damage(damage)); });
-        QVERIFY2(sounds->longestMs < SilenceMs,
+        QVERIFY2(sounds->sounded == 0, qPrintable(QStringLiteral("%1 damaged sounds played").arg(sounds->sounded)));
+        QVERIFY2(sounds->longestMs < kHangMs,
             qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
     }
 
@@ -433,8 +442,11 @@ private slots:
         hammer.stop();
         const qint64 talkingAfterMs =
             probe->lastEnd.isValid() ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed()) : 0;
-        qInfo("%d clicks: deepest nesting %d, speech for %lld ms after the last click", queued, probe->deepest,
-            static_cast<long long>(talkingAfterMs));
+        // Each handled click says the letter: with one press per sound event run, most of the
+        // clicks queued during a sound are dropped; handled one after another, nearly all would be.
+        const int handled = probe->plays.value(QStringLiteral("LETTERS/D"));
+        qInfo("%d clicks: %d handled, deepest nesting %d, speech for %lld ms after the last click", queued, handled,
+            probe->deepest, static_cast<long long>(talkingAfterMs));
         Monkey::EndSession(frame);
         mdiPROGMAIN::SetProgramEnd(nullptr);
         QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
@@ -464,7 +476,7 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(STALLED_DEVICE_PROBE), {});
-        const bool ended = probe.waitForFinished(30000);
+        const bool ended = probe.waitForFinished(120000);
         if (!ended)
             probe.kill();
         probe.waitForFinished();
@@ -474,9 +486,14 @@ private slots:
         QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it wrote: ") + output));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
-        QVERIFY2(output.startsWith(QStringLiteral("played ")), qPrintable(output));
+        const QStringList words = output.trimmed().split(QLatin1Char(' '));
+        QVERIFY2(words.size() == 4 && words[0] == QLatin1String("played"), qPrintable(output));
         qInfo("%s", qPrintable(output.trimmed()));
-        QVERIFY2(output.mid(7).trimmed().toLongLong() < 10000, qPrintable(output));
+        // The wait is bounded by a few seconds; a hang would never end, so the limit is generous.
+        QVERIFY2(words[1].toLongLong() < 20000, qPrintable(output));
+        // While the open blocks, the window's events go on (a timer kept firing).
+        if (!readerOpen)
+            QVERIFY2(words[3].toInt() > 0, qPrintable(output));
     }
 
     // A settings path that is a FIFO or a device: the program starts at once with the defaults
@@ -557,7 +574,8 @@ private slots:
         qInfo("%d sounds, the longest %lld ms, the whole run %lld ms", sounds->played,
             static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
         QVERIFY(sounds->played > 0);
-        QVERIFY2(sounds->longestMs < SilenceMs, qPrintable(QString::number(sounds->longestMs)));
+        QCOMPARE(sounds->sounded, 0);
+        QVERIFY2(sounds->longestMs < kHangMs, qPrintable(QString::number(sounds->longestMs)));
     }
 };
 
