@@ -52,6 +52,7 @@ enum class TextId : qint32 {
     EnglishHelp,
     PlayAnimationTip,
     YourTurn,
+    SaveFailed,
 };
 
 // The text at `position` in the language of the stored HELP setting (read on every call; a

@@ -13,7 +13,7 @@ struct CatalogueEntry {
 };
 
 // A text's position is the key the program asks for it by.
-inline constexpr std::array<CatalogueEntry, 45> kCatalogue { {
+inline constexpr std::array<CatalogueEntry, 46> kCatalogue { {
     { "Click a subject from below that you want to see", "원하시는 주제를 선택해주세요" },
     { "Animals", "동물" },
     { "Colors", "색깔" },
@@ -59,4 +59,6 @@ inline constexpr std::array<CatalogueEntry, 45> kCatalogue { {
     { "English help", "영어 도움말" },
     { "Click to play animation", "시작" },
     { "Your turn", "직접 써 봐요" },
+    { "Your choice could not be saved; it holds until Pellaro is closed.",
+        "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요." },
 } };

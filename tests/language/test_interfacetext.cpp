@@ -78,18 +78,20 @@ private slots:
         QCOMPARE(clsLIBTEXT().StringPiece(text, separator, number), expected);
     }
 
-    void catalogueListsHave45EntriesInBothLanguages()
+    void catalogueListsHave46EntriesInBothLanguages()
     {
         const QStringList english = TextCatalogue->LanguageEnglish().split('|');
         const QStringList korean = TextCatalogue->LanguageKorean().split('|');
-        QCOMPARE(english.size(), 45);
-        QCOMPARE(korean.size(), 45);
+        QCOMPARE(english.size(), 46);
+        QCOMPARE(korean.size(), 46);
         QCOMPARE(english.first(), QString("Click a subject from below that you want to see"));
         QCOMPARE(english.at(43), QString("Click to play animation"));
-        QCOMPARE(english.last(), QString("Your turn"));
+        QCOMPARE(english.at(44), QString("Your turn"));
+        QCOMPARE(english.last(), QString("Your choice could not be saved; it holds until Pellaro is closed."));
         QCOMPARE(korean.first(), QString("원하시는 주제를 선택해주세요"));
         QCOMPARE(korean.at(43), QString("시작"));
-        QCOMPARE(korean.last(), QString("직접 써 봐요"));
+        QCOMPARE(korean.at(44), QString("직접 써 봐요"));
+        QCOMPARE(korean.last(), QString("선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요."));
         for (const QString& text : english + korean)
             QVERIFY2(!text.isEmpty(), "no empty catalogue text");
         QCOMPARE(TextCatalogue->strLANG(), korean.join('|')); // the last list built is kept
@@ -124,7 +126,9 @@ private slots:
                                               << "시작";
         QTest::newRow("Your turn, added at the end") << 45 << "Your turn"
                                                      << "직접 써 봐요";
-        QTest::newRow("position 46") << 46 << "0"
+        QTest::newRow("a save that failed, id 46") << 46 << "Your choice could not be saved; it holds until Pellaro is closed."
+                                                   << "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요.";
+        QTest::newRow("position 47") << 47 << "0"
                                      << "0";
     }
     void lookupByPosition()

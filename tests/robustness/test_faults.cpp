@@ -393,11 +393,15 @@ private slots:
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpAMERICAN")));
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpKOREAN")));
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpOK")));
+                // The save failed: the dialog stays open and says so; Close keeps the choice.
+                QLabel* notice = dialog->findChild<QLabel*>(QStringLiteral("lblSAVEFAILED"));
+                QVERIFY(dialog->isVisible() && notice && notice->isVisible());
+                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpCANCEL")));
             });
             RunLanguageDialog(frame);
         }
         QCOMPARE(FileBytes(path), before);
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".broken")));
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
         mdiPROGMAIN::SetProgramEnd([](int) {});

@@ -84,7 +84,7 @@ private slots:
                                .arg(kill)
                                .arg(found)
                                .arg(reported)));
-            QVERIFY(!QFile::exists(path + QStringLiteral(".broken")));
+            QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
             if (found < SettingsSteps::FillerCount)
                 ++killsInsideFillers;
             step = found;
