@@ -147,13 +147,17 @@ private:
     QSet<int> m_droppedKeys;
 };
 
+// Installed (again) at the start of every event run of a sound: Qt runs the filter installed last
+// first, and installing it again moves it to the front, so the bound sees every press before the
+// keyboard control acts on it (see "Application-wide event filters" in docs/architecture.md).
 void installInputBound()
 {
     static QPointer<InputBound> bound;
-    if (!bound && QCoreApplication::instance()) {
+    if (!QCoreApplication::instance())
+        return;
+    if (!bound)
         bound = new InputBound(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(bound);
-    }
+    QCoreApplication::instance()->installEventFilter(bound);
 }
 
 } // namespace
