@@ -197,12 +197,12 @@ private slots:
             QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
             QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
             const QStringList copies = brokenCopies();
-            QCOMPARE(copies.size(), qMin(i + 1, clsREGISTRY::kBrokenCopiesKept));
+            QCOMPARE(int(copies.size()), qMin(i + 1, int(clsREGISTRY::kBrokenCopiesKept)));
             QCOMPARE(readFile(m_dir.filePath(copies.last())), "not json, number " + QByteArray::number(i));
         }
         // The kept ones are the newest, in order.
         const QStringList copies = brokenCopies();
-        for (int k = 0; k < copies.size(); ++k)
+        for (int k = 0; k < int(copies.size()); ++k)
             QCOMPARE(readFile(m_dir.filePath(copies.at(k))),
                 "not json, number " + QByteArray::number(broken - clsREGISTRY::kBrokenCopiesKept + k));
     }
@@ -235,14 +235,15 @@ private slots:
     {
         QCOMPARE(Preferences::storedValue(WordSet::British), QString("ENGLISH"));
         QCOMPARE(Preferences::storedValue(WordSet::American), QString("AMERICAN"));
-        QCOMPARE(Preferences::wordSetOf(u"ENGLISH"), WordSet::British);
+        QVERIFY(Preferences::wordSetOf(u"ENGLISH") == WordSet::British);
         for (const char16_t* other : { u"AMERICAN", u"", u"english", u"KLINGON" })
-            QCOMPARE(Preferences::wordSetOf(other), WordSet::American);
+            QVERIFY(Preferences::wordSetOf(other) == WordSet::American);
         QCOMPARE(Preferences::storedValue(InterfaceLanguage::English), QString("ENGLISH"));
         QCOMPARE(Preferences::storedValue(InterfaceLanguage::Korean), QString("KOREAN"));
-        QCOMPARE(Preferences::interfaceLanguageOf(u"KOREAN"), std::optional(InterfaceLanguage::Korean));
-        QCOMPARE(Preferences::interfaceLanguageOf(u"korean"), std::nullopt);
-        QCOMPARE(Preferences::interfaceLanguageOf(u"KLINGON"), std::nullopt);
+        QVERIFY(Preferences::interfaceLanguageOf(u"KOREAN") == InterfaceLanguage::Korean);
+        QVERIFY(Preferences::interfaceLanguageOf(u"ENGLISH") == InterfaceLanguage::English);
+        QVERIFY(!Preferences::interfaceLanguageOf(u"korean"));
+        QVERIFY(!Preferences::interfaceLanguageOf(u"KLINGON"));
         clsREGISTRY store(path());
         const Preferences preferences(store);
         QCOMPARE(preferences.wordVariant(), QString("AMERICAN"));
