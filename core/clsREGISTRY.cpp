@@ -59,16 +59,24 @@ QFileInfoList brokenCopies(const QString& settingsFile)
         QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
 }
 
-// A name for setting the broken `settingsFile` aside that no earlier copy has: the time (UTC,
-// so the names sort by it) and, if needed, a number.
+// A name for setting the broken `settingsFile` aside that sorts after every earlier copy: the
+// time (UTC), and after copies set aside within the same second, a number above theirs.
 QString brokenCopyName(const QString& settingsFile)
 {
     const QString stem = settingsFile + kBrokenSuffix + QLatin1Char('-')
         + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
-    QString name = stem;
-    for (int n = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++n)
-        name = stem + QLatin1Char('-') + QString::number(n);
-    return name;
+    const QString stemName = QFileInfo(stem).fileName();
+    int highest = -1; // none within this second
+    for (const QFileInfo& copy : brokenCopies(settingsFile)) {
+        const QString name = copy.fileName();
+        if (name == stemName)
+            highest = qMax(highest, 1);
+        else if (name.startsWith(stemName + QLatin1Char('-')))
+            highest = qMax(highest, name.mid(stemName.size() + 1).toInt());
+    }
+    if (highest < 0 && !QFileInfo(stem).isSymLink())
+        return stem;
+    return stem + QLatin1Char('-') + QStringLiteral("%1").arg(qMax(highest, 1) + 1, 4, 10, QLatin1Char('0'));
 }
 
 // Keeps the newest `kept` copies of broken files, the one just set aside among them.

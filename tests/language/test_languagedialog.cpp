@@ -173,7 +173,8 @@ private slots:
         QFETCH(bool, korean);
         QFETCH(QString, line);
         const QString settings = SettingsStore->settingsFile();
-        QDir().mkpath(QFileInfo(settings).absolutePath() + "/..");
+        QDir(QFileInfo(settings).absolutePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(QFileInfo(settings).absolutePath()).absolutePath());
         QFile blocker(QFileInfo(settings).absolutePath());
         QVERIFY(blocker.open(QIODevice::WriteOnly)); // the folder's place is taken by a file
         blocker.close();

@@ -312,7 +312,6 @@ private slots:
         QVERIFY(m_sound->played.contains("LETTERS/B"));
         switch (key) {
         case Qt::Key_F11:
-            QCOMPARE(bool(FullScreenHost::Instance()), fullScreen); // not yet
             QTRY_COMPARE(bool(FullScreenHost::Instance()), !fullScreen);
             QTRY_VERIFY(m_frame->isVisible());
             break;

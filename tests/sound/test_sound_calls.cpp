@@ -165,7 +165,7 @@ private slots:
         QFETCH(QStringList, presses);
         QWidget window;
         QMap<QString, QPushButton*> buttons;
-        for (const QString& name : { "A", "B", "C" }) {
+        for (const char* name : { "A", "B", "C" }) {
             auto* button = new QPushButton(name, &window);
             button->setGeometry(10 + 90 * int(buttons.size()), 10, 80, 30);
             buttons[name] = button;
