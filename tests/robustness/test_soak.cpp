@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
 #include <limits>
@@ -143,6 +144,9 @@ private slots:
                     qPrintable(window->objectName() + " is still shown after the close box"));
             Monkey::EndSession(frame);
             QTest::qWait(30); // forms closed during a sound are deleted a moment later
+            // Qt's picture cache is bounded but fills slowly with the full-screen sizes of the
+            // photos and faces that F11 brings: emptied, so that only a leak shows.
+            QPixmapCache::clear();
             between << HeapInUseKb();
         }
         mdiPROGMAIN::SetProgramEnd(nullptr);
