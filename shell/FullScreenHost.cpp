@@ -182,6 +182,8 @@ void FullScreenHost::detach()
 
 bool FullScreenHost::event(QEvent* event)
 {
+    if (event->type() == QEvent::DeferredDelete)
+        return QGraphicsView::event(event); // the host is gone when it returns
     ++m_delivering;
     const bool handled = QGraphicsView::event(event);
     --m_delivering;
