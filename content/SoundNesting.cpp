@@ -41,8 +41,11 @@ Press pressOf(QEvent* event)
 // let through, if any.
 struct Run {
     int loopLevel = 0;
+    quint64 serial = 0;
     std::optional<Press> taken;
 };
+
+quint64 g_runsStarted = 0;
 
 QList<Run>& runs()
 {
@@ -165,7 +168,7 @@ void installInputBound()
 SoundEventRun::SoundEventRun()
 {
     installInputBound();
-    runs().append({ QThread::currentThread()->loopLevel(), std::nullopt });
+    runs().append({ QThread::currentThread()->loopLevel(), ++g_runsStarted, std::nullopt });
 }
 
 SoundEventRun::~SoundEventRun()
@@ -197,4 +200,9 @@ bool TakeNonInputPress()
 int SoundNestingDepth()
 {
     return int(runs().size());
+}
+
+quint64 SoundEventRunSerial()
+{
+    return runs().isEmpty() ? 0 : runs().last().serial;
 }

@@ -26,6 +26,9 @@ public:
 
 // How many event runs of sounds are on the stack now (0 when none).
 int SoundNestingDepth();
+// A number of the innermost event run of a sound, different for every run of the program (0 when
+// none runs): what tells whether two presses were handled in one run.
+quint64 SoundEventRunSerial();
 
 // Runs `then` once no event run of a sound is on the stack: at once when none is, else when the
 // last one ends (the nesting announces its return to zero). Nothing runs when `context` is gone

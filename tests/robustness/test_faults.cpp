@@ -143,18 +143,36 @@ public:
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
         deepest = qMax(deepest, SoundNestingDepth());
-        ++plays[type + QLatin1Char('/') + name];
         if (SoundNestingDepth() <= SilentPastDepth)
             m_device.play(type, name, wav);
         lastEnd.start();
     }
     static constexpr int SilentPastDepth = 12;
     int deepest = 0;
-    QMap<QString, int> plays; // how often each sound was asked for
     QElapsedTimer lastEnd;
 
 private:
     SdlSoundOutput m_device;
+};
+
+// Calls `pressed` for every left press that reaches `widget`.
+class PressWatch : public QObject {
+public:
+    PressWatch(QWidget* widget, std::function<void()> pressed) : m_pressed(std::move(pressed))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_pressed;
 };
 
 // Makes `path` a FIFO, a link to a device, or a folder.
@@ -428,6 +446,9 @@ private slots:
         int queued = 0;
         QElapsedTimer clicking;
         QElapsedTimer sinceLastClick;
+        // The presses that reach the letter, by the sound event run they were handled in.
+        QMap<quint64, int> pressesInRun;
+        PressWatch watch(letter->FaceWidget(), [&pressesInRun] { ++pressesInRun[SoundEventRunSerial()]; });
         QTimer hammer;
         QObject::connect(&hammer, &QTimer::timeout, [&] {
             // Clicks given while a sound blocked the program are queued all at once.
@@ -446,15 +467,23 @@ private slots:
         hammer.stop();
         const qint64 talkingAfterMs =
             probe->lastEnd.isValid() ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed()) : 0;
-        // Each handled click says the letter: with one press per sound event run, most of the
-        // clicks queued during a sound are dropped; handled one after another, nearly all would be.
-        const int handled = probe->plays.value(QStringLiteral("LETTERS/D"));
-        qInfo("%d clicks: %d handled, deepest nesting %d, speech for %lld ms after the last click", queued, handled,
-            probe->deepest, static_cast<long long>(talkingAfterMs));
+        // With one press per sound event run, no run handles two of the clicks queued while a
+        // sound played; handled one after another in that run, many would be.
+        int mostInOneRun = 0;
+        for (auto it = pressesInRun.begin(); it != pressesInRun.end(); ++it)
+            if (it.key() != 0)
+                mostInOneRun = qMax(mostInOneRun, it.value());
+        int handled = 0;
+        for (int n : pressesInRun)
+            handled += n;
+        qInfo("%d clicks: %d handled, at most %d in one sound event run, deepest nesting %d, speech for %lld ms "
+              "after the last click",
+            queued, handled, mostInOneRun, probe->deepest, static_cast<long long>(talkingAfterMs));
         Monkey::EndSession(frame);
         mdiPROGMAIN::SetProgramEnd(nullptr);
         QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
         QVERIFY2(talkingAfterMs <= 5000, qPrintable(QString::number(talkingAfterMs)));
+        QCOMPARE(mostInOneRun, 1);
     }
 
     // SDL's disk driver writing into a FIFO: read by nobody (the open blocks), or opened but no
