@@ -17,12 +17,12 @@
 namespace {
 
 // How long a device may go on past the sound's own length before it is given up on.
-constexpr qint64 StalledDeviceMarginMs = 500;
+constexpr qint64 kStalledDeviceMarginMs = 500;
 // How long a sound may take to start (the library loaded, the audio system started, the device
 // opened) before it counts as silent: an open that blocks must not hold the interface.
-constexpr qint64 StartWaitMs = 3000;
+constexpr qint64 kStartWaitMs = 3000;
 // How long closing the device may take once its sound has been heard.
-constexpr qint64 CloseWaitMs = 1000;
+constexpr qint64 kCloseWaitMs = 1000;
 // While the device opens, events run this often.
 constexpr qint64 kOpenSliceMs = 20;
 
@@ -117,7 +117,7 @@ PlayTimes playTimesFor(const SDL_AudioSpec& spec, Uint32 length)
 // samples before the end.
 bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const PlayTimes& times, const Uint8* samples, Uint32 length)
 {
-    const qint64 giveUpMs = times.soundMs + times.bufferMs + StalledDeviceMarginMs;
+    const qint64 giveUpMs = times.soundMs + times.bufferMs + kStalledDeviceMarginMs;
 
     QElapsedTimer clock;
     clock.start();
@@ -227,9 +227,9 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
     QElapsedTimer opening;
     opening.start();
     const bool letEventsRun = onInterfaceThread();
-    while (!a.changed.wait_for(lock, milliseconds(qMin(kOpenSliceMs, StartWaitMs - opening.elapsed())),
+    while (!a.changed.wait_for(lock, milliseconds(qMin(kOpenSliceMs, kStartWaitMs - opening.elapsed())),
         [&] { return a.stage != Stage::Starting; })) {
-        if (opening.elapsed() >= StartWaitMs) {
+        if (opening.elapsed() >= kStartWaitMs) {
             a.givenUp = true;
             return;
         }
@@ -240,6 +240,6 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
         }
     }
     if (a.stage == Stage::Playing)
-        a.changed.wait_for(lock, milliseconds(a.playMs + StalledDeviceMarginMs + CloseWaitMs),
+        a.changed.wait_for(lock, milliseconds(a.playMs + kStalledDeviceMarginMs + kCloseWaitMs),
             [&] { return a.stage == Stage::Idle || a.stage == Stage::Abandoned; });
 }

@@ -83,7 +83,7 @@ Run* innermostRunHere()
 
 bool tooDeep()
 {
-    return runsInCurrentLoop() > MaxSoundEventRunsTakingInput;
+    return runsInCurrentLoop() > kMaxSoundEventRunsTakingInput;
 }
 
 // Whether a click or key press is handled: not too deep, and, inside a sound, the one press that

@@ -29,7 +29,7 @@ bool g_switchWanted = false;
 // A host that is delivering an event is asked again this much later.
 constexpr int kBusyRetryMs = 20;
 
-const QSize kDesign(mdiPROGMAIN::ClientWidth, mdiPROGMAIN::ClientHeight);
+const QSize kDesign(mdiPROGMAIN::kClientWidth, mdiPROGMAIN::kClientHeight);
 
 } // namespace
 
@@ -234,7 +234,7 @@ void FullScreenHost::closeEvent(QCloseEvent* event)
 
 QColor FullScreenHost::SurroundColour() const
 {
-    QWidget* form = m_frame ? m_frame->CurrentChild() : nullptr;
+    QWidget* form = m_frame ? m_frame->currentForm() : nullptr;
     if (!form)
         return m_frame ? m_frame->palette().color(QPalette::Dark) : QColor(Qt::black);
     const QBrush brush = form->palette().brush(QPalette::Window);

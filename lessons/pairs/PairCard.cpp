@@ -16,7 +16,7 @@
 namespace {
 
 // Where the photo may go on the card, in twips: all of it but a narrow border.
-QRect PhotoArea()
+QRect photoArea()
 {
     return TwRect(45, 45, 1950, 1680);
 }
@@ -77,7 +77,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     imgMATCH->setObjectName(QStringLiteral("imgMATCH(%1)").arg(index));
-    imgMATCH->setGeometry(PhotoArea());
+    imgMATCH->setGeometry(photoArea());
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
     imgMATCH->installEventFilter(this); // turning the card over shows or hides the back
@@ -86,7 +86,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
 
 void PairCard::FitPhoto()
 {
-    const QRect area = PhotoArea();
+    const QRect area = photoArea();
     const QPixmap photo = imgMATCH->pixmap();
     if (photo.isNull()) {
         imgMATCH->setGeometry(area);

@@ -22,13 +22,13 @@
 
 namespace {
 
-constexpr int Kills = 150;
-constexpr int LongestDelayMicroseconds = 3000;
+constexpr int kKills = 150;
+constexpr int kLongestDelayMicroseconds = 3000;
 // Only a writer that hangs takes this long to report a save, however busy the machine.
-constexpr int HangMs = 60000;
+constexpr int kHangMs = 60000;
 
 // The last step the writer reported as saved, or `fallback` when it reported none.
-int LastReportedStep(const QByteArray& output, int fallback)
+int lastReportedStep(const QByteArray& output, int fallback)
 {
     int last = fallback;
     for (const QByteArray& line : output.split('\n')) {
@@ -53,23 +53,23 @@ private slots:
         QRandomGenerator random(20240613);
         int step = -1;
         int killsInsideFillers = 0;
-        for (int kill = 0; kill < Kills; ++kill) {
+        for (int kill = 0; kill < kKills; ++kill) {
             QProcess writer;
             writer.start(QStringLiteral(SETTINGS_WRITER), { path });
-            QVERIFY2(writer.waitForStarted(HangMs), qPrintable(writer.errorString()));
+            QVERIFY2(writer.waitForStarted(kHangMs), qPrintable(writer.errorString()));
             const int target = step + random.bounded(1, 4);
             QByteArray output;
-            while (LastReportedStep(output, step) < target) {
-                QVERIFY2(writer.waitForReadyRead(HangMs), "the writer reported no save");
+            while (lastReportedStep(output, step) < target) {
+                QVERIFY2(writer.waitForReadyRead(kHangMs), "the writer reported no save");
                 output += writer.readAllStandardOutput();
             }
-            QThread::usleep(random.bounded(LongestDelayMicroseconds));
+            QThread::usleep(random.bounded(kLongestDelayMicroseconds));
             writer.kill(); // SIGKILL
-            QVERIFY(writer.waitForFinished(HangMs));
+            QVERIFY(writer.waitForFinished(kHangMs));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
             output += writer.readAllStandardOutput();
-            const int reported = LastReportedStep(output, step);
+            const int reported = lastReportedStep(output, step);
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly) || reported < 0, "the file is gone after a save");
             if (file.isOpen()) {
@@ -85,7 +85,7 @@ private slots:
                                .arg(found)
                                .arg(reported)));
             QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
-            if (found < SettingsSteps::FillerCount)
+            if (found < SettingsSteps::kFillerCount)
                 ++killsInsideFillers;
             step = found;
         }
@@ -95,9 +95,9 @@ private slots:
         QVERIFY(others.removeAll(QStringLiteral("settings.json")) == 1);
         for (const QString& name : others)
             QVERIFY2(name.startsWith(QStringLiteral("settings.json.")), qPrintable(name));
-        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left", Kills,
+        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left", kKills,
             killsInsideFillers, step + 1, int(others.size()));
-        QVERIFY(step > SettingsSteps::FillerCount); // the kills fell across the whole run
+        QVERIFY(step > SettingsSteps::kFillerCount); // the kills fell across the whole run
     }
 };
 
