@@ -320,7 +320,7 @@ private slots:
         QVERIFY2(!ResourceStore::Names(type).isEmpty(), "no content of this type to damage");
         auto* sounds = new DamagedSoundCheck(type);
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
-        playEverything([&] { damageType(type, damage(damage)); });
+        playEverything([&] { damageType(type, Damage(damage)); });
         QVERIFY2(sounds->sounded == 0, qPrintable(QStringLiteral("%1 damaged sounds played").arg(sounds->sounded)));
         QVERIFY2(sounds->longestMs < kHangMs,
             qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));

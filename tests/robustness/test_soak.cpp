@@ -112,8 +112,8 @@ private slots:
         const QStringList forms = formNames();
         const quint32 seed = quint32(envNumber("PELLARO_SOAK_SEED", 4242));
         qInfo("seed %u", seed);
-        Monkey::driver driver(seed);
-        Monkey::watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
+        Monkey::Driver driver(seed);
+        Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
         QList<qint64> samples; // resident kB every kSampleEvery events
         QList<qint64> between; // heap in use after each session, once its windows are gone
         int ends = 0;
