@@ -2,13 +2,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "content/SdlSoundOutput.h"
 
+#include <QCoreApplication>
 #include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
 
 #include "content/SdlLibrary.h"
+#include "content/Sounds.h"
 
 namespace {
 
@@ -19,6 +23,8 @@ constexpr qint64 kStalledDeviceMarginMs = 500;
 constexpr qint64 kStartWaitMs = 3000;
 // How long closing the device may take once its sound has been heard.
 constexpr qint64 kCloseWaitMs = 1000;
+// While the device opens, events run this often.
+constexpr qint64 kOpenSliceMs = 20;
 
 // Where the one sound in hand is. The audio thread takes a Starting sound, reports Playing once
 // the device is open, Abandoned when the device stopped taking samples, and Idle once it has
@@ -35,6 +41,8 @@ struct AudioThread {
     bool audioTried = false;
     bool audioReady = false;
 };
+
+std::atomic<int> g_deviceOpenings { 0 };
 
 // Never destroyed: its thread may be stuck in a device to the end of the program.
 AudioThread& audio()
@@ -58,6 +66,11 @@ Uint16 bufferFramesFor(int frequency)
     while (frames < 4096 && frames * 2 <= frequency / 64)
         frames *= 2;
     return frames;
+}
+
+bool onInterfaceThread()
+{
+    return QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
 }
 
 void sleepMs(qint64 ms)
@@ -158,6 +171,7 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
         // hardware needs another. A device that cannot be opened means silence.
         const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         if (device != 0) {
+            ++g_deviceOpenings;
             const PlayTimes times = playTimesFor(spec, length);
             // Given up on: too late, the caller went on without this sound.
             if (startPlaying(a, times.soundMs + times.bufferMs) && !playToEnd(*sdl, device, times, samples, length))
@@ -185,6 +199,11 @@ void runAudioThread(AudioThread& a)
 
 } // namespace
 
+int SdlSoundOutput::DeviceOpenings()
+{
+    return g_deviceOpenings.load();
+}
+
 void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
 {
     if (wav.isEmpty())
@@ -202,9 +221,23 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
     a.stage = Stage::Starting;
     a.changed.notify_all();
     using std::chrono::milliseconds;
-    if (!a.changed.wait_for(lock, milliseconds(kStartWaitMs), [&] { return a.stage != Stage::Starting; })) {
-        a.givenUp = true;
-        return;
+    // Opening the device may take a while (an audio system starting, a device that stalls):
+    // meanwhile events run as they do before and after a sound, so the window stays responsive.
+    // A sound asked for by a handler run here finds the device busy and is silence.
+    QElapsedTimer opening;
+    opening.start();
+    const bool letEventsRun = onInterfaceThread();
+    while (!a.changed.wait_for(lock, milliseconds(qMin(kOpenSliceMs, kStartWaitMs - opening.elapsed())),
+        [&] { return a.stage != Stage::Starting; })) {
+        if (opening.elapsed() >= kStartWaitMs) {
+            a.givenUp = true;
+            return;
+        }
+        if (letEventsRun) {
+            lock.unlock();
+            LetEventsRunAsSoundsDo();
+            lock.lock();
+        }
     }
     if (a.stage == Stage::Playing)
         a.changed.wait_for(lock, milliseconds(a.playMs + kStalledDeviceMarginMs + kCloseWaitMs),

@@ -5,7 +5,9 @@
 // opens the device with the sound's own format (SDL converts for the hardware where it must),
 // queues the samples, waits until the device has taken them all and the last of them has been
 // heard, and closes the device again, so one sound never overlaps or cuts into the next.
-// Nothing here touches a widget or runs interface events: it only blocks the calling thread.
+// Nothing here touches a widget. While the device is being opened, interface events run as they
+// do before and after a sound (LetEventsRunAsSoundsDo, under the same bound on nesting); while
+// the sound plays, the calling thread only blocks.
 //
 // The device is opened, fed and closed on an audio thread of its own; the caller waits for it,
 // but never longer than the sound's length plus margins, so a device that blocks cannot hold
@@ -20,4 +22,8 @@
 class SdlSoundOutput : public SoundOutput {
 public:
     void play(const QString& type, const QString& name, const QByteArray& wav) override;
+
+    // How many sounds have opened the device in this run: what tells a sound that played from
+    // silence, whatever the time the call took on a busy machine.
+    static int DeviceOpenings();
 };

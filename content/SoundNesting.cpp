@@ -13,13 +13,14 @@
 #include <QWindow>
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace {
 
 // One press of a mouse button or a key, as every delivery of it shows it: the window's, the
 // widget's, a parent's when the widget leaves it.
 struct Press {
-    QEvent::Type type = QEvent::None;
+    QEvent::Type type = QEvent::None; // None: a press that is no input event (each one unequal)
     int code = 0; // the button or the key
     quint64 timestamp = 0;
     QPointF global;
@@ -40,12 +41,27 @@ Press pressOf(QEvent* event)
 // let through, if any.
 struct Run {
     int loopLevel = 0;
+    quint64 serial = 0;
     std::optional<Press> taken;
 };
+
+quint64 g_runsStarted = 0;
 
 QList<Run>& runs()
 {
     static QList<Run> list;
+    return list;
+}
+
+struct Waiting {
+    QPointer<QObject> context;
+    std::function<void()> then;
+};
+
+// What waits for the nesting to return to zero.
+QList<Waiting>& waiting()
+{
+    static QList<Waiting> list;
     return list;
 }
 
@@ -63,6 +79,27 @@ Run* innermostRunHere()
     if (runs().isEmpty() || runs().last().loopLevel != QThread::currentThread()->loopLevel())
         return nullptr;
     return &runs().last();
+}
+
+bool tooDeep()
+{
+    return runsInCurrentLoop() > kMaxSoundEventRunsTakingInput;
+}
+
+// Whether a click or key press is handled: not too deep, and, inside a sound, the one press that
+// sound's event run lets through (wherever it is delivered). Presses queued while a sound played
+// would otherwise be handled one after another in that one run, each with sounds of its own.
+bool takesPressNow(const Press& press)
+{
+    if (tooDeep())
+        return false;
+    Run* run = innermostRunHere();
+    if (!run)
+        return true;
+    if (run->taken)
+        return press.type != QEvent::None && *run->taken == press;
+    run->taken = press;
+    return true;
 }
 
 // Drops input that would nest one more handler; the release of a dropped press, and of a
@@ -107,37 +144,23 @@ protected:
     }
 
 private:
-    static bool tooDeep() { return runsInCurrentLoop() > kMaxSoundEventRunsTakingInput; }
-
-    // Whether a click or key press is handled: not too deep, and, inside a sound, the one press
-    // that sound's event run lets through (wherever it is delivered). Presses queued while a
-    // sound played would otherwise be handled one after another in that one run, each with
-    // sounds of its own.
-    static bool takesPress(QEvent* event)
-    {
-        if (tooDeep())
-            return false;
-        Run* run = innermostRunHere();
-        if (!run)
-            return true;
-        const Press press = pressOf(event);
-        if (run->taken)
-            return *run->taken == press;
-        run->taken = press;
-        return true;
-    }
+    static bool takesPress(QEvent* event) { return takesPressNow(pressOf(event)); }
 
     Qt::MouseButtons m_droppedButtons;
     QSet<int> m_droppedKeys;
 };
 
+// Installed (again) at the start of every event run of a sound: Qt runs the filter installed last
+// first, and installing it again moves it to the front, so the bound sees every press before the
+// keyboard control acts on it (see "Application-wide event filters" in docs/architecture.md).
 void installInputBound()
 {
     static QPointer<InputBound> bound;
-    if (!bound && QCoreApplication::instance()) {
+    if (!QCoreApplication::instance())
+        return;
+    if (!bound)
         bound = new InputBound(QCoreApplication::instance());
-        QCoreApplication::instance()->installEventFilter(bound);
-    }
+    QCoreApplication::instance()->installEventFilter(bound);
 }
 
 } // namespace
@@ -145,15 +168,41 @@ void installInputBound()
 SoundEventRun::SoundEventRun()
 {
     installInputBound();
-    runs().append({ QThread::currentThread()->loopLevel(), std::nullopt });
+    runs().append({ QThread::currentThread()->loopLevel(), ++g_runsStarted, std::nullopt });
 }
 
 SoundEventRun::~SoundEventRun()
 {
     runs().removeLast();
+    if (!runs().isEmpty())
+        return;
+    // Back at zero: what waited runs now. Whatever it starts may wait again.
+    const QList<Waiting> due = std::exchange(waiting(), {});
+    for (const Waiting& item : due)
+        if (item.context)
+            item.then();
+}
+
+void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then)
+{
+    if (runs().isEmpty()) {
+        then();
+        return;
+    }
+    waiting().append({ context, std::move(then) });
+}
+
+bool TakeNonInputPress()
+{
+    return takesPressNow(Press {});
 }
 
 int SoundNestingDepth()
 {
     return int(runs().size());
+}
+
+quint64 SoundEventRunSerial()
+{
+    return runs().isEmpty() ? 0 : runs().last().serial;
 }

@@ -41,11 +41,6 @@ bool SoundsMuted()
     return g_muted;
 }
 
-bool SoundLettingEventsRun()
-{
-    return SoundNestingDepth() > 0;
-}
-
 void EffectPlay(const QString& name)
 {
     LetEventsRunAsSoundsDo();

@@ -34,6 +34,4 @@ bool SoundsMuted();
 // nesting (see SoundNesting.h): for a caller that must see what waiting clicks do before it plays.
 void LetEventsRunAsSoundsDo();
 
-// True while a sound call lets pending events run: the handler that made the call is still on
-// the stack, so its form must not be deleted yet.
-bool SoundLettingEventsRun();
+// Whether a sound call is letting events run now, and a notice when none is: SoundNesting.h.

@@ -6,6 +6,7 @@
 #include <optional>
 
 #include "content/ResourceStore.h"
+#include "core/Preferences.h"
 
 namespace {
 
@@ -94,7 +95,8 @@ QString WordResourceName(const QString& word)
 
 QString WordDataText(const QString& variant, const QString& kind)
 {
-    const QString prefix = variant == QLatin1String("ENGLISH") ? QStringLiteral("ENG_") : QStringLiteral("US_");
+    const QString prefix =
+        Preferences::wordSetOf(variant) == WordSet::British ? QStringLiteral("ENG_") : QStringLiteral("US_");
     const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("DATA"), prefix + kind);
     if (!bytes)
         return {};

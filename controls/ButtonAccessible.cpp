@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "controls/WidgetAccessible.h"
+#include "content/SoundNesting.h"
 
 ButtonAccessible::ButtonAccessible(QWidget* widget, QWidget* control, QWidget* focusTaker)
     : QAccessibleWidget(widget, QAccessible::Button), m_control(control), m_focusTaker(focusTaker)
@@ -49,11 +50,13 @@ void ButtonAccessible::doAction(const QString& action)
     if (!pressable())
         return;
     // The press runs once this call has returned, as Qt's own buttons' press action does: a
-    // press that opens a modal dialog must not hold the screen reader that asked for it.
+    // press that opens a modal dialog must not hold the screen reader that asked for it. A
+    // screen reader's press is no input event: when it runs it is counted as a click against the
+    // bound on nesting inside sounds, so it cannot nest handlers where a click could not.
     if (action == pressAction()) {
         QPointer<QWidget> control(m_control);
         QTimer::singleShot(0, m_control, [this, control] {
-            if (control) // the control, and the face this interface may stand for, are still there
+            if (control && TakeNonInputPress()) // the control, and the face this interface may stand for, are still there
                 press();
         });
     }

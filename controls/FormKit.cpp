@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/FormKit.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QPainter>
 #include <QPalette>
 
@@ -125,4 +127,12 @@ void CentreOn(QWidget* window, QPoint centre)
     QRect place(QPoint(0, 0), window->size());
     place.moveCenter(centre);
     window->move(place.topLeft());
+}
+
+QWidget* OpenDialog()
+{
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (qobject_cast<QDialog*>(window) && window->isVisible())
+            return window;
+    return nullptr;
 }

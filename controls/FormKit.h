@@ -102,3 +102,7 @@ void SetFormPicture(QWidget* form, const QPixmap& picture);
 
 // Moves `window`, at its present size, so that its centre lies on `centre`.
 void CentreOn(QWidget* window, QPoint centre);
+
+// The first dialog that is open, or none. A dialog inside the full-screen host is not a window of
+// its own, so not "modal" to Qt; this finds it too.
+QWidget* OpenDialog();

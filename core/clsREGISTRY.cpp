@@ -11,6 +11,7 @@
 #include <QRegularExpression>
 #include <QSaveFile>
 #include <QStandardPaths>
+#include <fcntl.h>
 #include <pwd.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -31,13 +32,59 @@ const QString kExpandString = QStringLiteral("REG_EXPAND_SZ");
 const QString kBrokenSuffix = QStringLiteral(".broken");
 
 // QSaveFile's temporary beside the settings file: its name and six letters or digits (".broken",
-// the broken file kept aside, has six letters too). One left behind by a save that was cut off
-// is removed by a later save.
+// the name a broken file was once set aside under, has six letters too). One left behind by a
+// save that was cut off is removed by a later save.
 bool isOurTemporary(const QString& name, const QString& settingsName)
 {
     static const QRegularExpression suffix(QStringLiteral("^\\.[A-Za-z0-9]{6}$"));
     const QString rest = name.mid(settingsName.size());
     return name.startsWith(settingsName) && rest != kBrokenSuffix && suffix.match(rest).hasMatch();
+}
+
+// Makes what was renamed in `folder` survive a power cut: the rename is in the folder's entry.
+void syncFolder(const QString& folder)
+{
+    const int fd = ::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0)
+        return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+// The copies of broken settings files set aside beside `settingsFile`, oldest first.
+QFileInfoList brokenCopies(const QString& settingsFile)
+{
+    const QFileInfo settings(settingsFile);
+    return settings.dir().entryInfoList({ settings.fileName() + kBrokenSuffix + QStringLiteral("-*") },
+        QDir::Files | QDir::Hidden | QDir::NoSymLinks, QDir::Name);
+}
+
+// A name for setting the broken `settingsFile` aside that sorts after every earlier copy: the
+// time (UTC), and after copies set aside within the same second, a number above theirs.
+QString brokenCopyName(const QString& settingsFile)
+{
+    const QString stem = settingsFile + kBrokenSuffix + QLatin1Char('-')
+        + QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyyMMdd'T'HHmmss'Z'"));
+    const QString stemName = QFileInfo(stem).fileName();
+    int highest = -1; // none within this second
+    for (const QFileInfo& copy : brokenCopies(settingsFile)) {
+        const QString name = copy.fileName();
+        if (name == stemName)
+            highest = qMax(highest, 1);
+        else if (name.startsWith(stemName + QLatin1Char('-')))
+            highest = qMax(highest, name.mid(stemName.size() + 1).toInt());
+    }
+    if (highest < 0 && !QFileInfo(stem).isSymLink())
+        return stem;
+    return stem + QLatin1Char('-') + QStringLiteral("%1").arg(qMax(highest, 1) + 1, 4, 10, QLatin1Char('0'));
+}
+
+// Keeps the newest `kept` copies of broken files, the one just set aside among them.
+void removeOldBrokenCopies(const QString& settingsFile, int kept)
+{
+    const QFileInfoList copies = brokenCopies(settingsFile);
+    for (qsizetype i = 0; i + kept < copies.size(); ++i)
+        QFile::remove(copies.at(i).filePath());
 }
 
 void removeStaleTemporaries(const QString& settingsFile)
@@ -191,23 +238,28 @@ std::optional<QString> clsREGISTRY::StringLoadChecked(
 
 bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)
 {
-    const bool saved = save(hive, keyPath, valueName, text);
+    return StringsSave(hive, keyPath, { { valueName, text } });
+}
+
+bool clsREGISTRY::StringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values)
+{
+    const bool saved = save(hive, keyPath, values);
     m_saveFailed = m_saveFailed || !saved;
     return saved;
 }
 
-bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)
+bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QList<NamedString>& values)
 {
     if (m_settingsFile.isEmpty())
         return false; // no home folder to keep settings in
     Document doc = read();
     if (doc.state == FileState::Unreadable)
         return false; // never overwrite values we could not read
-    const QString aside = m_settingsFile + kBrokenSuffix;
     const bool brokenFile = doc.state == FileState::Broken;
+    const QString aside = brokenFile ? brokenCopyName(m_settingsFile) : QString();
     if (brokenFile) {
-        // Keep the unreadable file beside the new one rather than losing it.
-        QFile::remove(aside);
+        // Keep the unreadable file beside the new one rather than losing it, under a name no
+        // earlier copy has.
         if (!QFile::rename(m_settingsFile, aside))
             return false;
         doc.root = QJsonObject();
@@ -215,7 +267,8 @@ bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QStrin
     QJsonObject hives = doc.root.value(kHives).toObject();
     QJsonObject hiveObject = child(hives, hive);
     QJsonObject key = child(hiveObject, keyPath);
-    setChild(key, valueName, QJsonObject { { kType, kString }, { kData, text } });
+    for (const NamedString& value : values)
+        setChild(key, value.name, QJsonObject { { kType, kString }, { kData, value.text } });
     setChild(hiveObject, keyPath, key);
     setChild(hives, hive, hiveObject);
     doc.root.insert(kHives, hives);
@@ -228,6 +281,10 @@ bool clsREGISTRY::save(const QString& hive, const QString& keyPath, const QStrin
     }
     if (!written && brokenFile && !QFileInfo::exists(m_settingsFile))
         QFile::rename(aside, m_settingsFile); // back where it was
+    if (written && brokenFile)
+        removeOldBrokenCopies(m_settingsFile, kBrokenCopiesKept);
+    if (written)
+        syncFolder(QFileInfo(m_settingsFile).absolutePath());
     return written;
 }
 

@@ -5,6 +5,7 @@
 // value's type, in one JSON file under the user's configuration folder. Also opens links.
 
 #include <QJsonObject>
+#include <QList>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -37,6 +38,18 @@ public:
     // value was written.
     bool StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text);
 
+    // Several plain string values of one key in one replace of the file: all are written, or
+    // none. True when they were.
+    struct NamedString {
+        QString name;
+        QString text;
+    };
+    bool StringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values);
+
+    // A settings file that cannot be parsed is set aside under a name of its own,
+    // "<file>.broken-<UTC time>", when a save replaces it; the newest few are kept.
+    static constexpr int kBrokenCopiesKept = 3;
+
     // True once a save has failed in this run: the stored settings no longer follow the
     // learner's choices, so the run-time choices stand for them until the program ends.
     bool SaveFailed() const { return m_saveFailed; }
@@ -57,7 +70,7 @@ private:
     };
     // The settings file, parsed; read again only when its stamp has changed.
     Document read() const;
-    bool save(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text);
+    bool save(const QString& hive, const QString& keyPath, const QList<NamedString>& values);
 
     QString m_settingsFile;
     mutable std::optional<FileStamp> m_cachedStamp;

@@ -7,6 +7,7 @@
 #include <QTimer>
 
 #include "controls/OutlinedLabel.h"
+#include "controls/ScaledPhoto.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "core/Navigator.h"
@@ -79,11 +80,10 @@ PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString
 
 QLabel* FeedbackDialog::addPhoto(const QString& name, QRect twips)
 {
-    auto* photo = new QLabel(this);
+    auto* photo = new ScaledPhoto(this);
     photo->setObjectName(name);
     photo->setFrameStyle(QFrame::Box | QFrame::Plain);
     photo->setLineWidth(1);
-    photo->setScaledContents(true);
     photo->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return photo;
 }

@@ -2,11 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/frmLANGUAGE.h"
 
+#include <cstdio>
+
 #include "controls/FormKit.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/Navigator.h"
+#include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
@@ -69,6 +72,10 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     m_cancel = new picbtn(this, QStringLiteral("btnpCANCEL"), TwRect(6600, 7335, 1110, 330));
     m_ok->SetBorderStyle(0);
     m_cancel->SetBorderStyle(0);
+    LabelStyle notice = TextStyle(9, QColor(0xB0, 0x00, 0x00), false, Qt::AlignCenter);
+    notice.wordWrap = true;
+    m_saveFailedNotice = new PLabel(this, QStringLiteral("lblSAVEFAILED"), TwRect(810, 6840, 7740, 450), QString(), notice);
+    m_saveFailedNotice->hide();
 
     // Opening.
     FormBackgroundLoad(QStringLiteral("LANGUAGE"), QStringLiteral("DIALOG"), this);
@@ -88,13 +95,14 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     m_englishTypePrompt->SetText(InterfaceText(TextId::EnglishTypePrompt));
     ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
     ButtonSkinLoad(m_cancel, QStringLiteral("BTN"));
-    if (WordVariant == QLatin1String("ENGLISH"))
+    // A stored value that names no choice leaves its frame at the design place.
+    if (WordVariant == Preferences::storedValue(WordSet::British))
         chooseWordSet(true);
-    else if (WordVariant == QLatin1String("AMERICAN"))
+    else if (WordVariant == Preferences::storedValue(WordSet::American))
         chooseWordSet(false);
-    if (HelpLanguage == QLatin1String("ENGLISH"))
+    if (HelpLanguage == Preferences::storedValue(InterfaceLanguage::English))
         chooseHelpLanguage(true);
-    else if (HelpLanguage == QLatin1String("KOREAN"))
+    else if (HelpLanguage == Preferences::storedValue(InterfaceLanguage::Korean))
         chooseHelpLanguage(false);
 
     connect(m_english, &picbtn::Click, this, [this] {
@@ -130,7 +138,7 @@ void frmLANGUAGE::chooseWordSet(bool british)
     m_english->setChoice(british);
     m_american->setChoice(!british);
     moveFrameTo(m_wordSetFrame, british ? kBritishWords : kAmericanWords);
-    WordVariant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
+    WordVariant = Preferences::storedValue(british ? WordSet::British : WordSet::American);
 }
 
 void frmLANGUAGE::chooseHelpLanguage(bool english)
@@ -147,7 +155,7 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
     m_english->SetToolTip(InterfaceText(TextId::EnglishWords));
     m_american->SetToolTip(InterfaceText(TextId::AmericanWords));
     m_englishTypePrompt->setToolTip(InterfaceText(TextId::EnglishTypePrompt));
-    HelpLanguage = english ? QStringLiteral("ENGLISH") : QStringLiteral("KOREAN");
+    HelpLanguage = Preferences::storedValue(english ? InterfaceLanguage::English : InterfaceLanguage::Korean);
 }
 
 void frmLANGUAGE::confirm()
@@ -156,12 +164,33 @@ void frmLANGUAGE::confirm()
         reject();
         return;
     }
-    if (SettingsStore) {
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
-    }
+    const bool saved = SettingsStore && Preferences(*SettingsStore).save(WordVariant, HelpLanguage);
     LoadLanguage(HelpLanguage);
+    if (!saved) {
+        showSaveFailed();
+        return;
+    }
     accept();
+    refreshMenu();
+}
+
+// The choice holds for the run (the texts follow it, and Close now keeps it), but it will be gone
+// at the next start: the dialog stays open and says so, in the interface language, and so does
+// the standard error stream. OK tries the save again.
+void frmLANGUAGE::showSaveFailed()
+{
+    m_savedHelpLanguage = HelpLanguage;
+    m_savedWordVariant = WordVariant;
+    const QString text = InterfaceText(TextId::SaveFailed);
+    m_saveFailedNotice->SetText(text);
+    m_saveFailedNotice->show();
+    std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
+    std::fflush(stderr);
+    refreshMenu();
+}
+
+void frmLANGUAGE::refreshMenu()
+{
     if (Navigator* navigator = CurrentNavigator())
         if (ChildForm* menu = navigator->currentForm()) {
             menu->RefreshText();

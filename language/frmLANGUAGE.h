@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The language dialog: which English word set, and which language the help texts are in.
-// OK keeps both choices; Close, Escape and the close box put back the values the dialog
+// OK keeps both choices (a save that fails keeps the dialog open, saying so: the choice then
+// holds until the program ends); Close, Escape and the close box put back the values the dialog
 // opened with. The dialog opens centred on the frame.
 
 #include <QDialog>
@@ -33,6 +34,8 @@ private:
     void chooseWordSet(bool british);
     void chooseHelpLanguage(bool english);
     void confirm();
+    void showSaveFailed();
+    void refreshMenu();
 
     QString m_savedHelpLanguage;
     QString m_savedWordVariant;
@@ -51,4 +54,5 @@ private:
     PLabel* m_americanLabel = nullptr;
     PLabel* m_koreanLabel = nullptr;
     PLabel* m_englishHelpLabel = nullptr;
+    PLabel* m_saveFailedNotice = nullptr;
 };

@@ -52,8 +52,8 @@ enum class TextId : qint32 {
     EnglishHelp,
     PlayAnimationTip,
     YourTurn,
-    // Added after the catalogue's first texts; position 46 belongs to the interface-language work.
-    PictureToName = 47, // the accessible name of a photo whose word the learner is to find
+    SaveFailed, // the language dialog's line when the choices could not be saved
+    PictureToName, // the accessible name of a photo whose word the learner is to find
     CardPlace, // "Card %1 of %2": a match-pairs card by its place in reading order
     SoundOffTip, // the mute mark's tooltip
     SoundOff, // the mute mark's accessible name

@@ -4,6 +4,7 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 
 namespace {
 
@@ -29,19 +30,22 @@ struct QtOption {
 };
 constexpr QtOption kQtOptions[] = {
     { "platform", true },
-    { "platformpluginpath", true },
     { "platformtheme", true },
-    { "plugin", true },
-    { "qwindowgeometry", true },
-    { "qwindowicon", true },
-    { "qwindowtitle", true },
-    { "reverse", false },
     { "session", true },
     { "display", true },
     { "style", true },
     { "stylesheet", true },
-    { "widgetcount", false },
 };
+
+// "-stylesheet", "--stylesheet", with the file as the next argument or after "=".
+bool isStyleSheetOption(const QString& argument, bool* valueFollows)
+{
+    QString name = argument;
+    if (name.startsWith(QLatin1String("--")))
+        name.remove(0, 1);
+    *valueFollows = name == QLatin1String("-stylesheet");
+    return *valueFollows || name.startsWith(QLatin1String("-stylesheet="));
+}
 
 } // namespace
 
@@ -98,10 +102,53 @@ CommandLine ParseCommandLine(const QStringList& arguments)
             + QLatin1Char('\n');
         return result;
     }
+    const QString platform = parser.value(QStringLiteral("platform")).section(QLatin1Char(':'), 0, 0);
+    if (parser.isSet(QStringLiteral("platform")) && !InstalledPlatforms().contains(platform)) {
+        result.action = CommandLine::Action::Error;
+        result.output = program + QStringLiteral(": there is no platform '%1' here; the platforms are: %2.\n")
+                                      .arg(platform, InstalledPlatforms().join(QStringLiteral(", ")));
+        result.exitCode = 2;
+        return result;
+    }
+    result.styleSheetFile = parser.value(QStringLiteral("stylesheet"));
     result.options.fullScreen = parser.isSet(fullScreen);
     result.options.kiosk = parser.isSet(kiosk);
     result.options.mute = parser.isSet(mute);
     return result;
+}
+
+QList<int> ArgumentsForQt(const QStringList& arguments)
+{
+    QList<int> kept;
+    for (int i = 0; i < arguments.size(); ++i) {
+        bool valueFollows = false;
+        if (i > 0 && isStyleSheetOption(arguments.at(i), &valueFollows)) {
+            if (valueFollows)
+                ++i;
+            continue;
+        }
+        kept << i;
+    }
+    return kept;
+}
+
+QStringList InstalledPlatforms()
+{
+    QStringList platforms;
+    for (const QString& folder : QCoreApplication::libraryPaths()) {
+        const QStringList plugins =
+            QDir(folder + QStringLiteral("/platforms")).entryList({ QStringLiteral("libq*.so") }, QDir::Files);
+        for (const QString& plugin : plugins) {
+            QStringList names { plugin.mid(4, plugin.size() - 4 - 3) };
+            if (names.first().startsWith(QLatin1String("wayland-"))) // its plug-ins answer to "wayland" too
+                names << QStringLiteral("wayland");
+            for (const QString& name : names)
+                if (!platforms.contains(name))
+                    platforms << name;
+        }
+    }
+    platforms.sort();
+    return platforms;
 }
 
 RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults)

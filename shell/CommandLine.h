@@ -15,11 +15,24 @@ struct CommandLine {
     RunOptions options;
     QString output; // what to print: help and version on stdout, an error and the usage on stderr
     int exitCode = 0; // for every action but Run: 0 for help and version, 2 for an error
+    QString styleSheetFile; // -stylesheet: read by the program itself (see ArgumentsForQt)
 };
 
-// `arguments` as the program received them, the program's name first. The options that Qt's
-// own application object understands (-platform, -style, ...) are accepted and left to it.
+// `arguments` as the program received them, the program's name first. Of the options that Qt's
+// own application object understands, those that make sense for this program are accepted:
+// -platform (a platform whose plug-in is installed; any other is an error), -platformtheme,
+// -display, -session, -style and -stylesheet. The others (plug-in paths, window geometry, icon
+// and title, debugging switches) are unknown options.
 CommandLine ParseCommandLine(const QStringList& arguments);
+
+// The positions in `arguments` that Qt's application object gets: all but the -stylesheet
+// option and its file, which the program reads itself, a regular file only and not more than
+// kMaxStyleSheetBytes (Qt would read any file, of any size, whole).
+QList<int> ArgumentsForQt(const QStringList& arguments);
+constexpr qint64 kMaxStyleSheetBytes = 256 * 1024;
+
+// The platforms whose plug-in Qt can load here ("xcb", "wayland", "offscreen", ...).
+QStringList InstalledPlatforms();
 
 // The command line's switches added to the system-wide defaults' (kiosk includes full screen).
 RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults);

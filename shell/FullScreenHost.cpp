@@ -8,13 +8,13 @@
 #include <QGraphicsProxyWidget>
 #include <QGraphicsRectItem>
 #include <QGraphicsScene>
-#include <QLabel>
 #include <QPainter>
-#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 
+#include "content/SoundNesting.h"
+#include "controls/FormKit.h"
 #include "controls/frmTOOLTIP.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
@@ -22,10 +22,35 @@
 namespace {
 
 QPointer<FullScreenHost> g_host;
+// The frame a switch was asked for and not yet made (none when no request waits), and whether
+// the requests so far still ask for one (two F11 presses take each other back).
+QPointer<mdiPROGMAIN> g_requestFor;
+bool g_switchWanted = false;
+// A host that is delivering an event is asked again this much later.
+constexpr int kBusyRetryMs = 20;
 
 const QSize kDesign(mdiPROGMAIN::kClientWidth, mdiPROGMAIN::kClientHeight);
 
 } // namespace
+
+// The frame's proxy. Qt embeds a dialog that a form of the frame opens as a child proxy of it;
+// the host watches those children to make each dialog a modal panel, with no event filter on
+// the whole application.
+class FullScreenHost::FrameProxy : public QGraphicsProxyWidget {
+public:
+    explicit FrameProxy(FullScreenHost* host) : m_host(host) { }
+
+protected:
+    QVariant itemChange(GraphicsItemChange change, const QVariant& value) override
+    {
+        if (change == ItemChildAddedChange && m_host)
+            m_host->watchDialog(value.value<QGraphicsItem*>());
+        return QGraphicsProxyWidget::itemChange(change, value);
+    }
+
+private:
+    QPointer<FullScreenHost> m_host;
+};
 
 qreal FullScreenHost::ScaleFor(const QSize& screen, const QSize& design)
 {
@@ -52,7 +77,10 @@ void FullScreenHost::Leave()
     if (!g_host)
         return;
     frmTOOLTIP::DestroyTip();
-    delete g_host;
+    FullScreenHost* host = g_host;
+    g_host = nullptr;
+    host->detach();
+    host->deleteLater();
 }
 
 void FullScreenHost::Toggle(mdiPROGMAIN* frame)
@@ -64,6 +92,48 @@ void FullScreenHost::Toggle(mdiPROGMAIN* frame)
     Leave();
     if (frame)
         frame->ShowAsWindow();
+}
+
+void FullScreenHost::RequestToggle(mdiPROGMAIN* frame)
+{
+    if (!frame)
+        return;
+    if (g_requestFor == frame) {
+        g_switchWanted = !g_switchWanted;
+        return;
+    }
+    g_requestFor = frame;
+    g_switchWanted = true;
+    scheduleSwitch(frame);
+}
+
+void FullScreenHost::scheduleSwitch(const QPointer<mdiPROGMAIN>& frame)
+{
+    // The key (or the click) that asked may be delivered inside a sound's event run, through the
+    // very view or window that the switch replaces: wait for the nesting to return to zero, then
+    // leave the handlers' stack through the event loop.
+    WhenSoundEventRunsEnd(frame, [frame] {
+        QMetaObject::invokeMethod(frame, [frame] { runRequestedSwitch(frame); }, Qt::QueuedConnection);
+    });
+}
+
+void FullScreenHost::runRequestedSwitch(const QPointer<mdiPROGMAIN>& frame)
+{
+    if (!frame || g_requestFor != frame)
+        return;
+    if (SoundNestingDepth() > 0) {
+        scheduleSwitch(frame);
+        return;
+    }
+    if (g_host && g_host->delivering()) {
+        QTimer::singleShot(kBusyRetryMs, frame, [frame] { runRequestedSwitch(frame); });
+        return;
+    }
+    const bool wanted = g_switchWanted;
+    g_requestFor = nullptr;
+    g_switchWanted = false;
+    if (wanted && !OpenDialog() && !frame->IsClosing())
+        Toggle(frame);
 }
 
 FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
@@ -83,10 +153,11 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
     scene->setItemIndexMethod(QGraphicsScene::NoIndex);
     setScene(scene);
     frame->hide();
-    m_proxy = scene->addWidget(frame);
+    m_proxy = new FrameProxy(this);
+    m_proxy->setWidget(frame);
+    scene->addItem(m_proxy);
     frame->show();
     frame->installEventFilter(this); // a new form may bring a new background colour
-    qApp->installEventFilter(this); // dialogs that open on the frame
 
     QScreen* screen = frame->screen() ? frame->screen() : QGuiApplication::primaryScreen();
     if (screen)
@@ -98,15 +169,33 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
     m_proxy->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-FullScreenHost::~FullScreenHost()
+void FullScreenHost::detach()
 {
-    qApp->removeEventFilter(this);
     frmTOOLTIP::SetScale(1);
     if (m_frame) {
         m_frame->removeEventFilter(this);
         m_frame->hide();
         m_proxy->setWidget(nullptr); // the frame is a window of its own again
     }
+    hide();
+}
+
+bool FullScreenHost::event(QEvent* event)
+{
+    if (event->type() == QEvent::DeferredDelete)
+        return QGraphicsView::event(event); // the host is gone when it returns
+    ++m_delivering;
+    const bool handled = QGraphicsView::event(event);
+    --m_delivering;
+    return handled;
+}
+
+bool FullScreenHost::viewportEvent(QEvent* event)
+{
+    ++m_delivering;
+    const bool handled = QGraphicsView::viewportEvent(event);
+    --m_delivering;
+    return handled;
 }
 
 QPointF FullScreenHost::FrameOrigin() const
@@ -268,46 +357,14 @@ void FullScreenHost::dialogHidden(QGraphicsProxyWidget* dialog)
     focusTopPanel();
 }
 
-bool FullScreenHost::inHost(const QWidget* widget) const
+void FullScreenHost::watchDialog(QGraphicsItem* item)
 {
-    const QGraphicsProxyWidget* proxy = widget ? widget->window()->graphicsProxyWidget() : nullptr;
-    return proxy && proxy->scene() == scene();
-}
-
-// A label that stretches its picture (a photo in a dialog, on a card) would enlarge the copy it
-// made at its own size; drawn full screen it gets its picture again, made from the full
-// resolution at the size it is drawn. The label first paints itself as usual: its frame, and its
-// own enlarged copy of the picture, which the sharp one then covers.
-bool FullScreenHost::paintScaledPicture(QLabel* label, QEvent* event)
-{
-    static_cast<QObject*>(label)->event(event);
-    const QPixmap picture = label->pixmap();
-    const QRect area = label->contentsRect();
-    QPainter painter(label);
-    const qreal scale = painter.deviceTransform().m11();
-    const QSize drawn = (QSizeF(area.size()) * scale).toSize();
-    if (drawn.isEmpty())
-        return true;
-    const QString key =
-        QStringLiteral("fullscreen/%1/%2x%3").arg(picture.cacheKey()).arg(drawn.width()).arg(drawn.height());
-    QPixmap sharp;
-    if (!QPixmapCache::find(key, &sharp)) {
-        sharp = picture.scaled(drawn, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-        QPixmapCache::insert(key, sharp);
-    }
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(QRectF(area), sharp, QRectF(sharp.rect()));
-    return true;
+    if (QGraphicsObject* object = item ? item->toGraphicsObject() : nullptr)
+        object->installEventFilter(this);
 }
 
 bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::Paint) {
-        auto* label = qobject_cast<QLabel*>(watched);
-        if (label && label->hasScaledContents() && !label->pixmap().isNull() && inHost(label))
-            return paintScaledPicture(label, event);
-        return false;
-    }
     if (watched == m_frame) {
         if (event->type() == QEvent::ChildAdded || event->type() == QEvent::ChildRemoved)
             viewport()->update();
@@ -315,9 +372,8 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
     }
     if (event->type() != QEvent::Show && event->type() != QEvent::Hide)
         return false;
-    auto* dialog = qobject_cast<QDialog*>(watched);
-    QGraphicsProxyWidget* proxy = dialog ? dialog->graphicsProxyWidget() : nullptr;
-    if (!proxy || proxy->scene() != scene())
+    auto* proxy = qobject_cast<QGraphicsProxyWidget*>(watched);
+    if (!proxy || !qobject_cast<QDialog*>(proxy->widget()))
         return false;
     if (event->type() == QEvent::Show)
         dialogShown(proxy);

@@ -14,6 +14,12 @@
 // QWidget::mapToGlobal knows the transform, so the tooltip window and its pointer watch follow
 // it. Qt embeds the dialogs that the frame's forms open as child proxies of the frame, so they
 // scale with it; the host makes each a modal panel centred on the frame.
+//
+// The switch (F11) replaces the window that events are delivered to, so it never runs while a
+// handler may be on the stack: a request waits until no sound lets events run and is then posted
+// to the event loop; a host still delivering an event is not touched, and the old host is
+// deleted with deleteLater once the frame is out of it.
+//
 // Not chosen: Qt's global scale factor (QT_SCALE_FACTOR) is fixed at start-up, so F11 could not
 // switch, and it would scale every window; drawing the frame into a picture and enlarging that
 // would blur the text. In the windowed mode none of this exists: the frame is the window.
@@ -23,7 +29,6 @@
 #include <QPointer>
 
 class QGraphicsProxyWidget;
-class QLabel;
 class mdiPROGMAIN;
 
 class FullScreenHost : public QGraphicsView {
@@ -36,8 +41,12 @@ public:
     static void Enter(mdiPROGMAIN* frame);
     // Takes the frame out of the host, hidden (nothing when not full screen).
     static void Leave();
-    // F11: full screen, or back to the designed window, centred.
+    // Full screen, or back to the designed window, centred, at once: for a caller that knows no
+    // handler of the host or the frame is on the stack (start-up, tests).
     static void Toggle(mdiPROGMAIN* frame);
+    // F11: asks for the switch, which happens once it is safe (see above). A second request
+    // before the switch took place takes the first back. Dropped if a dialog is open by then.
+    static void RequestToggle(mdiPROGMAIN* frame);
     // The host while the program is full screen, or nullptr.
     static FullScreenHost* Instance();
 
@@ -55,23 +64,33 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    class FrameProxy;
+
     explicit FullScreenHost(mdiPROGMAIN* frame);
-    ~FullScreenHost() override;
+    ~FullScreenHost() override = default;
+    // Gives the frame back as a window of its own (hidden) and hides the host.
+    void detach();
+    // True while the host is delivering an event (a handler of it may be on the stack).
+    bool delivering() const { return m_delivering > 0; }
+    static void runRequestedSwitch(const QPointer<mdiPROGMAIN>& frame);
+    static void scheduleSwitch(const QPointer<mdiPROGMAIN>& frame);
     void fit();
+    void watchDialog(QGraphicsItem* item);
     void dialogShown(QGraphicsProxyWidget* dialog);
     void dialogHidden(QGraphicsProxyWidget* dialog);
     void centreDialog(QGraphicsProxyWidget* dialog) const;
     // True when a modal dialog is up and the pointer event at `pos` is outside it.
     bool blockedByDialog(const QPoint& pos) const;
     void focusTopPanel();
-    bool inHost(const QWidget* widget) const;
-    bool paintScaledPicture(QLabel* label, QEvent* event);
 
     QPointer<mdiPROGMAIN> m_frame;
     QGraphicsProxyWidget* m_proxy = nullptr;
     QList<QPointer<QGraphicsProxyWidget>> m_dialogs;
     qreal m_scale = 1;
+    int m_delivering = 0;
 };

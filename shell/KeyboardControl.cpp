@@ -10,6 +10,7 @@
 
 #include "content/Sounds.h"
 #include "controls/FocusRing.h"
+#include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "lessons/pairs/PairCard.h"
@@ -129,16 +130,6 @@ void focusControl(QWidget* control)
     focusTaker(control)->setFocus(Qt::TabFocusReason);
 }
 
-// The first dialog that is open, or none. A dialog inside the full-screen host is not a window
-// of its own, so not "modal" to Qt; this finds it too.
-QWidget* visibleDialog()
-{
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (qobject_cast<QDialog*>(window) && window->isVisible())
-            return window;
-    return nullptr;
-}
-
 } // namespace
 
 KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(frame)
@@ -150,7 +141,7 @@ QWidget* KeyboardControl::context() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* dialog = visibleDialog())
+    if (QWidget* dialog = OpenDialog())
         return dialog;
     return m_frame ? m_frame->currentForm() : nullptr;
 }
@@ -191,8 +182,8 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
         return true;
     }
     if (k == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !visibleDialog())
-            FullScreenHost::Toggle(m_frame);
+        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !OpenDialog())
+            FullScreenHost::RequestToggle(m_frame);
         return true;
     }
     if (k == Qt::Key_M && mods == Qt::ControlModifier) {

@@ -8,6 +8,7 @@
 
 #include "clsPRGTXT.h"
 #include "content/Sounds.h"
+#include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
@@ -44,8 +45,8 @@ void InitialiseSharedState(const QString& catalogueLibrary)
 void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults)
 {
     SharedTextInit();
-    WordVariant = QStringLiteral("AMERICAN");
-    HelpLanguage = QStringLiteral("ENGLISH");
+    WordVariant = Preferences::storedValue(Preferences::kDefaultWordSet);
+    HelpLanguage = Preferences::storedValue(Preferences::kDefaultInterfaceLanguage);
     // A school's defaults stand in for the built-in ones; the learner's stored choices still win.
     if (!defaults.wordVariant.isEmpty())
         WordVariant = defaults.wordVariant;
@@ -59,10 +60,9 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
     TextCatalogue = createTextCatalogue(catalogueLibrary);
     static clsLIBTEXT helper;
     TextHelper = &helper;
-    WordVariant =
-        SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
-    HelpLanguage =
-        SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
+    const Preferences preferences(*SettingsStore);
+    WordVariant = preferences.wordVariant(WordVariant);
+    HelpLanguage = preferences.helpLanguage(HelpLanguage);
     LoadLanguage(HelpLanguage);
 }
 

@@ -8,14 +8,26 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/Preferences.h"
 #include "core/RegularFile.h"
 
 namespace {
 
-QString choice(const QJsonObject& root, const QString& key, const QStringList& allowed)
+// The value of `key` when `known` says it names a choice, else none.
+QString choice(const QJsonObject& root, const QString& key, bool (*known)(const QString&))
 {
     const QString value = root.value(key).toString();
-    return allowed.contains(value) ? value : QString();
+    return known(value) ? value : QString();
+}
+
+bool knownWordSet(const QString& value)
+{
+    return value == Preferences::storedValue(WordSet::British) || value == Preferences::storedValue(WordSet::American);
+}
+
+bool knownInterfaceLanguage(const QString& value)
+{
+    return Preferences::interfaceLanguageOf(value).has_value();
 }
 
 bool flag(const QJsonObject& root, const QString& key)
@@ -32,10 +44,8 @@ std::optional<SystemDefaults> parseSystemDefaults(const QByteArray& json)
         return std::nullopt;
     const QJsonObject root = doc.object();
     SystemDefaults defaults;
-    defaults.wordVariant =
-        choice(root, QStringLiteral("LANGUAGE"), { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") });
-    defaults.helpLanguage =
-        choice(root, QStringLiteral("HELP"), { QStringLiteral("ENGLISH"), QStringLiteral("KOREAN") });
+    defaults.wordVariant = choice(root, Preferences::kWordVariantKey, knownWordSet);
+    defaults.helpLanguage = choice(root, Preferences::kHelpLanguageKey, knownInterfaceLanguage);
     defaults.options.fullScreen = flag(root, QStringLiteral("fullscreen"));
     defaults.options.kiosk = flag(root, QStringLiteral("kiosk"));
     defaults.options.mute = flag(root, QStringLiteral("mute"));

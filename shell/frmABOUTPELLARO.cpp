@@ -9,6 +9,7 @@
 
 #include "controls/FormKit.h"
 #include "controls/OutlinedLabel.h"
+#include "controls/ScaledPhoto.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "core/clsREGISTRY.h"
@@ -101,10 +102,9 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
 
     new PShape(
         this, QStringLiteral("shpTOPBORDER"), TwRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1, Qt::white);
-    auto* logo = new QLabel(this);
+    auto* logo = new ScaledPhoto(this);
     logo->setObjectName(QStringLiteral("imgNPLOGO"));
     logo->setGeometry(TwRect(2610, -225, 8250, 1590));
-    logo->setScaledContents(true);
     if (const auto picture = FacePicture(QStringLiteral("LOGO")))
         logo->setPixmap(*picture);
 

@@ -15,6 +15,7 @@
 
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
+#include "content/SoundNesting.h"
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
 #include "controls/FormKit.h"
@@ -48,15 +49,12 @@ mdiPROGMAIN::ProgramEnd& programEndHook()
 }
 
 // Deletes a closed form once no handler of it can be on the stack. deleteLater alone is not
-// enough: the pending events that a sound (or a lesson before its sound) lets run would delete
-// the form whose handler played that sound, and the handler would go on in a deleted form.
+// enough while a sound lets events run: the pending events it runs would delete the form whose
+// handler played that sound, and the handler would go on in a deleted form. So the deletion waits
+// until the nesting of sound event runs returns to zero, and is posted from there.
 void deleteClosedForm(ChildForm* form)
 {
-    if (!SoundLettingEventsRun()) {
-        form->deleteLater();
-        return;
-    }
-    QTimer::singleShot(10, form, [form] { deleteClosedForm(form); });
+    WhenSoundEventRunsEnd(form, [form] { form->deleteLater(); });
 }
 
 QIcon programIcon()

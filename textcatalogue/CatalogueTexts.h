@@ -59,8 +59,8 @@ inline constexpr std::array<CatalogueEntry, 59> kCatalogue { {
     { "English help", "영어 도움말" },
     { "Click to play animation", "시작" },
     { "Your turn", "직접 써 봐요" },
-    // Position 46 is held for the text that the interface-language work adds there.
-    { "-", "-" },
+    { "Your choice could not be saved; it holds until Pellaro is closed.",
+        "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요." },
     { "Picture to name", "이름을 맞혀 볼 그림" },
     { "Card %1 of %2", "카드 %2장 중 %1번째" },
     { "The sound is off. Click here to switch it on.", "소리가 꺼져 있어요. 여기를 누르면 소리가 켜져요." },

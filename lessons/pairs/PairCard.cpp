@@ -9,6 +9,7 @@
 
 #include "content/Pictures.h"
 #include "controls/ButtonAccessible.h"
+#include "controls/ScaledPhoto.h"
 #include "controls/FormKit.h"
 #include "language/modPELLAROLANG.h"
 #include "controls/FocusRing.h"
@@ -62,7 +63,7 @@ QAccessibleInterface* pairCardFactory(const QString& className, QObject* object)
 } // namespace
 
 PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
-    : QWidget(form), imgMATCH(new QLabel(this)), m_colour(0x28, 0x70, 0xDB), m_ring(new RingLayer(this))
+    : QWidget(form), imgMATCH(new ScaledPhoto(this)), m_colour(0x28, 0x70, 0xDB), m_ring(new RingLayer(this))
 {
     static const bool accessibleInstalled = [] {
         QAccessible::installFactory(pairCardFactory);
@@ -75,7 +76,6 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     setFocusPolicy(Qt::StrongFocus);
     imgMATCH->setObjectName(QStringLiteral("imgMATCH(%1)").arg(index));
     imgMATCH->setGeometry(photoArea());
-    imgMATCH->setScaledContents(true);
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
     imgMATCH->installEventFilter(this); // turning the card over shows or hides the back

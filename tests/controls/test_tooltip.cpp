@@ -121,7 +121,9 @@ private slots:
         frmTOOLTIP::SetText(QStringLiteral("Second, longer text"));
         QVERIFY(tipVisible());
         QTRY_VERIFY_WITH_TIMEOUT(!tipVisible(), 15000);
-        QVERIFY2(sinceChange.elapsed() >= 3900, qPrintable(QString::number(sinceChange.elapsed())));
+        // Restarted, the tip stays about 4000 ms after the change (a coarse timer may fire 5 %
+        // early); not restarted, it would go after the 2000 ms the first text had left.
+        QVERIFY2(sinceChange.elapsed() >= 3000, qPrintable(QString::number(sinceChange.elapsed())));
     }
 
     void showTipDoesNothingWithoutTextOrWhenVisible()

@@ -90,6 +90,8 @@ private slots:
         QCOMPARE(korean.first(), QString("원하시는 주제를 선택해주세요"));
         QCOMPARE(korean.at(43), QString("시작"));
         QCOMPARE(korean.at(44), QString("직접 써 봐요"));
+        QCOMPARE(english.at(45), QString("Your choice could not be saved; it holds until Pellaro is closed."));
+        QCOMPARE(korean.at(45), QString("선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요."));
         for (const QString& text : english + korean)
             QVERIFY2(!text.isEmpty(), "no empty catalogue text");
         QCOMPARE(TextCatalogue->strLANG(), korean.join('|')); // the last list built is kept
@@ -124,6 +126,8 @@ private slots:
                                               << "시작";
         QTest::newRow("Your turn, added at the end") << 45 << "Your turn"
                                                      << "직접 써 봐요";
+        QTest::newRow("a save that failed, id 46") << 46 << "Your choice could not be saved; it holds until Pellaro is closed."
+                                                   << "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요.";
         QTest::newRow("picture to name") << 47 << "Picture to name"
                                          << "이름을 맞혀 볼 그림";
         QTest::newRow("last text") << 59 << "Press Enter to draw the next stroke"

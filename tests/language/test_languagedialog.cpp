@@ -3,7 +3,12 @@
 // The language dialog: where its frames stand, what OK, Close and the close box keep, store and
 // reload, and the Korean interface in every window that shows its texts.
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryFile>
 #include <QTimer>
+#include <cstdio>
+#include <unistd.h>
 
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
@@ -151,6 +156,60 @@ private slots:
         QCOMPARE(stored("HELP"), QString("<none>"));
         QCOMPARE(InterfaceTexts, textsBefore);
         QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("Learn the Alphabet"));
+    }
+
+    // A save that fails (here the settings folder is a file) is not silent: the dialog stays
+    // open with a line in the interface language, which is the one just chosen because the
+    // choice holds for the run; the same line goes to the standard error stream. Close then
+    // keeps the choice, as the line says.
+    void aFailedSaveKeepsTheDialogOpenAndSaysSo_data()
+    {
+        QTest::addColumn<bool>("korean");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("English help") << false << "Your choice could not be saved; it holds until Pellaro is closed.";
+        QTest::newRow("Korean help") << true << "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요.";
+    }
+    void aFailedSaveKeepsTheDialogOpenAndSaysSo()
+    {
+        QFETCH(bool, korean);
+        QFETCH(QString, line);
+        const QString settings = SettingsStore->settingsFile();
+        QDir(QFileInfo(settings).absolutePath()).removeRecursively();
+        QDir().mkpath(QFileInfo(QFileInfo(settings).absolutePath()).absolutePath());
+        QFile blocker(QFileInfo(settings).absolutePath());
+        QVERIFY(blocker.open(QIODevice::WriteOnly)); // the folder's place is taken by a file
+        blocker.close();
+        frmLANGUAGE dialog(m_frame);
+        dialog.show();
+        auto* notice = FindControl<PLabel>(&dialog, "lblSAVEFAILED");
+        QVERIFY(!notice->isVisible());
+        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
+        ClickOn(FindControl<picbtn>(&dialog, korean ? "btnpKOREAN" : "btnpENGHELP"));
+
+        QTemporaryFile errors;
+        QVERIFY(errors.open());
+        std::fflush(stderr);
+        const int savedStderr = ::dup(2);
+        ::dup2(errors.handle(), 2);
+        ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        std::fflush(stderr);
+        ::dup2(savedStderr, 2);
+        ::close(savedStderr);
+
+        QVERIFY(dialog.isVisible());
+        QVERIFY(notice->isVisible());
+        QCOMPARE(notice->text(), line);
+        QVERIFY(notice->geometry().bottom() < FindControl<picbtn>(&dialog, "btnpOK")->geometry().top());
+        errors.seek(0);
+        QVERIFY2(QString::fromLocal8Bit(errors.readAll()).contains(line), "the line is not on stderr");
+        QCOMPARE(stored("LANGUAGE"), QString("<none>"));
+        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), korean ? QString("알파벳") : "Learn the Alphabet");
+
+        ClickOn(FindControl<picbtn>(&dialog, "btnpCANCEL"));
+        QVERIFY(!dialog.isVisible());
+        QCOMPARE(WordVariant, QString("ENGLISH"));
+        QCOMPARE(HelpLanguage, korean ? QString("KOREAN") : "ENGLISH");
+        QFile::remove(QFileInfo(settings).absolutePath());
     }
 
     // The dialog opens centred on the frame, as the About box does.

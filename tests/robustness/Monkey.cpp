@@ -18,9 +18,11 @@
 #include <mutex>
 #include <thread>
 
+#include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
+#include "shell/FullScreenHost.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
 
@@ -70,6 +72,8 @@ QWidget* InputWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
+    if (QWidget* dialog = OpenDialog()) // in full screen a dialog is a panel in the host
+        return dialog;
     mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
     if (!frame || !frame->isVisible())
         return nullptr;
@@ -187,11 +191,22 @@ void Driver::sendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton butto
 void Driver::sendRandomEvent(QWidget* window)
 {
     QWidget* top = window->window();
+    // Full screen, the frame and its dialogs are drawn in the host's window: the pointer goes
+    // there, at the place where the point is drawn.
+    FullScreenHost* host = FullScreenHost::Instance();
+    const bool hosted = host && top->graphicsProxyWidget();
     // A handler may close and delete the window between a press and its release; what is left
     // of the gesture is then dropped, as the window system would.
-    QPointer<QWindow> handle = top->windowHandle();
+    QPointer<QWindow> handle = hosted ? host->windowHandle() : top->windowHandle();
     if (!handle)
         return;
+    QPointer<QWidget> topAlive(top);
+    QPointer<FullScreenHost> hostAlive(host);
+    auto onWindow = [&](QPoint inTop) {
+        if (!hosted || !topAlive || !hostAlive)
+            return inTop;
+        return hostAlive->mapFromGlobal(topAlive->mapToGlobal(inTop));
+    };
     const QList<QWidget*> targets = Targets(window);
     const int kind = m_random.bounded(100);
     // A point on a random control, or (one time in ten, or when there is none) anywhere.
@@ -204,7 +219,7 @@ void Driver::sendRandomEvent(QWidget* window)
     const QPoint at = somewhere();
     auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint p) {
         if (handle)
-            sendMouse(handle, type, button, p);
+            sendMouse(handle, type, button, onWindow(p));
     };
     auto click = [&](Qt::MouseButton button) {
         send(QEvent::MouseButtonPress, button, at);
@@ -230,17 +245,31 @@ void Driver::sendRandomEvent(QWidget* window)
     } else if (kind < 96) {
         send(QEvent::MouseMove, Qt::NoButton, at);
     } else {
-        // A key a child might press: moving the focus, pressing the focused button, Escape or a
-        // letter (not F11 or the quit chord, which leave the session).
-        static const int keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down,
-            Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape };
-        const int pick = m_random.bounded(int(std::size(keys)) + 26);
-        const int key = pick < int(std::size(keys)) ? keys[pick] : Qt::Key_A + pick - int(std::size(keys));
-        const QString text = key >= Qt::Key_A && key <= Qt::Key_Z ? QString(QChar(key)).toLower() : QString();
+        // Every key the program handles: moving the focus, pressing the focused button, Escape,
+        // a letter, F11 (full screen and back), Ctrl+M (sound off and on) and now and then the
+        // quit chord, which ends the session as the Exit button does.
+        struct Key {
+            int key;
+            Qt::KeyboardModifiers modifiers;
+        };
+        static const Key keys[] = { { Qt::Key_Tab, {} }, { Qt::Key_Backtab, Qt::ShiftModifier }, { Qt::Key_Left, {} },
+            { Qt::Key_Right, {} }, { Qt::Key_Up, {} }, { Qt::Key_Down, {} }, { Qt::Key_Return, {} },
+            { Qt::Key_Enter, {} }, { Qt::Key_Space, {} }, { Qt::Key_Escape, {} }, { Qt::Key_F11, {} },
+            { Qt::Key_F11, {} }, { Qt::Key_M, Qt::ControlModifier } };
+        const int pick = m_random.bounded(int(std::size(keys)) + 26 + 1);
+        Key chosen { Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier };
+        if (pick < int(std::size(keys)))
+            chosen = keys[pick];
+        else if (pick < int(std::size(keys)) + 26)
+            chosen = { Qt::Key_A + pick - int(std::size(keys)), {} };
+        else if (m_random.bounded(4) != 0) // the quit chord is rarer still
+            chosen = { Qt::Key_F11, {} };
+        const bool letter = chosen.key >= Qt::Key_A && chosen.key <= Qt::Key_Z && !chosen.modifiers;
+        const QString text = letter ? QString(QChar(chosen.key)).toLower() : QString();
         if (handle)
-            qt_handleKeyEvent(handle, QEvent::KeyPress, key, Qt::NoModifier, text);
+            qt_handleKeyEvent(handle, QEvent::KeyPress, chosen.key, chosen.modifiers, text);
         if (handle)
-            qt_handleKeyEvent(handle, QEvent::KeyRelease, key, Qt::NoModifier, text);
+            qt_handleKeyEvent(handle, QEvent::KeyRelease, chosen.key, chosen.modifiers, text);
     }
 }
 
@@ -260,7 +289,7 @@ void Driver::turn()
 {
     if (m_sent < m_wanted && m_over && m_over())
         m_wanted = m_sent;
-    const bool modalOnTop = QApplication::activeModalWidget() != nullptr;
+    const bool modalOnTop = QApplication::activeModalWidget() != nullptr || OpenDialog() != nullptr;
     if (m_sent >= m_wanted) {
         // A modal dialog still open gets events until it closes: a run never leaves one behind.
         // While a handler that an event started is still running, it may open one yet.
@@ -295,7 +324,7 @@ void Driver::turn()
     if (m_afterEach)
         m_afterEach(m_sent, window);
     --m_depth;
-    if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget())
+    if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget() && !OpenDialog())
         finish();
 }
 

@@ -5,7 +5,8 @@
 // clicks, double clicks, presses released elsewhere and pointer moves on the picture buttons,
 // cards, letters and labels of whichever window takes input now (the modal dialog on top, or
 // the form shown in the frame), and now and then anywhere in that window; and now and then a
-// key (Tab, arrows, Enter, Space, Escape, a letter).
+// key: every key the program handles (Tab, arrows, Enter, Space, Escape, a letter, F11, Ctrl+M,
+// rarely Ctrl+Alt+Q). Full screen, the pointer and the keys go to the host's window.
 //
 // Input is delivered through the window, as the pointer's would be, so Qt finds the control
 // under the pointer and holds the implicit grab while a button is down. A click that opens a

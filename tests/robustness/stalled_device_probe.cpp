@@ -2,7 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of test_faults: plays a two-second sound through the sound device (SDL's disk driver,
 // writing into the FIFO the test names in SDL_DISKAUDIOFILE) and then closes the frame with the
-// program's own ending. Prints "played <ms>" once the sound call has returned. The process must
+// program's own ending. Prints "played <ms> ticks <n>" once the sound call has returned: <n> is
+// how often a 50 ms timer fired meanwhile (while the device is being opened, events run). The process must
 // end there, with exit code 0, however stuck the device is.
 
 #include <QApplication>
@@ -28,10 +29,14 @@ int main(int argc, char** argv)
     // More than a FIFO holds, so a device nobody reads stops taking samples.
     ResourceStore::SetOverride(QStringLiteral("AUDIO"), QStringLiteral("WIN"), MakeWav(44100, 1, 16, 2 * 44100));
     QTimer::singleShot(0, frame, [frame] {
+        int ticks = 0;
+        QTimer tick;
+        QObject::connect(&tick, &QTimer::timeout, [&ticks] { ++ticks; });
+        tick.start(50);
         QElapsedTimer clock;
         clock.start();
         EffectWin();
-        std::printf("played %lld\n", static_cast<long long>(clock.elapsed()));
+        std::printf("played %lld ticks %d\n", static_cast<long long>(clock.elapsed()), ticks);
         std::fflush(stdout);
         frame->close();
     });

@@ -17,6 +17,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QPointer>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -47,8 +48,9 @@ namespace {
 const QList<FormId> kForms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
     FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong };
 constexpr int kEventsPerForm = 40;
-// A sound that cannot be played returns within this; one that played would last 0.2 s or more.
-constexpr qint64 kSilenceMs = 150;
+// Silence is told from a sound that played by what happened: the device was never opened. A
+// silent call takes a few milliseconds; only a hang takes this long, whatever the load.
+constexpr qint64 kHangMs = 20000;
 
 enum class Damage { Missing, Truncated, Random };
 
@@ -100,11 +102,15 @@ public:
             return;
         QElapsedTimer clock;
         clock.start();
+        const int openings = SdlSoundOutput::DeviceOpenings();
         m_device.play(type, name, wav);
         ++played;
+        if (SdlSoundOutput::DeviceOpenings() != openings)
+            ++sounded;
         longestMs = qMax(longestMs, clock.elapsed());
     }
     int played = 0;
+    int sounded = 0; // calls that opened the device
     qint64 longestMs = 0;
 
 private:
@@ -148,6 +154,26 @@ public:
 
 private:
     SdlSoundOutput m_device;
+};
+
+// Calls `pressed` for every left press that reaches `widget`.
+class PressWatch : public QObject {
+public:
+    PressWatch(QWidget* widget, std::function<void()> pressed) : m_pressed(std::move(pressed))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::MouseButtonPress)
+            m_pressed();
+        return false;
+    }
+
+private:
+    std::function<void()> m_pressed;
 };
 
 // Makes `path` a FIFO, a link to a device, or a folder.
@@ -296,7 +322,8 @@ private slots:
         auto* sounds = new DamagedSoundCheck(type);
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         playEverything([&] { damageType(type, Damage(damage)); });
-        QVERIFY2(sounds->longestMs < kSilenceMs,
+        QVERIFY2(sounds->sounded == 0, qPrintable(QStringLiteral("%1 damaged sounds played").arg(sounds->sounded)));
+        QVERIFY2(sounds->longestMs < kHangMs,
             qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
     }
 
@@ -385,11 +412,15 @@ private slots:
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpAMERICAN")));
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpKOREAN")));
                 ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpOK")));
+                // The save failed: the dialog stays open and says so; Close keeps the choice.
+                QLabel* notice = dialog->findChild<QLabel*>(QStringLiteral("lblSAVEFAILED"));
+                QVERIFY(dialog->isVisible() && notice && notice->isVisible());
+                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpCANCEL")));
             });
             RunLanguageDialog(frame);
         }
         QCOMPARE(fileBytes(path), before);
-        QVERIFY(!QFileInfo::exists(path + QStringLiteral(".broken")));
+        QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
         mdiPROGMAIN::SetProgramEnd([](int) {});
@@ -416,6 +447,9 @@ private slots:
         int queued = 0;
         QElapsedTimer clicking;
         QElapsedTimer sinceLastClick;
+        // The presses that reach the letter, by the sound event run they were handled in.
+        QMap<quint64, int> pressesInRun;
+        PressWatch watch(letter->FaceWidget(), [&pressesInRun] { ++pressesInRun[SoundEventRunSerial()]; });
         QTimer hammer;
         QObject::connect(&hammer, &QTimer::timeout, [&] {
             // kClicks given while a sound blocked the program are queued all at once.
@@ -434,12 +468,23 @@ private slots:
         hammer.stop();
         const qint64 talkingAfterMs =
             probe->lastEnd.isValid() ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed()) : 0;
-        qInfo("%d clicks: deepest nesting %d, speech for %lld ms after the last click", queued, probe->deepest,
-            static_cast<long long>(talkingAfterMs));
+        // With one press per sound event run, no run handles two of the clicks queued while a
+        // sound played; handled one after another in that run, many would be.
+        int mostInOneRun = 0;
+        for (auto it = pressesInRun.begin(); it != pressesInRun.end(); ++it)
+            if (it.key() != 0)
+                mostInOneRun = qMax(mostInOneRun, it.value());
+        int handled = 0;
+        for (int n : pressesInRun)
+            handled += n;
+        qInfo("%d clicks: %d handled, at most %d in one sound event run, deepest nesting %d, speech for %lld ms "
+              "after the last click",
+            queued, handled, mostInOneRun, probe->deepest, static_cast<long long>(talkingAfterMs));
         Monkey::EndSession(frame);
         mdiPROGMAIN::SetProgramEnd(nullptr);
         QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
         QVERIFY2(talkingAfterMs <= 5000, qPrintable(QString::number(talkingAfterMs)));
+        QCOMPARE(mostInOneRun, 1);
     }
 
     // SDL's disk driver writing into a FIFO: read by nobody (the open blocks), or opened but no
@@ -465,7 +510,7 @@ private slots:
         env.insert(QStringLiteral("XDG_CONFIG_HOME"), dir.path());
         probe.setProcessEnvironment(env);
         probe.start(QStringLiteral(STALLED_DEVICE_PROBE), {});
-        const bool ended = probe.waitForFinished(30000);
+        const bool ended = probe.waitForFinished(120000);
         if (!ended)
             probe.kill();
         probe.waitForFinished();
@@ -475,9 +520,14 @@ private slots:
         QVERIFY2(ended, qPrintable(QStringLiteral("the program did not end; it wrote: ") + output));
         QCOMPARE(probe.exitStatus(), QProcess::NormalExit);
         QCOMPARE(probe.exitCode(), 0);
-        QVERIFY2(output.startsWith(QStringLiteral("played ")), qPrintable(output));
+        const QStringList words = output.trimmed().split(QLatin1Char(' '));
+        QVERIFY2(words.size() == 4 && words[0] == QLatin1String("played"), qPrintable(output));
         qInfo("%s", qPrintable(output.trimmed()));
-        QVERIFY2(output.mid(7).trimmed().toLongLong() < 10000, qPrintable(output));
+        // The wait is bounded by a few seconds; a hang would never end, so the limit is generous.
+        QVERIFY2(words[1].toLongLong() < 20000, qPrintable(output));
+        // While the open blocks, the window's events go on (a timer kept firing).
+        if (!readerOpen)
+            QVERIFY2(words[3].toInt() > 0, qPrintable(output));
     }
 
     // A settings path that is a FIFO or a device: the program starts at once with the defaults
@@ -561,7 +611,8 @@ private slots:
         qInfo("%d sounds, the longest %lld ms, the whole run %lld ms", sounds->played,
             static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
         QVERIFY(sounds->played > 0);
-        QVERIFY2(sounds->longestMs < kSilenceMs, qPrintable(QString::number(sounds->longestMs)));
+        QCOMPARE(sounds->sounded, 0);
+        QVERIFY2(sounds->longestMs < kHangMs, qPrintable(QString::number(sounds->longestMs)));
     }
 };
 

@@ -4,6 +4,10 @@
 // in a loop and is killed (SIGKILL) at seeded random moments, many times over. After every kill
 // the file is a whole document, the one of the last save reported or of the save after it, and
 // the store reads it.
+//
+// The moments follow the writer's own progress, not the clock, so that the kills fall across the
+// whole run however busy the machine is: each kill waits until the writer has reported one to
+// three more saves, then a random few microseconds more, which lands anywhere in the next save.
 
 #include <QDir>
 #include <QFile>
@@ -19,7 +23,9 @@
 namespace {
 
 constexpr int kKills = 150;
-constexpr int kLongestDelayMicroseconds = 30000;
+constexpr int kLongestDelayMicroseconds = 3000;
+// Only a writer that hangs takes this long to report a save, however busy the machine.
+constexpr int kHangMs = 60000;
 
 // The last step the writer reported as saved, or `fallback` when it reported none.
 int lastReportedStep(const QByteArray& output, int fallback)
@@ -50,14 +56,20 @@ private slots:
         for (int kill = 0; kill < kKills; ++kill) {
             QProcess writer;
             writer.start(QStringLiteral(SETTINGS_WRITER), { path });
-            QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
-            QVERIFY(writer.waitForReadyRead(10000));
+            QVERIFY2(writer.waitForStarted(kHangMs), qPrintable(writer.errorString()));
+            const int target = step + random.bounded(1, 4);
+            QByteArray output;
+            while (lastReportedStep(output, step) < target) {
+                QVERIFY2(writer.waitForReadyRead(kHangMs), "the writer reported no save");
+                output += writer.readAllStandardOutput();
+            }
             QThread::usleep(random.bounded(kLongestDelayMicroseconds));
             writer.kill(); // SIGKILL
-            QVERIFY(writer.waitForFinished(5000));
+            QVERIFY(writer.waitForFinished(kHangMs));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
-            const int reported = lastReportedStep(writer.readAllStandardOutput(), step);
+            output += writer.readAllStandardOutput();
+            const int reported = lastReportedStep(output, step);
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly) || reported < 0, "the file is gone after a save");
             if (file.isOpen()) {
@@ -72,7 +84,7 @@ private slots:
                                .arg(kill)
                                .arg(found)
                                .arg(reported)));
-            QVERIFY(!QFile::exists(path + QStringLiteral(".broken")));
+            QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
             if (found < SettingsSteps::kFillerCount)
                 ++killsInsideFillers;
             step = found;

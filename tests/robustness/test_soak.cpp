@@ -8,14 +8,18 @@
 // clicks of a child who goes on clicking while the program speaks; the sound calls nest no
 // deeper than a few levels however long the burst.
 //
-// Environment: PELLARO_SOAK_EVENTS sets another number of events; PELLARO_SOAK_REAL_SOUND=1
+// Environment: PELLARO_SOAK_EVENTS sets another number of events; PELLARO_SOAK_SECONDS runs for
+// that long instead, whatever the number; PELLARO_SOAK_SEED sets the seed; PELLARO_SOAK_REAL_SOUND=1
 // plays through the sound device instead of the instant recorder (for the privacy check,
 // which also gives the settings folder as PELLARO_SOAK_CONFIG; the hammer phase is skipped then).
 
 #include <QApplication>
 #include <QDialog>
+#include <QElapsedTimer>
+#include <QPixmapCache>
 #include <QTimer>
 #include <algorithm>
+#include <limits>
 #include <malloc.h>
 
 #include "Monkey.h"
@@ -57,6 +61,13 @@ qint64 median(QList<qint64> values)
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
+int envNumber(const char* name, int otherwise)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : otherwise;
+}
+
 int eventsWanted()
 {
     bool ok = false;
@@ -92,10 +103,16 @@ private slots:
 
     void randomSessions()
     {
-        const int events = eventsWanted();
-        const int perSession = qMax(1, events / kSessions);
+        const int seconds = envNumber("PELLARO_SOAK_SECONDS", 0);
+        const int events = seconds > 0 ? std::numeric_limits<int>::max() / 2 : eventsWanted();
+        const int perSession = seconds > 0 ? kDefaultEvents / kSessions : qMax(1, events / kSessions);
+        QElapsedTimer clock;
+        clock.start();
+        const auto timeUp = [&clock, seconds] { return seconds > 0 && clock.elapsed() >= seconds * 1000LL; };
         const QStringList forms = formNames();
-        Monkey::Driver driver(4242);
+        const quint32 seed = quint32(envNumber("PELLARO_SOAK_SEED", 4242));
+        qInfo("seed %u", seed);
+        Monkey::Driver driver(seed);
         Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
         QList<qint64> samples; // resident kB every kSampleEvery events
         QList<qint64> between; // heap in use after each session, once its windows are gone
@@ -105,24 +122,31 @@ private slots:
             ++ends;
         });
 
-        for (int session = 0; driver.Sent() < events; ++session) {
+        for (int session = 0; driver.Sent() < events && !timeUp(); ++session) {
             mdiPROGMAIN* frame = Monkey::StartSession();
             QVERIFY(frame->currentForm());
             const int wanted = qMin(perSession, events - driver.Sent());
             driver.Run(
-                wanted, [frame] { return frame->IsClosing(); }, // the Exit button ends a session early
+                wanted, [frame, &timeUp] { return frame->IsClosing() || timeUp(); }, // Exit ends it early
                 [&samples](int sent, const QString&) {
                     if (sent % kSampleEvery == 0)
                         samples << Monkey::ResidentKb();
                 },
                 [frame] { frame->close(); }); // the close box, from wherever the session is
+            if (!frame->IsClosing()) // the time ran out
+                frame->close();
             QCOMPARE(ends, session + 1);
             QVERIFY2(!QApplication::activeModalWidget(), "a modal dialog is still open after the close box");
             for (QWidget* window : QApplication::topLevelWidgets())
-                QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP"),
+                // The tip window stays; so does the full-screen view, which ends with the process.
+                QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP")
+                        || window->objectName() == QLatin1String("FullScreenHost"),
                     qPrintable(window->objectName() + " is still shown after the close box"));
             Monkey::EndSession(frame);
             QTest::qWait(30); // forms closed during a sound are deleted a moment later
+            // Qt's picture cache is bounded but fills slowly with the full-screen sizes of the
+            // photos and faces that F11 brings: emptied, so that only a leak shows.
+            QPixmapCache::clear();
             between << heapInUseKb();
         }
         mdiPROGMAIN::SetProgramEnd(nullptr);
@@ -136,7 +160,8 @@ private slots:
         const qsizetype sessionQuarter = qMax<qsizetype>(1, between.size() / 4);
         const qint64 heapFirst = median(between.mid(0, sessionQuarter));
         const qint64 heapLast = median(between.mid(between.size() - sessionQuarter));
-        qInfo("events run: %d in %d sessions, deepest nesting %d", driver.Sent(), ends, driver.DeepestNesting());
+        qInfo("events run: %d in %d sessions in %lld s, deepest nesting %d", driver.Sent(), ends,
+            static_cast<long long>(clock.elapsed() / 1000), driver.DeepestNesting());
         qInfo("windows visited:%s", qPrintable(visited));
         qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
             static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
@@ -144,11 +169,12 @@ private slots:
             static_cast<long long>(heapFirst), static_cast<long long>(heapLast));
         qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
 
-        QCOMPARE(driver.Sent(), events);
-        if (events >= kDefaultEvents)
+        if (seconds == 0)
+            QCOMPARE(driver.Sent(), events);
+        if (driver.Sent() >= kDefaultEvents)
             for (const QString& form : forms)
                 QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
-        if (!kUnderAddressSanitizer && events >= kDefaultEvents)
+        if (!kUnderAddressSanitizer && seconds == 0 && events >= kDefaultEvents)
             QVERIFY2(heapLast - heapFirst <= kGrowthAllowedKb,
                 qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
     }

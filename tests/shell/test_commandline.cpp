@@ -93,7 +93,17 @@ private slots:
         QTest::newRow("all three") << QStringList { "--mute", "--kiosk", "--fullscreen" } << run << true << true
                                    << true;
         QTest::newRow("Qt's own options pass")
-            << QStringList { "-platform", "offscreen", "-reverse" } << run << false << false << false;
+            << QStringList { "-platform", "offscreen", "-style", "Fusion", "-stylesheet", "x.qss" } << run << false
+            << false << false;
+        QTest::newRow("a platform with its arguments") << QStringList { "-platform", "offscreen:fontengine=freetype" }
+                                                       << run << false << false << false;
+        QTest::newRow("no such platform") << QStringList { "-platform", "nosuchplatform" } << error << false << false
+                                          << false;
+        // Qt options that have no business here: plug-in paths, window geometry, icon and title,
+        // debugging switches.
+        for (const char* option : { "-platformpluginpath=/tmp", "-plugin=evdevtouch", "-qwindowgeometry=1x1",
+                 "-qwindowicon=/dev/zero", "-qwindowtitle=x", "-reverse", "-widgetcount" })
+            QTest::newRow(option) << QStringList { option } << error << false << false << false;
         QTest::newRow("help") << QStringList { "--help" } << int(CommandLine::Action::Help) << false << false << false;
         QTest::newRow("short help") << QStringList { "-h" } << int(CommandLine::Action::Help) << false << false
                                     << false;
@@ -142,6 +152,10 @@ private slots:
                                         << "Unknown option 'bogus'";
         QTest::newRow("unknown beside a known one") << QStringList { "--kiosk", "--bogus" } << 2 << ""
                                                     << "Usage:";
+        QTest::newRow("no such platform") << QStringList { "-platform", "nosuchplatform" } << 2 << ""
+                                          << "no platform 'nosuchplatform'";
+        QTest::newRow("a platform that cannot start") << QStringList { "-platform", "xcb" } << 2 << ""
+                                                      << "pellaro:";
     }
     void realProgramExitCodes()
     {
@@ -155,6 +169,30 @@ private slots:
         QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
         if (exitCode == 0)
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+    }
+
+    // The style sheet's file is the program's to read (a regular file, with a cap); Qt never sees
+    // the option.
+    void styleSheetIsNotGivenToQt_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("forQt");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("value after") << QStringList { "pellaro", "-stylesheet", "/dev/zero", "--kiosk" }
+                                     << QList<int> { 0, 3 } << "/dev/zero";
+        QTest::newRow("value after =") << QStringList { "pellaro", "-stylesheet=/dev/zero" } << QList<int> { 0 }
+                                       << "/dev/zero";
+        QTest::newRow("two dashes") << QStringList { "pellaro", "--stylesheet", "a.qss", "-platform", "offscreen" }
+                                    << QList<int> { 0, 3, 4 } << "a.qss";
+        QTest::newRow("none") << QStringList { "pellaro", "-style", "Fusion" } << QList<int> { 0, 1, 2 } << "";
+    }
+    void styleSheetIsNotGivenToQt()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, forQt);
+        QFETCH(QString, file);
+        QCOMPARE(ArgumentsForQt(arguments), forQt);
+        QCOMPARE(ParseCommandLine(arguments).styleSheetFile, file);
     }
 
     void combinedOptionsAdd()

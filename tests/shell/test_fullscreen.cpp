@@ -7,14 +7,18 @@
 
 #include <QDialog>
 #include <QGraphicsProxyWidget>
+#include <QKeyEvent>
 #include <QTimer>
 
 #include "content/Pictures.h"
+#include "content/SoundNesting.h"
+#include "content/Sounds.h"
 #include "controls/frmTOOLTIP.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/LinkOpener.h"
 #include "core/clsREGISTRY.h"
+#include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
 #include "shell/FullScreenHost.h"
@@ -26,6 +30,27 @@
 namespace {
 
 const QSize kScreen(1920, 1080);
+
+// Calls `seen` when a press of `key` reaches the program.
+class KeyWatch : public QObject {
+public:
+    KeyWatch(int key, std::function<void()> seen) : m_key(key), m_seen(std::move(seen))
+    {
+        qApp->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == m_key)
+            m_seen();
+        return false;
+    }
+
+private:
+    int m_key;
+    std::function<void()> m_seen;
+};
 
 // A left click on the middle of `control` as the pointer gives it on the full-screen view.
 void clickThroughHost(QWidget* control)
@@ -329,19 +354,95 @@ private slots:
         QVERIFY2(toSharp >= 0 && toSharp < toBlurred, qPrintable(QString("%1 vs %2").arg(toSharp).arg(toBlurred)));
     }
 
-    // F11 switches back to the designed window and in again.
+    // F11 switches back to the designed window and in again, once the key's handler returned.
     void f11Switches()
     {
         FullScreenHost* host = enter();
         QVERIFY(host);
         QTest::keyClick(host->viewport(), Qt::Key_F11);
-        QVERIFY(!FullScreenHost::Instance());
+        QTRY_VERIFY(!FullScreenHost::Instance());
         QVERIFY(!m_frame->graphicsProxyWidget());
         QVERIFY(m_frame->isWindow() && m_frame->isVisible());
         QCOMPARE(m_frame->size(), QSize(670, 560));
         QCOMPARE(frmTOOLTIP::Scale(), 1.0);
         QTest::keyClick(form(), Qt::Key_F11);
+        QTRY_VERIFY(FullScreenHost::Instance());
+        // Two presses before the switch took place take each other back.
+        QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_F11);
+        QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_F11);
+        QTest::qWait(50);
         QVERIFY(FullScreenHost::Instance());
+    }
+
+    // The keys that replace or close a window, pressed while the click on a letter is still being
+    // delivered (through the full-screen view, or the window) and its sound lets events run: the
+    // window under the click's handler is never deleted, and each key still takes effect.
+    void windowKeysInsideASoundsEventRun_data()
+    {
+        QTest::addColumn<bool>("fullScreen");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        for (bool fullScreen : { true, false }) {
+            const char* mode = fullScreen ? "full screen" : "window";
+            QTest::newRow(qPrintable(QStringLiteral("F11, %1").arg(mode))) << fullScreen << int(Qt::Key_F11) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("Escape, %1").arg(mode)))
+                << fullScreen << int(Qt::Key_Escape) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("letter C, %1").arg(mode))) << fullScreen << int(Qt::Key_C) << 0;
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+M, %1").arg(mode)))
+                << fullScreen << int(Qt::Key_M) << int(Qt::ControlModifier);
+            QTest::newRow(qPrintable(QStringLiteral("Ctrl+Alt+Q, %1").arg(mode)))
+                << fullScreen << int(Qt::Key_Q) << int(Qt::ControlModifier | Qt::AltModifier);
+        }
+    }
+    void windowKeysInsideASoundsEventRun()
+    {
+        QFETCH(bool, fullScreen);
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        if (fullScreen)
+            QVERIFY(enter());
+        ShowChildForm(FormId::Alphabet);
+        QTRY_COMPARE(form()->objectName(), QString("frmLESSALPH"));
+        m_sound->played.clear();
+        QPointer<picbtn> letter = button("btnpLETTERS(1)");
+        QWidget* keyTarget = fullScreen ? static_cast<QWidget*>(FullScreenHost::Instance()->viewport()) : form();
+        int depthAtKey = -1;
+        KeyWatch watch(key, [&depthAtKey] { depthAtKey = SoundNestingDepth(); });
+        m_sound->duringPlay = [&](const QString& sound) {
+            if (sound != QLatin1String("LETTERS/B") || depthAtKey >= 0)
+                return;
+            // Given while the letter is spoken: handled in the event run after it.
+            const auto mods = Qt::KeyboardModifiers(modifiers);
+            QCoreApplication::postEvent(keyTarget, new QKeyEvent(QEvent::KeyPress, key, mods));
+            QCoreApplication::postEvent(keyTarget, new QKeyEvent(QEvent::KeyRelease, key, mods));
+        };
+        if (fullScreen)
+            clickThroughHost(letter);
+        else
+            ClickOn(letter);
+        m_sound->duringPlay = nullptr;
+        QVERIFY2(depthAtKey > 0, "the key was not handled inside the sound's event run");
+        QVERIFY(m_sound->played.contains("LETTERS/B"));
+        switch (key) {
+        case Qt::Key_F11:
+            QTRY_COMPARE(bool(FullScreenHost::Instance()), !fullScreen);
+            QTRY_VERIFY(m_frame->isVisible());
+            break;
+        case Qt::Key_Escape:
+            QTRY_COMPARE(form()->objectName(), QString("frmMAINMENU"));
+            QTRY_VERIFY(!letter); // the lesson is deleted once its handler has returned
+            break;
+        case Qt::Key_C:
+            QVERIFY(m_sound->played.contains("LETTERS/C"));
+            break;
+        case Qt::Key_M:
+            QVERIFY(SoundsMuted());
+            SetSoundsMuted(false);
+            break;
+        case Qt::Key_Q:
+            QCOMPARE(m_programEnds, 1);
+            break;
+        }
     }
 
     // Kiosk: full screen from the start, no Exit button, the close request and F11 ignored,

@@ -17,6 +17,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
@@ -77,13 +78,19 @@ class TestSettings : public QObject {
 private:
     QTemporaryDir m_dir;
     QString path() const { return m_dir.filePath(QStringLiteral("settings.json")); }
+    // The broken settings files set aside, oldest first.
+    QStringList brokenCopies() const
+    {
+        return QDir(m_dir.path()).entryList({ "settings.json.broken-*" }, QDir::Files | QDir::Hidden, QDir::Name);
+    }
 
 private slots:
     void init()
     {
         SharedTextInit();
         QFile::remove(path());
-        QFile::remove(path() + QStringLiteral(".broken"));
+        for (const QString& name : brokenCopies())
+            QFile::remove(m_dir.filePath(name));
     }
 
     void storedValues_data()
@@ -179,13 +186,68 @@ private slots:
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "K", "?"), QString::fromUtf8(unicode));
     }
 
-    void saveOverBrokenFileKeepsTheBrokenFileAside()
+    // Each broken file is set aside under a name of its own, so a second one does not destroy
+    // the first; the newest few are kept.
+    void brokenFilesAreSetAsideEachUnderItsOwnName()
     {
-        writeFile(path(), "not json at all");
         clsREGISTRY store(path());
-        QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
-        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
-        QCOMPARE(readFile(path() + ".broken"), QByteArray("not json at all"));
+        const int broken = clsREGISTRY::kBrokenCopiesKept + 2;
+        for (int i = 0; i < broken; ++i) {
+            writeFile(path(), "not json, number " + QByteArray::number(i));
+            QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
+            QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "?"), QString("KOREAN"));
+            const QStringList copies = brokenCopies();
+            QCOMPARE(int(copies.size()), qMin(i + 1, int(clsREGISTRY::kBrokenCopiesKept)));
+            QCOMPARE(readFile(m_dir.filePath(copies.last())), "not json, number " + QByteArray::number(i));
+        }
+        // The kept ones are the newest, in order.
+        const QStringList copies = brokenCopies();
+        for (int k = 0; k < int(copies.size()); ++k)
+            QCOMPARE(readFile(m_dir.filePath(copies.at(k))),
+                "not json, number " + QByteArray::number(broken - clsREGISTRY::kBrokenCopiesKept + k));
+    }
+
+    // The word set and the help language go into the file in one replace: both, or neither.
+    void bothChoicesInOneSave()
+    {
+        clsREGISTRY store(path());
+        Preferences preferences(store);
+        QVERIFY(preferences.save("ENGLISH", "KOREAN"));
+        QCOMPARE(preferences.wordVariant(), QString("ENGLISH"));
+        QCOMPARE(preferences.helpLanguage(), QString("KOREAN"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", "?"), QString("ENGLISH"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "?"), QString("KOREAN"));
+        QVERIFY(preferences.save("AMERICAN", "ENGLISH"));
+        QCOMPARE(preferences.wordVariant(), QString("AMERICAN"));
+        QCOMPARE(preferences.helpLanguage(), QString("ENGLISH"));
+        if (FullDisk::Available()) {
+            const QByteArray saved = readFile(path());
+            {
+                FullDisk full(m_dir.path(), false);
+                QVERIFY(!preferences.save("ENGLISH", "KOREAN"));
+            }
+            QCOMPARE(readFile(path()), saved);
+        }
+    }
+
+    // The typed choices: stored values both ways, defaults, and a value no choice has.
+    void typedChoices()
+    {
+        QCOMPARE(Preferences::storedValue(WordSet::British), QString("ENGLISH"));
+        QCOMPARE(Preferences::storedValue(WordSet::American), QString("AMERICAN"));
+        QVERIFY(Preferences::wordSetOf(u"ENGLISH") == WordSet::British);
+        for (const char16_t* other : { u"AMERICAN", u"", u"english", u"KLINGON" })
+            QVERIFY(Preferences::wordSetOf(other) == WordSet::American);
+        QCOMPARE(Preferences::storedValue(InterfaceLanguage::English), QString("ENGLISH"));
+        QCOMPARE(Preferences::storedValue(InterfaceLanguage::Korean), QString("KOREAN"));
+        QVERIFY(Preferences::interfaceLanguageOf(u"KOREAN") == InterfaceLanguage::Korean);
+        QVERIFY(Preferences::interfaceLanguageOf(u"ENGLISH") == InterfaceLanguage::English);
+        QVERIFY(!Preferences::interfaceLanguageOf(u"korean"));
+        QVERIFY(!Preferences::interfaceLanguageOf(u"KLINGON"));
+        clsREGISTRY store(path());
+        const Preferences preferences(store);
+        QCOMPARE(preferences.wordVariant(), QString("AMERICAN"));
+        QCOMPARE(preferences.helpLanguage(), QString("ENGLISH"));
     }
 
     void saveIntoUnwritableFolderFails()
@@ -295,6 +357,7 @@ private slots:
         QDir().mkpath(m_dir.path());
         const QDateTime old = QDateTime::currentDateTime().addSecs(-120);
         const QStringList oldFiles { "settings.json.Ab12Cd", "settings.json.broken", "settings.json.Ab12C",
+            "settings.json.broken-20260101T000000Z",
             "settings.json.Ab12Cd7", "other.json.Ab12Cd" };
         for (const QString& name : oldFiles + QStringList { "settings.json.Xy34Zw" }) {
             writeFile(m_dir.filePath(name), "left behind");
@@ -310,7 +373,7 @@ private slots:
         left.sort();
         QCOMPARE(left,
             (QStringList { "other.json.Ab12Cd", "settings.json", "settings.json.Ab12C", "settings.json.Ab12Cd7",
-                "settings.json.Xy34Zw", "settings.json.broken" }));
+                "settings.json.Xy34Zw", "settings.json.broken", "settings.json.broken-20260101T000000Z" }));
         for (const QString& name : left)
             QFile::remove(m_dir.filePath(name));
     }

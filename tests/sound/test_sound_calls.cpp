@@ -5,10 +5,13 @@
 // handler may lose its window while its sound plays.
 
 #include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QMap>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 #include <QTimer>
+#include <atomic>
 #include <thread>
 
 #include "WavImage.h"
@@ -20,6 +23,9 @@ using SoundCall = std::function<void()>;
 Q_DECLARE_METATYPE(SoundCall)
 
 namespace {
+
+// Each input event carries a time of its own, as the window system's do.
+std::atomic<quint64> g_timestamp { 0 };
 
 // A left click on the middle of a button, sent through the event queue as the window system
 // delivers one. post() may be called from any thread.
@@ -33,8 +39,9 @@ public:
     {
         for (QEvent::Type type : { QEvent::MouseButtonPress, QEvent::MouseButtonRelease }) {
             const Qt::MouseButtons held = type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton;
-            QCoreApplication::postEvent(
-                m_button, new QMouseEvent(type, m_at, m_global, Qt::LeftButton, held, Qt::NoModifier));
+            auto* event = new QMouseEvent(type, m_at, m_global, Qt::LeftButton, held, Qt::NoModifier);
+            event->setTimestamp(++g_timestamp);
+            QCoreApplication::postEvent(m_button, event);
         }
     }
 
@@ -43,6 +50,16 @@ private:
     QPointF m_at;
     QPointF m_global;
 };
+
+// A press and release of Space on the button that has the focus.
+void postSpace(QWidget* button)
+{
+    for (QEvent::Type type : { QEvent::KeyPress, QEvent::KeyRelease }) {
+        auto* event = new QKeyEvent(type, Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "));
+        event->setTimestamp(++g_timestamp);
+        QCoreApplication::postEvent(button, event);
+    }
+}
 
 } // namespace
 
@@ -130,6 +147,58 @@ private slots:
         WordSoundPlay("Airplane");
         // Handled after the sound and before the call returned.
         QCOMPARE(happened, (QStringList { "WORDS/AIRPLANE ends", "click" }));
+    }
+
+    // Three presses given while one sound plays: the event run after the sound takes the first
+    // and drops the other two, which would otherwise be handled one after another in that run,
+    // each with sounds of its own. The next sound's run takes a press again.
+    void onePressPerSoundEventRun_data()
+    {
+        QTest::addColumn<QStringList>("presses"); // "click A", "space B": what is given, in order
+        QTest::newRow("three clicks on three buttons") << QStringList { "click A", "click B", "click C" };
+        QTest::newRow("three clicks on one button") << QStringList { "click A", "click A", "click A" };
+        QTest::newRow("a click, then two keys") << QStringList { "click A", "space B", "space B" };
+        QTest::newRow("a key, then two clicks") << QStringList { "space B", "click A", "click C" };
+    }
+    void onePressPerSoundEventRun()
+    {
+        QFETCH(QStringList, presses);
+        QWidget window;
+        QMap<QString, QPushButton*> buttons;
+        for (const char* name : { "A", "B", "C" }) {
+            auto* button = new QPushButton(name, &window);
+            button->setGeometry(10 + 90 * int(buttons.size()), 10, 80, 30);
+            buttons[name] = button;
+        }
+        window.resize(300, 50);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        buttons["B"]->setFocus();
+        QStringList happened;
+        for (auto it = buttons.begin(); it != buttons.end(); ++it)
+            connect(it.value(), &QPushButton::clicked, this, [&happened, name = it.key()] { happened << name; });
+        const auto give = [&](const QString& press) {
+            QPushButton* button = buttons.value(press.section(' ', 1));
+            if (press.startsWith("click"))
+                Click(button).post();
+            else
+                postSpace(button);
+        };
+        m_recorder->duringPlay = [&](const QString& sound) {
+            if (sound != QLatin1String("WORDS/AIRPLANE"))
+                return;
+            for (const QString& press : presses)
+                give(press);
+            happened << "word ends";
+        };
+        WordSoundPlay("Airplane");
+        QCoreApplication::processEvents(); // what the run dropped stays dropped
+        QCOMPARE(happened, (QStringList { "word ends", presses.first().section(' ', 1) }));
+
+        happened.clear();
+        m_recorder->duringPlay = [&](const QString&) { give(presses.last()); };
+        EffectClick();
+        QCOMPARE(happened, QStringList { presses.last().section(' ', 1) });
     }
 
     // The same through the sound device: the click arrives from the window system while the

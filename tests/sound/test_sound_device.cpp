@@ -11,6 +11,7 @@
 #include "DevicePipe.h"
 #include "WavImage.h"
 #include "content/ResourceStore.h"
+#include "content/SdlSoundOutput.h"
 #include "content/SoundOutput.h"
 #include "content/Sounds.h"
 #include "support/TestSupport.h"
@@ -109,10 +110,13 @@ private slots:
             useDeviceFile(m_dir.filePath("no-such-folder/device"));
         QElapsedTimer clock;
         clock.start();
+        const int openings = SdlSoundOutput::DeviceOpenings();
         EffectPlay(name);
         const qint64 took = clock.elapsed();
-        // The shortest sound lasts 0.2 s; a call that played or waited would take that long.
-        QVERIFY2(took < 150, qPrintable(QString::number(took)));
+        // Silence is what happened, not how long it took on a busy machine: the device was never
+        // opened and got no bytes. The time limit only catches a hang.
+        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings);
+        QVERIFY2(took < 20000, qPrintable(QString::number(took)));
         QTest::qWait(100);
         QCOMPARE(m_pipe->opened(), 0);
         QVERIFY(m_pipe->heard().isEmpty());
@@ -131,8 +135,10 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000 + 5000, qPrintable(QString::number(clock.elapsed())));
 
         clock.restart();
+        const int openings = SdlSoundOutput::DeviceOpenings();
         EffectWin();
-        QVERIFY2(clock.elapsed() < 150, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings); // busy: silence, the device not opened
+        QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(m_pipe->opened(), 1);
 
         m_pipe->hold(false);

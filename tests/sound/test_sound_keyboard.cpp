@@ -52,7 +52,8 @@ class TestSoundKeyboard : public QObject {
         QByteArray last = m_pipe->heard();
         QElapsedTimer quiet;
         quiet.start();
-        while (quiet.elapsed() < 150) {
+        // Quiet for a whole second: long enough for a reader that a busy machine holds back.
+        while (quiet.elapsed() < 1000) {
             QTest::qWait(10);
             if (m_pipe->heard().size() != last.size()) {
                 last = m_pipe->heard();

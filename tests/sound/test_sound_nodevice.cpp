@@ -1,9 +1,11 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
-// With no audio driver at all every sound is silence, and the calls return at once.
+// With no audio driver at all every sound is silence, and the calls return at once: the device is
+// never opened. (A time limit would fail on a busy machine; the one below only catches a hang.)
 
 #include <QElapsedTimer>
 
+#include "content/SdlSoundOutput.h"
 #include "content/SoundOutput.h"
 #include "content/Sounds.h"
 #include "support/TestSupport.h"
@@ -20,6 +22,7 @@ private slots:
     {
         QElapsedTimer clock;
         clock.start();
+        const int openings = SdlSoundOutput::DeviceOpenings();
         LetterSoundPlay("A");
         WordSoundPlay("Airplane");
         WordSoundPlay("Knife and Fork");
@@ -28,8 +31,10 @@ private slots:
         EffectLoose();
         EffectClick();
         EffectButton();
-        // Played, these eight sounds would last over three seconds.
-        QVERIFY2(clock.elapsed() < 300, qPrintable(QString::number(clock.elapsed())));
+        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings);
+        // Silent, they take milliseconds; the device's open is given up after three seconds
+        // at most, so only a hang takes a minute.
+        QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));
     }
 };
 
