@@ -18,6 +18,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::HelpAll)
+        return PrintHelpWithQtOptions(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QByteArray text = commandLine.output.toLocal8Bit();
         std::fputs(text.constData(), commandLine.exitCode == 0 ? stdout : stderr);
@@ -26,7 +28,7 @@ int main(int argc, char* argv[])
 
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry (its icon and name on Wayland desktops).
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Pellaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLARO_APP_ID));
     RegisterBundledFonts();
     Main(commandLine.options);
     return app.exec();

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -97,6 +98,8 @@ private slots:
         QTest::newRow("help") << QStringList { "--help" } << int(CommandLine::Action::Help) << false << false << false;
         QTest::newRow("short help") << QStringList { "-h" } << int(CommandLine::Action::Help) << false << false
                                     << false;
+        QTest::newRow("help with Qt's options") << QStringList { "--help-all" } << int(CommandLine::Action::HelpAll)
+                                                << false << false << false;
         QTest::newRow("version") << QStringList { "--version" } << int(CommandLine::Action::Version) << false << false
                                  << false;
         QTest::newRow("unknown option") << QStringList { "--fulscreen" } << error << false << false << false;
@@ -136,6 +139,11 @@ private slots:
         QTest::addColumn<QString>("stderrHas");
         QTest::newRow("help") << QStringList { "--help" } << 0 << "--kiosk"
                               << "";
+        // Qt's own options beside the program's.
+        QTest::newRow("help-all: Qt's") << QStringList { "--help-all" } << 0 << "-platform <platformName"
+                                        << "";
+        QTest::newRow("help-all: the program's") << QStringList { "--help-all" } << 0 << "--kiosk"
+                                                 << "";
         QTest::newRow("version") << QStringList { "--version" } << 0 << "Pellaro 2.5.1"
                                  << "";
         QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << ""
@@ -155,6 +163,32 @@ private slots:
         QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
         if (exitCode == 0)
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        if (arguments == QStringList { "--help" })
+            QVERIFY2(!run.out.contains("-platform"), qPrintable(run.out));
+    }
+
+    // What --help-all lists (an X11 session's options included) the command line accepts.
+    void everyOptionThatHelpAllListsIsAccepted()
+    {
+        qputenv("XDG_SESSION_TYPE", "x11");
+        const Run run = runProgram({ "--help-all" });
+        qunsetenv("XDG_SESSION_TYPE");
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression listed(
+            QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <)?"), QRegularExpression::MultilineOption);
+        QStringList names;
+        for (const QRegularExpressionMatch& match : listed.globalMatch(run.out)) {
+            const QString name = match.captured(1);
+            names << name;
+            if (name.startsWith(QLatin1String("help")) || name == QLatin1String("version"))
+                continue;
+            QStringList arguments { "pellaro", "--" + name };
+            if (match.hasCaptured(2))
+                arguments << "value";
+            QVERIFY2(ParseCommandLine(arguments).action == CommandLine::Action::Run, qPrintable(name));
+        }
+        for (const char* name : { "kiosk", "platform", "qwindowtitle", "geometry", "nograb" })
+            QVERIFY2(names.contains(QLatin1String(name)), qPrintable(run.out));
     }
 
     void combinedOptionsAdd()
