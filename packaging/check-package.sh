@@ -34,7 +34,8 @@ copy_tree() {
 build() {
   local name="$1" start
   rm -rf "${work:?}/$name"
-  copy_tree "$work/$name/pellaro"
+  mkdir -p "$work/$name"
+  cp -a "$work/source" "$work/$name/pellaro"
   echo "== Building the Debian package in $work/$name"
   start=$SECONDS
   (cd "$work/$name/pellaro" && dpkg-buildpackage -us -uc -b -j"$jobs" >"$work/$name/build.log" 2>&1) || {
@@ -45,6 +46,9 @@ build() {
   echo "   built in $((SECONDS - start)) s"
 }
 
+# Both builds from one copy of the source, each in a folder of its own.
+rm -rf "${work:?}/source"
+copy_tree "$work/source"
 build one
 build two
 cd "$work/one"
