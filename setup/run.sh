@@ -29,9 +29,9 @@ install_menu_entry() {
   [ "${PELLARO_MENU_ENTRY:-yes}" != no ] || return 0
   [ -n "${XDG_DATA_HOME:-}${HOME:-}" ] || return 0
   local data="${XDG_DATA_HOME:-$HOME/.local/share}" entry id
-  entry="$(ls "$build"/packaging/*.desktop 2>/dev/null | head -n 1)"
-  [ -n "$entry" ] || return 0
-  id="$(basename "$entry" .desktop)"
+  id="$(sed -n 's/^PELLARO_APP_ID:STRING=//p' "$build/CMakeCache.txt")"
+  entry="$build/packaging/$id.desktop"
+  [ -n "$id" ] && [ -f "$entry" ] || return 0
   # The entry quotes the path; a path with a character that it would have to escape gets none.
   case "$program" in
     *[\"\`\$\\%]* | *$'\n'*)
