@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package twice the Debian way (dpkg-buildpackage -us -uc -b, no tests built),
-# each time from a fresh copy of the source tree in a folder of its own, and checks it:
+# from one copy of the source tree, each build in a folder of its own, and checks it:
 #   - lintian --pedantic on the .changes: no error and no warning (every tag is shown);
-#   - hardening-check on the program and its library: every line "yes";
+#   - hardening-check on the program and its library: every line "yes" where there is something
+#     to check (see below);
 #   - the desktop entry (desktop-file-validate) and the metainfo (appstreamcli, pedantic, without
 #     the network) as shipped: no error, warning or note;
 #   - Installed-Size is what the files take, counted the way dpkg counts;
