@@ -68,9 +68,7 @@ struct Parser {
         QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
                        "where M chooses a letter).") };
 
-    Parser()
-        : help(setUp(parser))
-        , version(parser.addVersionOption())
+    Parser() : help(setUp(parser)), version(parser.addVersionOption())
     {
         parser.addOptions({ fullScreen, kiosk, mute });
         for (const QtOption& qt : kQtOptions) {

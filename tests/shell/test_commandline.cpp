@@ -98,8 +98,8 @@ private slots:
         QTest::newRow("help") << QStringList { "--help" } << int(CommandLine::Action::Help) << false << false << false;
         QTest::newRow("short help") << QStringList { "-h" } << int(CommandLine::Action::Help) << false << false
                                     << false;
-        QTest::newRow("help with Qt's options") << QStringList { "--help-all" } << int(CommandLine::Action::HelpAll)
-                                                << false << false << false;
+        QTest::newRow("help with Qt's options")
+            << QStringList { "--help-all" } << int(CommandLine::Action::HelpAll) << false << false << false;
         QTest::newRow("version") << QStringList { "--version" } << int(CommandLine::Action::Version) << false << false
                                  << false;
         QTest::newRow("unknown option") << QStringList { "--fulscreen" } << error << false << false << false;
