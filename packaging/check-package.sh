@@ -77,8 +77,9 @@ while IFS= read -r line; do
     " "*": yes"* | *"Position Independent Executable: no, regular shared library (ignored)" | \
       *"Fortify Source functions: unknown, no protectable libc functions used") ;;
     *"Stack clash protection: unknown"*)
-      if objdump -d -M intel "$file" | grep -q -E 'or +QWORD PTR \[rsp\],0x0'; then
-        echo "   $file: stack clash probes found"
+      probes="$(objdump -d -M intel "$file" | grep -c -E 'or +QWORD PTR \[rsp\],0x0' || true)"
+      if [ "$probes" -gt 0 ]; then
+        echo "   $file: stack clash probe loops found: $probes"
       elif [[ "$file" == */pellaro ]]; then
         echo "hardening-check: no stack clash probes in $file"; failed=1
       fi ;;
@@ -103,11 +104,9 @@ echo "== Installed-Size"
 declared="$(dpkg-deb -f "$deb" Installed-Size)"
 bytes="$(find unpacked -type f -printf '%s\n' | awk '{ s += $1 } END { print s }')"
 # dpkg counts each file and link in KiB rounded up and every folder as 1 KiB, the package's
-# control files (but the control file itself, written after the count) included.
-dpkg-deb -e "$deb" unpacked/DEBIAN
-rm unpacked/DEBIAN/control
+# control folder included (still empty then: its files are written after the count).
 counted="$(find unpacked -printf '%y %s\n' |
-  awk '$1 == "f" || $1 == "l" { kib += int(($2 + 1023) / 1024); next } { kib += 1 } END { print kib }')"
+  awk '$1 == "f" || $1 == "l" { kib += int(($2 + 1023) / 1024); next } { kib += 1 } END { print kib + 1 }')"
 echo "   declared $declared KiB, counted $counted KiB; $bytes bytes in the files installed"
 [ "$declared" -eq "$counted" ] || failed=1
 
