@@ -8,7 +8,7 @@
 namespace {
 
 // The name a screen reader gives `button`: its caption, else its tooltip, else its tag.
-QString PicbtnAccessibleName(const picbtn* button)
+QString picbtnAccessibleName(const picbtn* button)
 {
     if (!button)
         return {};
@@ -27,7 +27,7 @@ public:
     }
 
 protected:
-    QString name() const override { return PicbtnAccessibleName(m_button); }
+    QString name() const override { return picbtnAccessibleName(m_button); }
     QString tip() const override { return m_button->ToolTip(); }
     bool pressable() const override { return m_button->ButtonEnabled(); }
     void press() override { m_button->Press(); }

@@ -47,7 +47,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     style.autoSize = true;
     m_englishTypePrompt = new PLabel(this, QStringLiteral("lblENGLISHTYPE"), TwRect(1215, 585, 0, 0),
         QStringLiteral(" Choose your type of English "), style);
-    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, FrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, kFrameBlue);
     m_english = makeFlag(this, QStringLiteral("btnpENGLISH"), kBritishWords, QStringLiteral("BRITISH"));
     m_american = makeFlag(this, QStringLiteral("btnpAMERICAN"), kAmericanWords, QStringLiteral("AMERICAN"));
     m_wordSetFrame = new PShape(this, QStringLiteral("shpLANGSEL"), TwRect(1575, 1140, 2625, 1860), Qt::red, 4);
@@ -57,7 +57,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         new PLabel(this, QStringLiteral("lblAMERICAN"), TwRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
     m_helpTypePrompt = new PLabel(this, QStringLiteral("lblHELPTYPE"), TwRect(1215, 4005, 0, 0),
         QStringLiteral(" Choose your type of Help "), style);
-    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, FrameBlue);
+    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, kFrameBlue);
     m_korean = makeFlag(this, QStringLiteral("btnpKOREAN"), kKoreanHelp, QStringLiteral("KOREAN"));
     m_englishHelp = makeFlag(this, QStringLiteral("btnpENGHELP"), kEnglishHelp, QStringLiteral("BRITISH"));
     m_helpFrame = new PShape(this, QStringLiteral("shpHELPSEL"), TwRect(1575, 4590, 2625, 1815), Qt::red, 4);

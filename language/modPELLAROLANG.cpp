@@ -16,14 +16,14 @@ namespace {
 constexpr qint32 kTextCount = qint32(kCatalogue.size());
 
 // A list holds every text of the catalogue: one separator fewer than texts.
-bool IsWholeList(const QString& list)
+bool isWholeList(const QString& list)
 {
     return list.count(QLatin1Char('|')) == kTextCount - 1;
 }
 
 // Without a usable catalogue the controls show the English captions they were designed with;
 // the learner sees words, not "0". Said once per run.
-QString DesignedText(qint32 position)
+QString designedText(qint32 position)
 {
     static bool warned = false;
     if (!warned) {
@@ -54,7 +54,7 @@ namespace {
 // The language the texts follow: the stored HELP setting. A settings file that cannot be read
 // gives no language, so the last list stays in use; once a save has failed, the stored setting
 // no longer says what the learner chose, and the run-time choice stands for it.
-QString LanguageToShow()
+QString languageToShow()
 {
     if (!SettingsStore)
         return QString();
@@ -69,9 +69,9 @@ QString LanguageToShow()
 
 QString InterfaceText(qint32 position)
 {
-    LoadLanguage(LanguageToShow());
-    if (!IsWholeList(InterfaceTexts))
-        return DesignedText(position);
+    LoadLanguage(languageToShow());
+    if (!isWholeList(InterfaceTexts))
+        return designedText(position);
     static const clsLIBTEXT fallbackHelper;
     const clsLIBTEXT& helper = TextHelper ? *TextHelper : fallbackHelper;
     return helper.StringPiece(InterfaceTexts, QStringLiteral("|"), position);

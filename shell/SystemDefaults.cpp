@@ -61,7 +61,7 @@ SystemDefaults ReadSystemDefaults()
 {
     for (const QString& folder : systemConfigFolders()) {
         const QString path = folder + QStringLiteral("/Pellaro/defaults.json");
-        const RegularFileRead file = ReadRegularFile(path, MaxSystemDefaultsBytes);
+        const RegularFileRead file = ReadRegularFile(path, kMaxSystemDefaultsBytes);
         if (file.result != RegularFileRead::Result::Read)
             continue;
         if (const std::optional<SystemDefaults> defaults = parseSystemDefaults(file.bytes))

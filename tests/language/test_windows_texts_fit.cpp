@@ -176,8 +176,8 @@ private:
         SubjectKey = "ANIMALS";
         SubjectTitle = "Animals";
         const auto show = [this](FormId id) {
-            m_frame->ShowChild(id);
-            return static_cast<QWidget*>(m_frame->CurrentChild());
+            m_frame->showForm(id);
+            return static_cast<QWidget*>(m_frame->currentForm());
         };
         QWidget* shown = nullptr;
         std::unique_ptr<QDialog> dialog;
