@@ -98,7 +98,8 @@ extern "C" const ResourceStore::Entry* pellaro_delivered_content(std::size_t* co
     # The compiler cache would not see a changed file under .incbin: this one source is always
     # compiled (it takes a moment: the assembler only copies the bytes).
     CXX_COMPILER_LAUNCHER "")
-  add_library(${target}_shared SHARED $<TARGET_OBJECTS:${target}_blob>)
+  # Built only for what links it (the tests).
+  add_library(${target}_shared SHARED EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${target}_blob>)
 
   set(registrar "${CMAKE_CURRENT_BINARY_DIR}/${target}_registrar.cpp")
   file(CONFIGURE OUTPUT "${registrar}" @ONLY CONTENT [==[

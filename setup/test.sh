@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs what is missing (the program's and the tests' Debian packages), builds Pellaro with
-# warnings as errors and runs the whole test suite; builds the Debian package and checks it, its
-# desktop entry and its metainfo; then runs the soak and fault tests again built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and the fuzz targets built with clang, each
-# for a bounded time. Every build has a folder of its own.
+# warnings as errors and runs the whole test suite; builds the Debian package twice (without its
+# tests) and checks it, its desktop entry, its metainfo and its hardening, and that both builds
+# are the same; then runs the soak and fault tests again built with AddressSanitizer and
+# UndefinedBehaviorSanitizer, and the fuzz targets built with clang, each for a bounded time.
+# Every build has a folder of its own.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 jobs="$(nproc)"
@@ -13,7 +14,7 @@ jobs="$(nproc)"
 cd "$top/build"
 ctest --output-on-failure -j"$jobs" --timeout 600
 
-"$top/packaging/check-package.sh" "$top/build"
+"$top/packaging/check-package.sh" "$top/build-deb"
 
 cmake -S "$top" -B "$top/build-asan" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPELLARO_SANITIZE=ON \
   -DPELLARO_WERROR=ON

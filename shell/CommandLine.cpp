@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/CommandLine.h"
 
+#include <QApplication>
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -28,11 +29,25 @@ struct QtOption {
     const char* name;
     bool takesValue;
 };
+// Left out, so refused as unknown although --help-all lists them: the plug-in paths and plug-ins
+// (they load code), the QML debugger (it opens a port) and the window icons (Qt reads the file
+// whole, whatever it is).
 constexpr QtOption kQtOptions[] = {
     { "platform", true },
     { "platformtheme", true },
+    { "qwindowgeometry", true },
+    { "qwindowtitle", true },
+    { "reverse", false },
     { "session", true },
+    // X11's (--help-all lists them in an X11 session)
     { "display", true },
+    { "name", true },
+    { "nograb", false },
+    { "dograb", false },
+    { "visual", true },
+    { "geometry", true },
+    { "title", true },
+    // the widgets' (Qt lists none of them)
     { "style", true },
     { "stylesheet", true },
 };
@@ -47,36 +62,57 @@ bool isStyleSheetOption(const QString& argument, bool* valueFollows)
     return *valueFollows || name.startsWith(QLatin1String("-stylesheet="));
 }
 
+// The parser with every option of the program; Qt's own are accepted and hidden from --help.
+struct Parser {
+    QCommandLineParser parser;
+    QCommandLineOption help;
+    QCommandLineOption version;
+    QCommandLineOption fullScreen { QStringLiteral("fullscreen"),
+        QStringLiteral("Start in full screen: the whole window scaled to fit the screen. F11 switches "
+                       "between full screen and the window.") };
+    QCommandLineOption kiosk { QStringLiteral("kiosk"),
+        QStringLiteral("Full screen that a child cannot leave: no Exit button, the window's close "
+                       "request and Alt+F4 are ignored and F11 does nothing. Ctrl+Alt+Q quits.") };
+    QCommandLineOption mute { QStringLiteral("mute"),
+        QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
+                       "where M chooses a letter).") };
+
+    Parser() : help(setUp(parser)), version(parser.addVersionOption())
+    {
+        parser.addOptions({ fullScreen, kiosk, mute });
+        for (const QtOption& qt : kQtOptions) {
+            QCommandLineOption option(QString::fromLatin1(qt.name));
+            if (qt.takesValue)
+                option.setValueName(QStringLiteral("value"));
+            option.setFlags(QCommandLineOption::HiddenFromHelp);
+            parser.addOption(option);
+        }
+    }
+
+private:
+    static QCommandLineOption setUp(QCommandLineParser& parser)
+    {
+        parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+        parser.setApplicationDescription(QString::fromUtf8(kDescription));
+        return parser.addHelpOption();
+    }
+};
+
+// The name the program was started by, without its folder.
+QString programName(const QStringList& arguments)
+{
+    return arguments.isEmpty() ? QStringLiteral("pellaro") : arguments.first().section(QLatin1Char('/'), -1);
+}
+
 } // namespace
 
 CommandLine ParseCommandLine(const QStringList& arguments)
 {
-    QCommandLineParser parser;
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
-    parser.setApplicationDescription(QString::fromUtf8(kDescription));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption fullScreen(QStringLiteral("fullscreen"),
-        QStringLiteral("Start in full screen: the whole window scaled to fit the screen. F11 switches "
-                       "between full screen and the window."));
-    const QCommandLineOption kiosk(QStringLiteral("kiosk"),
-        QStringLiteral("Full screen that a child cannot leave: no Exit button, the window's close "
-                       "request and Alt+F4 are ignored and F11 does nothing. Ctrl+Alt+Q quits."));
-    const QCommandLineOption mute(QStringLiteral("mute"),
-        QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
-                       "where M chooses a letter)."));
-    parser.addOptions({ fullScreen, kiosk, mute });
-    for (const QtOption& qt : kQtOptions) {
-        QCommandLineOption option(QString::fromLatin1(qt.name));
-        if (qt.takesValue)
-            option.setValueName(QStringLiteral("value"));
-        option.setFlags(QCommandLineOption::HiddenFromHelp);
-        parser.addOption(option);
-    }
+    Parser options;
+    QCommandLineParser& parser = options.parser;
 
     CommandLine result;
-    const QString program =
-        arguments.isEmpty() ? QStringLiteral("pellaro") : arguments.first().section(QLatin1Char('/'), -1);
+    const QString program = programName(arguments);
     const auto helpText = [&] {
         QString text = parser.helpText();
         text.replace(QStringLiteral("<executable_name>"), program);
@@ -91,12 +127,16 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         result.exitCode = 2;
         return result;
     }
-    if (parser.isSet(help) || parser.isSet(QStringLiteral("help-all"))) {
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        result.action = CommandLine::Action::HelpAll;
+        return result;
+    }
+    if (parser.isSet(options.help)) {
         result.action = CommandLine::Action::Help;
         result.output = helpText();
         return result;
     }
-    if (parser.isSet(version)) {
+    if (parser.isSet(options.version)) {
         result.action = CommandLine::Action::Version;
         result.output = QCoreApplication::applicationName() + QLatin1Char(' ') + QCoreApplication::applicationVersion()
             + QLatin1Char('\n');
@@ -111,9 +151,9 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return result;
     }
     result.styleSheetFile = parser.value(QStringLiteral("stylesheet"));
-    result.options.fullScreen = parser.isSet(fullScreen);
-    result.options.kiosk = parser.isSet(kiosk);
-    result.options.mute = parser.isSet(mute);
+    result.options.fullScreen = parser.isSet(options.fullScreen);
+    result.options.kiosk = parser.isSet(options.kiosk);
+    result.options.mute = parser.isSet(options.mute);
     return result;
 }
 
@@ -149,6 +189,25 @@ QStringList InstalledPlatforms()
     }
     platforms.sort();
     return platforms;
+}
+
+int PrintHelpWithQtOptions(const QStringList& arguments)
+{
+    // Qt lists its own options only while an application object exists: one on the offscreen
+    // platform, which needs no display and opens no window. The parser prints the text and ends
+    // the process itself.
+    const QString program = programName(arguments);
+    QByteArray name = program.toLocal8Bit();
+    QByteArray platformOption("-platform");
+    QByteArray platform("offscreen");
+    char* argv[] = { name.data(), platformOption.data(), platform.data(), nullptr };
+    int argc = 3;
+    // Nothing but the help: the platform's set-up keeps its remarks to itself.
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString&) {});
+    QApplication application(argc, argv);
+    Parser options;
+    options.parser.process(QStringList { program, QStringLiteral("--help-all") });
+    return 0;
 }
 
 RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults)

@@ -36,6 +36,8 @@ int main(int argc, char* argv[])
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
     const CommandLine commandLine = ParseCommandLine(arguments);
+    if (commandLine.action == CommandLine::Action::HelpAll)
+        return PrintHelpWithQtOptions(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QByteArray text = commandLine.output.toLocal8Bit();
         std::fputs(text.constData(), commandLine.exitCode == 0 ? stdout : stderr);
@@ -60,7 +62,7 @@ int main(int argc, char* argv[])
             app.setStyleSheet(QString::fromUtf8(sheet.bytes));
     }
     // Ties the window to the installed desktop entry (its icon and name on Wayland desktops).
-    QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Pellaro"));
+    QGuiApplication::setDesktopFileName(QStringLiteral(PELLARO_APP_ID));
     RegisterBundledFonts();
     Main(commandLine.options);
     return app.exec();

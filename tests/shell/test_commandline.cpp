@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
@@ -99,14 +100,17 @@ private slots:
                                                        << run << false << false << false;
         QTest::newRow("no such platform") << QStringList { "-platform", "nosuchplatform" } << error << false << false
                                           << false;
-        // Qt options that have no business here: plug-in paths, window geometry, icon and title,
-        // debugging switches.
-        for (const char* option : { "-platformpluginpath=/tmp", "-plugin=evdevtouch", "-qwindowgeometry=1x1",
-                 "-qwindowicon=/dev/zero", "-qwindowtitle=x", "-reverse", "-widgetcount" })
+        // Qt options that have no business here: plug-in paths and plug-ins (they load code), the
+        // QML debugger (it opens a port), window icons (read whole, whatever the file), debugging
+        // switches.
+        for (const char* option : { "-platformpluginpath=/tmp", "-plugin=evdevtouch", "-qwindowicon=/dev/zero",
+                 "-icon=/dev/zero", "-qmljsdebugger=port:3768", "-widgetcount" })
             QTest::newRow(option) << QStringList { option } << error << false << false << false;
         QTest::newRow("help") << QStringList { "--help" } << int(CommandLine::Action::Help) << false << false << false;
         QTest::newRow("short help") << QStringList { "-h" } << int(CommandLine::Action::Help) << false << false
                                     << false;
+        QTest::newRow("help with Qt's options")
+            << QStringList { "--help-all" } << int(CommandLine::Action::HelpAll) << false << false << false;
         QTest::newRow("version") << QStringList { "--version" } << int(CommandLine::Action::Version) << false << false
                                  << false;
         QTest::newRow("unknown option") << QStringList { "--fulscreen" } << error << false << false << false;
@@ -146,6 +150,11 @@ private slots:
         QTest::addColumn<QString>("stderrHas");
         QTest::newRow("help") << QStringList { "--help" } << 0 << "--kiosk"
                               << "";
+        // Qt's own options beside the program's.
+        QTest::newRow("help-all: Qt's") << QStringList { "--help-all" } << 0 << "-platform <platformName"
+                                        << "";
+        QTest::newRow("help-all: the program's") << QStringList { "--help-all" } << 0 << "--kiosk"
+                                                 << "";
         QTest::newRow("version") << QStringList { "--version" } << 0 << "Pellaro 2.5.1"
                                  << "";
         QTest::newRow("unknown option") << QStringList { "--bogus" } << 2 << ""
@@ -169,6 +178,35 @@ private slots:
         QVERIFY2(run.err.contains(stderrHas), qPrintable(run.err));
         if (exitCode == 0)
             QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        if (arguments == QStringList { "--help" })
+            QVERIFY2(!run.out.contains("-platform"), qPrintable(run.out));
+    }
+
+    // What --help-all lists (an X11 session's options included) the command line accepts, but for
+    // the options refused on purpose, which it refuses.
+    void everyOptionThatHelpAllListsIsAccepted()
+    {
+        qputenv("XDG_SESSION_TYPE", "x11");
+        const Run run = runProgram({ "--help-all" });
+        qunsetenv("XDG_SESSION_TYPE");
+        QCOMPARE(run.exitCode, 0);
+        static const QRegularExpression listed(
+            QStringLiteral("^  (?:-\\w, )?--([\\w-]+)( <)?"), QRegularExpression::MultilineOption);
+        QStringList names;
+        for (const QRegularExpressionMatch& match : listed.globalMatch(run.out)) {
+            const QString name = match.captured(1);
+            names << name;
+            if (name.startsWith(QLatin1String("help")) || name == QLatin1String("version"))
+                continue;
+            QStringList arguments { "pellaro", "--" + name };
+            if (match.hasCaptured(2))
+                arguments << (name == QLatin1String("platform") ? "offscreen" : "value");
+            static const QStringList refused { "platformpluginpath", "plugin", "qmljsdebugger", "qwindowicon", "icon" };
+            const auto wanted = refused.contains(name) ? CommandLine::Action::Error : CommandLine::Action::Run;
+            QVERIFY2(ParseCommandLine(arguments).action == wanted, qPrintable(name));
+        }
+        for (const char* name : { "kiosk", "platform", "qwindowtitle", "geometry", "nograb" })
+            QVERIFY2(names.contains(QLatin1String(name)), qPrintable(run.out));
     }
 
     // The style sheet's file is the program's to read (a regular file, with a cap); Qt never sees

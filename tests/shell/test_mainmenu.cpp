@@ -305,6 +305,9 @@ private slots:
         QCOMPARE(FindControl<PLabel>(&about, "Label1")->text(), QString("View Website"));
         QCOMPARE(FindControl<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::WebAddress());
         QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
+        // The program's maker, whatever the build was configured with.
+        QCOMPARE(
+            FindControl<PLabel>(&about, "lblCOPYRIGHT")->text(), QString("Copyright \u00A9 Quorvel Software Dev."));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
         // Both links show the program's own hand pointer, not the system's.
