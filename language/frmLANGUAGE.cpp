@@ -5,12 +5,16 @@
 #include "controls/FormKit.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
+#include "core/HelpLanguages.h"
 #include "core/ChildForm.h"
 #include "core/Navigator.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
+#include "language/Fonts.h"
 #include "language/modPELLAROLANG.h"
+
+#include <QLabel>
 
 namespace {
 
@@ -20,6 +24,16 @@ constexpr QPoint kAmericanWords(5070, 1245);
 constexpr QPoint kKoreanHelp(1680, 4695);
 constexpr QPoint kEnglishHelp(5070, 4695);
 constexpr int kFrameOffset = 75;
+
+// The columns of the other help languages (pixels): left of the Korean flag and right of the
+// English one, below the help line, each button a stretched "BTN" skin.
+constexpr int kListTop = 300;
+constexpr int kListStep = 25;
+constexpr int kListButtonWidth = 96;
+constexpr int kListLeftColumn = 6;
+constexpr int kListRightColumn = 516;
+constexpr int kListRows = 7;
+constexpr int kListFrameMargin = 4;
 
 picbtn* makeFlag(QWidget* dialog, const QString& name, QPoint place, const QString& flag)
 {
@@ -69,6 +83,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     m_cancel = new picbtn(this, QStringLiteral("btnpCANCEL"), TwRect(6600, 7335, 1110, 330));
     m_ok->SetBorderStyle(0);
     m_cancel->SetBorderStyle(0);
+    makeLanguageList();
 
     // Opening.
     FormBackgroundLoad(QStringLiteral("LANGUAGE"), QStringLiteral("DIALOG"), this);
@@ -96,6 +111,8 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         chooseHelpLanguage(true);
     else if (HelpLanguage == QLatin1String("KOREAN"))
         chooseHelpLanguage(false);
+    else if (FindHelpLanguage(HelpLanguage))
+        chooseListedLanguage(HelpLanguage);
 
     connect(m_english, &picbtn::Click, this, [this] { chooseWordSet(true); });
     connect(m_american, &picbtn::Click, this, [this] { chooseWordSet(false); });
@@ -114,9 +131,40 @@ void frmLANGUAGE::chooseWordSet(bool british)
     WordVariant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
 }
 
-void frmLANGUAGE::chooseHelpLanguage(bool english)
+void frmLANGUAGE::makeLanguageList()
 {
-    moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
+    m_listFrame = new PShape(this, QStringLiteral("shpMORESEL"), QRect(), Qt::red, 4);
+    m_listFrame->hide();
+    int index = 0;
+    for (const HelpLanguageInfo& language : kHelpLanguages) {
+        if (!*language.locale)
+            continue; // English and Korean have their flags
+        const QString value = QLatin1String(language.storedValue);
+        const int column = index < kListRows ? kListLeftColumn : kListRightColumn;
+        const int row = index % kListRows;
+        auto* button = new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index),
+            QRect(column, kListTop + row * kListStep, kListButtonWidth, 22));
+        button->SetBorderStyle(0);
+        button->SetTag(value);
+        ButtonSkinLoadWidth(button, QStringLiteral("BTN"), kListButtonWidth);
+        // Each name in its own language's font, so Han characters take that language's shapes.
+        if (auto* caption = button->findChild<QLabel*>(QStringLiteral("lblWORDS"))) {
+            QFont font = caption->font();
+            font.setFamilies(LanguageFontFamilies(language) + QStringList { QStringLiteral("Comic Sans MS") });
+            caption->setFont(font);
+            caption->setLayoutDirection(language.direction);
+        }
+        button->SetCAPTION(QString::fromUtf8(language.nativeName));
+        button->SetToolTip(QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ")
+            + QLatin1String(language.englishName));
+        connect(button, &picbtn::Click, this, [this, value] { chooseListedLanguage(value); });
+        m_languageButtons << button;
+        ++index;
+    }
+}
+
+void frmLANGUAGE::refreshTips()
+{
     // The texts follow the stored setting, which changes only on OK: they stay as they were.
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     m_cancel->SetCAPTION(InterfaceText(TextId::Close));
@@ -126,7 +174,30 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
     m_english->SetToolTip(InterfaceText(TextId::EnglishWords));
     m_american->SetToolTip(InterfaceText(TextId::AmericanWords));
     m_englishTypePrompt->setToolTip(InterfaceText(TextId::EnglishTypePrompt));
+}
+
+void frmLANGUAGE::chooseHelpLanguage(bool english)
+{
+    moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
+    m_helpFrame->show();
+    m_listFrame->hide();
+    refreshTips();
     HelpLanguage = english ? QStringLiteral("ENGLISH") : QStringLiteral("KOREAN");
+}
+
+void frmLANGUAGE::chooseListedLanguage(const QString& language)
+{
+    for (picbtn* button : std::as_const(m_languageButtons)) {
+        if (button->Tag() != language)
+            continue;
+        m_listFrame->setGeometry(button->geometry().adjusted(
+            -kListFrameMargin, -kListFrameMargin, kListFrameMargin, kListFrameMargin));
+        m_listFrame->show();
+        m_listFrame->raise();
+        m_helpFrame->hide();
+        refreshTips();
+        HelpLanguage = language;
+    }
 }
 
 void frmLANGUAGE::confirm()
@@ -135,6 +206,8 @@ void frmLANGUAGE::confirm()
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
     }
+    // The learner's choice now holds, also over a language given on the command line.
+    SetHelpLanguageForRun(QString());
     LoadLanguage(HelpLanguage);
     accept();
     if (Navigator* navigator = CurrentNavigator())

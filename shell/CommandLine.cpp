@@ -5,6 +5,8 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 
+#include "core/HelpLanguages.h"
+
 namespace {
 
 const char* const kDescription = "Pellaro teaches English words to young children: the alphabet, words with their\n"
@@ -60,7 +62,13 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     const QCommandLineOption mute(QStringLiteral("mute"),
         QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
                        "where M chooses a letter)."));
-    parser.addOptions({ fullScreen, kiosk, mute });
+    const QCommandLineOption helpLanguage(QStringLiteral("help-language"),
+        QStringLiteral("Show the help texts, tooltips and captions in LANGUAGE for this run, until a "
+                       "choice is confirmed in the Language window: %1 (or a language code such as "
+                       "ja or pt_BR; letter case does not matter).")
+            .arg(HelpLanguageValues().join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE"));
+    parser.addOptions({ fullScreen, kiosk, mute, helpLanguage });
     for (const QtOption& qt : kQtOptions) {
         QCommandLineOption option(QString::fromLatin1(qt.name));
         if (qt.takesValue)
@@ -100,6 +108,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     result.options.fullScreen = parser.isSet(fullScreen);
     result.options.kiosk = parser.isSet(kiosk);
     result.options.mute = parser.isSet(mute);
+    if (parser.isSet(helpLanguage)) {
+        result.options.helpLanguage = HelpLanguageFromName(parser.value(helpLanguage));
+        if (result.options.helpLanguage.isEmpty()) {
+            result.action = CommandLine::Action::Error;
+            result.output = program + QStringLiteral(": Unknown help language '%1'.\n").arg(parser.value(helpLanguage))
+                + helpText();
+            result.exitCode = 2;
+        }
+    }
     return result;
 }
 
@@ -109,5 +126,6 @@ RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& s
     combined.kiosk = commandLine.kiosk || systemDefaults.kiosk;
     combined.fullScreen = commandLine.fullScreen || systemDefaults.fullScreen || combined.kiosk;
     combined.mute = commandLine.mute || systemDefaults.mute;
+    combined.helpLanguage = commandLine.helpLanguage;
     return combined;
 }

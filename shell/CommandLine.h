@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --fullscreen, --kiosk, --mute, --help and --version. It is read
+// The program's command line: --fullscreen, --kiosk, --mute, --help-language, --help and --version. It is read
 // before any window or display is needed, so --help and --version work without a display.
 
 #include <QString>

@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/HelpLanguages.h"
 #include "core/RegularFile.h"
 
 namespace {
@@ -34,8 +35,7 @@ std::optional<SystemDefaults> parseSystemDefaults(const QByteArray& json)
     SystemDefaults defaults;
     defaults.wordVariant =
         choice(root, QStringLiteral("LANGUAGE"), { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") });
-    defaults.helpLanguage =
-        choice(root, QStringLiteral("HELP"), { QStringLiteral("ENGLISH"), QStringLiteral("KOREAN") });
+    defaults.helpLanguage = choice(root, QStringLiteral("HELP"), HelpLanguageValues());
     defaults.options.fullScreen = flag(root, QStringLiteral("fullscreen"));
     defaults.options.kiosk = flag(root, QStringLiteral("kiosk"));
     defaults.options.mute = flag(root, QStringLiteral("mute"));
