@@ -115,13 +115,19 @@ public:
         fitting = false;
     }
 
-    // A caption longer than its button is drawn smaller rather than cut off.
+    // A caption longer than its button, or taller (a script whose font has tall marks), is
+    // drawn smaller rather than cut off.
     void FitCaptionFont()
     {
         QFont font = caption->font();
         font.setPointSizeF(CaptionPointSize);
-        const int room = caption->width();
-        while (font.pointSizeF() > MinCaptionPointSize && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
+        const QRect room = caption->contentsRect();
+        const auto fits = [&](const QFont& f) {
+            const QFontMetrics metrics(f);
+            return metrics.horizontalAdvance(caption->text()) <= room.width()
+                && metrics.boundingRect(room, int(caption->alignment()), caption->text()).height() <= room.height();
+        };
+        while (font.pointSizeF() > MinCaptionPointSize && !fits(font))
             font.setPointSizeF(font.pointSizeF() - 0.5);
         caption->setFont(font);
     }

@@ -28,7 +28,7 @@ inline constexpr std::array<HelpLanguageInfo, 15> kHelpLanguages { {
     { "CHINESE_TRADITIONAL", "Chinese (Traditional)", "繁體中文", "zh_TW", "PELLAROLANG-TC", Qt::LeftToRight },
     { "JAPANESE", "Japanese", "日本語", "ja", "PELLAROLANG-JP", Qt::LeftToRight },
     { "SPANISH", "Spanish", "Español", "es", "", Qt::LeftToRight },
-    { "BRAZILIAN_PORTUGUESE", "Brazilian Portuguese", "Português (Brasil)", "pt_BR", "", Qt::LeftToRight },
+    { "BRAZILIAN_PORTUGUESE", "Brazilian Portuguese", "Português", "pt_BR", "", Qt::LeftToRight },
     { "VIETNAMESE", "Vietnamese", "Tiếng Việt", "vi", "PELLAROLANG-EXTRA", Qt::LeftToRight },
     { "THAI", "Thai", "ไทย", "th", "PELLAROLANG-THAI", Qt::LeftToRight },
     { "INDONESIAN", "Indonesian", "Bahasa Indonesia", "id", "", Qt::LeftToRight },

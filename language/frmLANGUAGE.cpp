@@ -15,6 +15,7 @@
 #include "language/modPELLAROLANG.h"
 
 #include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -26,14 +27,28 @@ constexpr QPoint kEnglishHelp(5070, 4695);
 constexpr int kFrameOffset = 75;
 
 // The columns of the other help languages (pixels): left of the Korean flag and right of the
-// English one, below the help line, each button a stretched "BTN" skin.
-constexpr int kListTop = 300;
-constexpr int kListStep = 25;
-constexpr int kListButtonWidth = 96;
-constexpr int kListLeftColumn = 6;
-constexpr int kListRightColumn = 516;
+// English one, below the help line, clear of the flags' frames and of OK and Close.
+constexpr int kListTop = 297;
+constexpr int kListStep = 32;
+constexpr QSize kListButton(98, 31);
+constexpr int kListLeftColumn = 4;
+constexpr int kListRightColumn = 515;
 constexpr int kListRows = 7;
-constexpr int kListFrameMargin = 4;
+constexpr int kListFrameMargin = 2;
+
+// A face of a language button: a cream pill with an orange edge, like the "BTN" skin but low
+// enough for seven in a column.
+QPixmap languageFace(const QColor& fill, int drop)
+{
+    QPixmap face(kListButton);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xE8, 0x9A, 0x2C), 2));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(1, 1 + drop, kListButton.width() - 2, kListButton.height() - 2 - drop), 12, 12);
+    return face;
+}
 
 picbtn* makeFlag(QWidget* dialog, const QString& name, QPoint place, const QString& flag)
 {
@@ -142,11 +157,13 @@ void frmLANGUAGE::makeLanguageList()
         const QString value = QLatin1String(language.storedValue);
         const int column = index < kListRows ? kListLeftColumn : kListRightColumn;
         const int row = index % kListRows;
-        auto* button = new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index),
-            QRect(column, kListTop + row * kListStep, kListButtonWidth, 22));
+        auto* button =
+            new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index), QRect(QPoint(column, kListTop + row * kListStep), kListButton));
         button->SetBorderStyle(0);
         button->SetTag(value);
-        ButtonSkinLoadWidth(button, QStringLiteral("BTN"), kListButtonWidth);
+        button->SetPictureNormal(languageFace(QColor(0xFF, 0xF8, 0xE1), 0));
+        button->SetPictureHLight(languageFace(QColor(0xFF, 0xEB, 0xB0), 0));
+        button->SetPicturePressed(languageFace(QColor(0xFF, 0xDA, 0x80), 1));
         // Each name in its own language's font, so Han characters take that language's shapes.
         if (auto* caption = button->findChild<QLabel*>(QStringLiteral("lblWORDS"))) {
             QFont font = caption->font();

@@ -217,7 +217,7 @@
         <source>Language</source>
         <comment>36</comment>
         <extracomment>Language: Main menu, caption of the button that opens the language dialog. Button.</extracomment>
-        <translation>ことば</translation>
+        <translation>げんご</translation>
     </message>
     <message>
         <source>About</source>
@@ -271,7 +271,7 @@
         <source>Your turn</source>
         <comment>45</comment>
         <extracomment>YourTurn: Write-along lesson, caption of the two buttons that let the child trace the letter. Button.</extracomment>
-        <translation>かいてみよう</translation>
+        <translation>かいてね</translation>
     </message>
 </context>
 </TS>

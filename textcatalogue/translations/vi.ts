@@ -271,7 +271,7 @@
         <source>Your turn</source>
         <comment>45</comment>
         <extracomment>YourTurn: Write-along lesson, caption of the two buttons that let the child trace the letter. Button.</extracomment>
-        <translation>Con viết nhé</translation>
+        <translation>Con viết</translation>
     </message>
 </context>
 </TS>
