@@ -7,7 +7,8 @@
 // one or two), then the program is ended.
 //
 // Run on an X display, e.g.:
-//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs]
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs [pellaro's arguments]]
+// (for instance "21 --help-language ja" for the start-up with Japanese help texts).
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,12 +53,13 @@ bool ShowsPicture(Display* display, Window window)
 }
 
 // Milliseconds from start to the first frame on screen, or nothing when no window showed one.
-std::optional<double> TimeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
+std::optional<double> TimeOneStart(
+    Display* display, const QString& program, const QProcessEnvironment& env, const QStringList& arguments = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
     const qint64 start = NowNs();
-    process.start(program, {});
+    process.start(program, arguments);
     std::optional<double> result;
     while (!result && process.state() != QProcess::NotRunning && NowNs() - start < 10000000000LL) {
         if (const std::optional<Window> window = FindMappedWindow(
@@ -88,6 +90,7 @@ int main(int argc, char** argv)
     const QString dir = QCoreApplication::applicationDirPath();
     const QString pellaro = dir + QStringLiteral("/pellaro");
     const QString minimal = dir + QStringLiteral("/bench_minimal");
+    const QStringList pellaroArguments = app.arguments().mid(2);
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display; run it under xvfb-run\n");
         return 2;
@@ -106,12 +109,12 @@ int main(int argc, char** argv)
 
     // One unmeasured start of each warms the file cache; then the two alternate.
     TimeOneStart(display, minimal, env);
-    TimeOneStart(display, pellaro, env);
+    TimeOneStart(display, pellaro, env, pellaroArguments);
     std::vector<double> minimalTimes, pellaroTimes;
     for (int i = 0; i < runs; ++i) {
         if (auto t = TimeOneStart(display, minimal, env))
             minimalTimes.push_back(*t);
-        if (auto t = TimeOneStart(display, pellaro, env))
+        if (auto t = TimeOneStart(display, pellaro, env, pellaroArguments))
             pellaroTimes.push_back(*t);
     }
     if (minimalTimes.empty() || pellaroTimes.empty()) {
