@@ -223,7 +223,7 @@
         <source>About</source>
         <comment>37</comment>
         <extracomment>About: Main menu, caption of the button that opens the About box. Button.</extracomment>
-        <translation>Über uns</translation>
+        <translation>Info</translation>
     </message>
     <message>
         <source>Click below to choose your type of English for the words</source>

@@ -103,7 +103,7 @@
         <source>OK</source>
         <comment>17</comment>
         <extracomment>Ok: Caption of the OK button of the feedback dialogs, the About box and the language dialog. Button: about 9 Latin letters or 4 CJK characters.</extracomment>
-        <translation>Vale</translation>
+        <translation>Aceptar</translation>
     </message>
     <message>
         <source>Go back</source>

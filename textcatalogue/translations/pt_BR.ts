@@ -49,7 +49,7 @@
         <source>Pets</source>
         <comment>8</comment>
         <extracomment>Pets: Words menu, tooltip of a subject picture (subject name). A few words.</extracomment>
-        <translation>Bichinhos</translation>
+        <translation>Animais de estimação</translation>
     </message>
     <message>
         <source>Sports</source>
@@ -67,7 +67,7 @@
         <source>Vegetables</source>
         <comment>11</comment>
         <extracomment>Vegetables: Words menu, tooltip of a subject picture (subject name). A few words.</extracomment>
-        <translation>Legumes</translation>
+        <translation>Legumes e verduras</translation>
     </message>
     <message>
         <source>Click a word from below to link to this picture.</source>
