@@ -13,8 +13,9 @@ locales given on the command line, which start empty):
   - a text the catalogue no longer has is marked vanished;
   - notes are refreshed.
 Translations are never thrown away. Run it after adding or changing a text, then translate what
-is unfinished (Qt Linguist shows it) and build.
-Usage: sync-ts.py [NEW_LOCALE...]"""
+is unfinished (Qt Linguist shows it) and build. With --check it changes nothing and fails when a
+file is not in line (the suite runs it so).
+Usage: sync-ts.py [--check] [NEW_LOCALE...]"""
 import html
 import pathlib
 import re
@@ -67,7 +68,7 @@ def esc(text):
     return html.escape(text, quote=False)
 
 
-def write_ts(path, language, messages):
+def ts_text(language, messages):
     out = ['<?xml version="1.0" encoding="utf-8"?>', "<!DOCTYPE TS>",
            f'<TS version="2.1" language="{language}" sourcelanguage="en">', "<context>",
            f"    <name>{CONTEXT}</name>"]
@@ -83,10 +84,11 @@ def write_ts(path, language, messages):
         out.append(f"        <translation{kind_attr}>{esc(translation)}</translation>")
         out.append("    </message>")
     out += ["</context>", "</TS>", ""]
-    path.write_text("\n".join(out), encoding="utf-8")
+    return "\n".join(out)
 
 
-def sync(path, language, translations=None):
+def sync(path, language, translations=None, check=False):
+    """Brings one file in line; with `check`, only says whether it already was."""
     english = english_texts()
     described = notes()
     existing, file_language = read_ts(path) if path.exists() else ({}, language)
@@ -107,16 +109,28 @@ def sync(path, language, translations=None):
     for position in sorted(p for p in existing if p > len(english)):
         was, translation, _ = existing[position]
         messages.append((position, was, "", "", translation, "vanished"))
-    write_ts(path, file_language or language, messages)
+    text = ts_text(file_language or language, messages)
+    current = path.read_text(encoding="utf-8") if path.exists() else None
+    if not check and text != current:
+        path.write_text(text, encoding="utf-8")
+    return text == current
 
 
-def main(new_locales):
+def main(arguments):
+    check = "--check" in arguments
+    new_locales = [a for a in arguments if a != "--check"]
+    stale = []
     for locale in new_locales:
-        sync(HERE / f"{locale}.ts", locale)
+        sync(HERE / f"{locale}.ts", locale, check=check)
     for path in sorted(HERE.glob("*.ts")):
-        if path.stem not in new_locales:
-            sync(path, path.stem)
+        if path.stem not in new_locales and not sync(path, path.stem, check=check):
+            stale.append(path.name)
+    if check and stale:
+        print("not in line with the catalogue and text-notes.tsv (run sync-ts.py, then translate "
+              "what it marks unfinished): " + ", ".join(stale))
+        return 1
+    return 0
 
 
 if __name__ == "__main__":
-    main(sys.argv[1:])
+    sys.exit(main(sys.argv[1:]))
