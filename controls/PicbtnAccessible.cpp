@@ -28,6 +28,18 @@ public:
 
 protected:
     QString name() const override { return PicbtnAccessibleName(m_button); }
+    // A button that stands for one of several choices carries the property "checked": it is
+    // then read as checkable, and as checked while it is the chosen one.
+    QAccessible::State state() const override
+    {
+        QAccessible::State state = ButtonAccessible::state();
+        const QVariant checked = m_button->property("checked");
+        if (checked.isValid()) {
+            state.checkable = true;
+            state.checked = checked.toBool();
+        }
+        return state;
+    }
     QString tip() const override { return m_button->ToolTip(); }
     bool pressable() const override { return m_button->ButtonEnabled(); }
     void press() override { m_button->Press(); }

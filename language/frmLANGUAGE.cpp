@@ -174,6 +174,7 @@ void frmLANGUAGE::makeLanguageList()
         button->SetCAPTION(QString::fromUtf8(language.nativeName));
         button->SetToolTip(QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ")
             + QLatin1String(language.englishName));
+        button->setProperty("checked", false); // a screen reader reads which one is chosen
         connect(button, &picbtn::Click, this, [this, value] { chooseListedLanguage(value); });
         m_languageButtons << button;
         ++index;
@@ -198,12 +199,16 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
     moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
     m_helpFrame->show();
     m_listFrame->hide();
+    for (picbtn* button : std::as_const(m_languageButtons))
+        button->setProperty("checked", false);
     refreshTips();
     HelpLanguage = english ? QStringLiteral("ENGLISH") : QStringLiteral("KOREAN");
 }
 
 void frmLANGUAGE::chooseListedLanguage(const QString& language)
 {
+    for (picbtn* button : std::as_const(m_languageButtons))
+        button->setProperty("checked", button->Tag() == language);
     for (picbtn* button : std::as_const(m_languageButtons)) {
         if (button->Tag() != language)
             continue;

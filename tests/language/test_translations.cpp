@@ -6,6 +6,7 @@
 // shaped and runs right to left; a school's default, the command line and the language dialog
 // reach every language, and a first run stays English whatever the desktop's locale.
 
+#include <QAccessible>
 #include <QDir>
 #include <QFile>
 #include <QGlyphRun>
@@ -380,6 +381,13 @@ private slots:
         QVERIFY(!FindControl<QWidget>(dialog.get(), "shpHELPSEL")->isVisible());
         QCOMPARE(HelpLanguage, QString("JAPANESE"));
         QCOMPARE(FindControl<picbtn>(dialog.get(), "btnpOK")->CAPTION(), QString("OK"));
+        // A screen reader hears its name and that it is the chosen one.
+        QAccessibleInterface* read = QAccessible::queryAccessibleInterface(japanese);
+        QVERIFY(read);
+        QCOMPARE(read->text(QAccessible::Name), QString("日本語"));
+        QVERIFY(read->text(QAccessible::Description).contains("Japanese"));
+        QVERIFY(read->state().checkable && read->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(FindControl<picbtn>(dialog.get(), "btnpHELPLANG(0)"))->state().checked);
         // The keyboard reaches another: Enter on its face chooses it.
         auto* arabic = FindControl<picbtn>(dialog.get(), "btnpHELPLANG(12)");
         arabic->FaceWidget()->setFocus();
