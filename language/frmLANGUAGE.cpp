@@ -5,8 +5,8 @@
 #include "controls/FormKit.h"
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
-#include "core/HelpLanguages.h"
 #include "core/ChildForm.h"
+#include "core/HelpLanguages.h"
 #include "core/Navigator.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
@@ -157,8 +157,8 @@ void frmLANGUAGE::makeLanguageList()
         const QString value = QLatin1String(language.storedValue);
         const int column = index < kListRows ? kListLeftColumn : kListRightColumn;
         const int row = index % kListRows;
-        auto* button =
-            new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index), QRect(QPoint(column, kListTop + row * kListStep), kListButton));
+        auto* button = new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index),
+            QRect(QPoint(column, kListTop + row * kListStep), kListButton));
         button->SetBorderStyle(0);
         button->SetTag(value);
         button->SetPictureNormal(languageFace(QColor(0xFF, 0xF8, 0xE1), 0));
@@ -172,9 +172,9 @@ void frmLANGUAGE::makeLanguageList()
             caption->setLayoutDirection(language.direction);
         }
         button->SetCAPTION(QString::fromUtf8(language.nativeName));
-        button->SetToolTip(QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ")
-            + QLatin1String(language.englishName));
-        button->setProperty("checked", false); // a screen reader reads which one is chosen
+        button->SetToolTip(
+            QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ") + QLatin1String(language.englishName));
+        button->setProperty("checked", false);
         connect(button, &picbtn::Click, this, [this, value] { chooseListedLanguage(value); });
         m_languageButtons << button;
         ++index;
@@ -207,13 +207,13 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
 
 void frmLANGUAGE::chooseListedLanguage(const QString& language)
 {
-    for (picbtn* button : std::as_const(m_languageButtons))
-        button->setProperty("checked", button->Tag() == language);
     for (picbtn* button : std::as_const(m_languageButtons)) {
-        if (button->Tag() != language)
+        const bool chosen = button->Tag() == language;
+        button->setProperty("checked", chosen); // a screen reader reads which one is chosen
+        if (!chosen)
             continue;
-        m_listFrame->setGeometry(button->geometry().adjusted(
-            -kListFrameMargin, -kListFrameMargin, kListFrameMargin, kListFrameMargin));
+        m_listFrame->setGeometry(
+            button->geometry().adjusted(-kListFrameMargin, -kListFrameMargin, kListFrameMargin, kListFrameMargin));
         m_listFrame->show();
         m_listFrame->raise();
         m_helpFrame->hide();

@@ -7,9 +7,10 @@
 //     { "LANGUAGE": "ENGLISH", "HELP": "KOREAN", "fullscreen": true, "kiosk": false, "mute": false }
 //
 // "LANGUAGE" (word set, "ENGLISH" or "AMERICAN") and "HELP" (interface language: a stored value
-// of core/HelpLanguages.h, "ENGLISH", "KOREAN", "JAPANESE", ...) stand in for the built-in defaults; the learner's own settings still win. The three
-// switches add to the command line's. A key that is absent or holds anything else is ignored; a
-// file that is missing, not a regular file, too large or not a JSON object is ignored as a whole.
+// of core/HelpLanguages.h, such as "ENGLISH", "KOREAN" or "JAPANESE") stand in for the built-in
+// defaults; the learner's own settings still win. The three switches add to the command line's.
+// A key that is absent or holds anything else is ignored; a file that is missing, not a regular
+// file, too large or not a JSON object is ignored as a whole.
 
 #include <QString>
 

@@ -193,7 +193,8 @@ private slots:
         QString problem;
         const QMap<int, Message> messages = readTs(tsPath(*FindHelpLanguage(language)), &problem);
         QVERIFY(TextTranslations);
-        const QStringList list = TextTranslations->languageList(QLatin1String(FindHelpLanguage(language)->locale)).split('|');
+        const QStringList list =
+            TextTranslations->languageList(QLatin1String(FindHelpLanguage(language)->locale)).split('|');
         QCOMPARE(list.size(), int(kCatalogue.size()));
         for (int position = 1; position <= list.size(); ++position)
             QCOMPARE(list[position - 1], messages[position].translation);
@@ -228,10 +229,11 @@ private slots:
                     continue;
                 const bool covered = std::any_of(
                     fonts.begin(), fonts.end(), [c](const QRawFont& font) { return font.supportsCharacter(c); });
-                QVERIFY2(covered, qPrintable(QString("no bundled glyph for '%1' (U+%2) in \"%3\"")
-                                          .arg(c)
-                                          .arg(c.unicode(), 4, 16, QChar('0'))
-                                          .arg(text)));
+                QVERIFY2(covered,
+                    qPrintable(QString("no bundled glyph for '%1' (U+%2) in \"%3\"")
+                                   .arg(c)
+                                   .arg(c.unicode(), 4, 16, QChar('0'))
+                                   .arg(text)));
             }
             for (const QGlyphRun& run : runsOf(text, QFont("Comic Sans MS", 12)))
                 for (quint32 glyph : run.glyphIndexes())
@@ -273,10 +275,18 @@ private slots:
         QTest::addColumn<QString>("schoolDefault");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("Korean, nothing stored") << "KOREAN" << "" << "알파벳";
-        QTest::newRow("Japanese, nothing stored") << "JAPANESE" << "" << "アルファベット";
-        QTest::newRow("Korean, English stored") << "KOREAN" << "ENGLISH" << "Learn the Alphabet";
-        QTest::newRow("none, German stored") << "" << "GERMAN" << "Lerne das ABC";
+        QTest::newRow("Korean, nothing stored") << "KOREAN"
+                                                << ""
+                                                << "알파벳";
+        QTest::newRow("Japanese, nothing stored") << "JAPANESE"
+                                                  << ""
+                                                  << "アルファベット";
+        QTest::newRow("Korean, English stored") << "KOREAN"
+                                                << "ENGLISH"
+                                                << "Learn the Alphabet";
+        QTest::newRow("none, German stored") << ""
+                                             << "GERMAN"
+                                             << "Lerne das ABC";
     }
     void aSchoolDefaultShowsOnScreen()
     {
@@ -312,12 +322,15 @@ private slots:
         const CommandLine help = ParseCommandLine({ "pellaro", "--help" });
         for (const HelpLanguageInfo& language : kHelpLanguages) {
             QVERIFY2(help.output.contains(QLatin1String(language.storedValue)), language.storedValue);
-            const CommandLine named = ParseCommandLine({ "pellaro", "--help-language", QString(language.storedValue).toLower() });
+            const CommandLine named =
+                ParseCommandLine({ "pellaro", "--help-language", QString(language.storedValue).toLower() });
             QCOMPARE(named.action, CommandLine::Action::Run);
             QCOMPARE(named.options.helpLanguage, QString(language.storedValue));
         }
-        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language", "pt-BR" }).options.helpLanguage, QString("BRAZILIAN_PORTUGUESE"));
-        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language=zh_TW" }).options.helpLanguage, QString("CHINESE_TRADITIONAL"));
+        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language", "pt-BR" }).options.helpLanguage,
+            QString("BRAZILIAN_PORTUGUESE"));
+        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language=zh_TW" }).options.helpLanguage,
+            QString("CHINESE_TRADITIONAL"));
         const CommandLine unknown = ParseCommandLine({ "pellaro", "--help-language", "klingon" });
         QCOMPARE(unknown.action, CommandLine::Action::Error);
         QCOMPARE(unknown.exitCode, 2);
@@ -347,8 +360,8 @@ private slots:
         dialog.show();
         QStringList names;
         QList<QRect> taken;
-        for (const char* designed : { "btnpENGLISH", "btnpAMERICAN", "btnpKOREAN", "btnpENGHELP", "btnpOK", "btnpCANCEL",
-                 "shpHELPSEL", "shpLANGSEL", "lblKOREANHELP", "lblENGHELP" })
+        for (const char* designed : { "btnpENGLISH", "btnpAMERICAN", "btnpKOREAN", "btnpENGHELP", "btnpOK",
+                 "btnpCANCEL", "shpHELPSEL", "shpLANGSEL", "lblKOREANHELP", "lblENGHELP" })
             taken << FindControl<QWidget>(&dialog, designed)->geometry();
         for (int i = 0; i < 13; ++i) {
             auto* button = FindControl<picbtn>(&dialog, QString("btnpHELPLANG(%1)").arg(i));
@@ -387,7 +400,9 @@ private slots:
         QCOMPARE(read->text(QAccessible::Name), QString("日本語"));
         QVERIFY(read->text(QAccessible::Description).contains("Japanese"));
         QVERIFY(read->state().checkable && read->state().checked);
-        QVERIFY(!QAccessible::queryAccessibleInterface(FindControl<picbtn>(dialog.get(), "btnpHELPLANG(0)"))->state().checked);
+        QVERIFY(!QAccessible::queryAccessibleInterface(FindControl<picbtn>(dialog.get(), "btnpHELPLANG(0)"))
+                     ->state()
+                     .checked);
         // The keyboard reaches another: Enter on its face chooses it.
         auto* arabic = FindControl<picbtn>(dialog.get(), "btnpHELPLANG(12)");
         arabic->FaceWidget()->setFocus();

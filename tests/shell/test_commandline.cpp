@@ -9,8 +9,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "core/clsREGISTRY.h"
 #include "core/RegularFile.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "shell/CommandLine.h"
 #include "shell/Startup.h"
