@@ -32,6 +32,10 @@ ALWAYS = {0x20, 0xA0, 0x25CC}
 # Characters a font needs beyond those of its texts: shaping takes Thai SARA AM apart into
 # NIKHAHIT and SARA AA, so the Thai font keeps its whole block (it is small).
 EXTRA = {"PELLAROLANG-THAI": set(range(0x0E01, 0x0E5C))}
+# Fonts whose line is made as tall as their kept glyphs reach, no taller: Noto Sans Arabic's own
+# line (2.1 em, room for every mark of every language written in Arabic) would make its
+# captions shrink to half the size of the others'.
+TIGHT = {"PELLAROLANG-ARABIC"}
 
 
 def languages(top):
@@ -46,7 +50,20 @@ def translated_characters(path):
     return {ord(c) for t in root.iter("translation") for c in (t.text or "")}
 
 
-def make(source, number, family, unicodes, output):
+def tighten(font):
+    """Line ascent and descent from the glyphs the subset keeps."""
+    head, hhea, os2 = font["head"], font["hhea"], font["OS/2"]
+    font["glyf"].compile(font)  # brings every glyph's bounds up to date
+    y_min = min(g.yMin for g in font["glyf"].glyphs.values() if hasattr(g, "yMin"))
+    y_max = max(g.yMax for g in font["glyf"].glyphs.values() if hasattr(g, "yMax"))
+    hhea.ascent = os2.sTypoAscender = os2.usWinAscent = y_max
+    hhea.descent = os2.sTypoDescender = y_min
+    os2.usWinDescent = -y_min
+    hhea.lineGap = os2.sTypoLineGap = 0
+    head.yMin, head.yMax = y_min, y_max
+
+
+def make(source, number, family, unicodes, output, tight=False):
     font = TTFont(source, fontNumber=number if number is not None else -1, recalcTimestamp=False,
                   lazy=False)
     options = subset.Options()
@@ -59,6 +76,8 @@ def make(source, number, family, unicodes, output):
     subsetter = subset.Subsetter(options)
     subsetter.populate(unicodes=sorted(unicodes))
     subsetter.subset(font)
+    if tight:
+        tighten(font)
     names = font["name"]
     plain = family.replace(" ", "")
     for record in list(names.names):
@@ -88,7 +107,7 @@ def main(top):
         output = top / "resources/FONTS" / ("PellaroLang-" + resource.split("-", 1)[1].title() + ".ttf")
         if len(resource.split("-", 1)[1]) == 2:
             output = output.with_name("PellaroLang-" + resource.split("-", 1)[1] + ".ttf")
-        make(source, number, family, chars, output)
+        make(source, number, family, chars, output, resource in TIGHT)
         print(f"{output.name}: {len(chars)} characters, {output.stat().st_size} bytes")
 
 
