@@ -59,21 +59,21 @@ private:
 };
 
 // Lets events run until `watch` saw its paint, and returns the milliseconds since `clock` started.
-double UntilPainted(const FirstPaint& watch, const QElapsedTimer& clock)
+double untilPainted(const FirstPaint& watch, const QElapsedTimer& clock)
 {
     while (!watch.painted)
         QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
 }
 
-double Median(std::vector<double> v)
+double median(std::vector<double> v)
 {
     std::sort(v.begin(), v.end());
     return v.empty() ? 0 : v[v.size() / 2];
 }
 
 // Bytes of the pictures a window shows now: its own background plus every visible picture.
-qint64 PictureBytes(QWidget* window)
+qint64 pictureBytes(QWidget* window)
 {
     qint64 bytes = qint64(window->width()) * window->height() * 4;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -90,7 +90,7 @@ qint64 PictureBytes(QWidget* window)
 }
 
 // The program as it starts: silent sound, shared state, the frame shown with the main menu.
-std::unique_ptr<mdiPROGMAIN> StartFrame()
+std::unique_ptr<mdiPROGMAIN> startFrame()
 {
     InstallRecordingSound();
     InitialiseSharedState();
@@ -100,32 +100,32 @@ std::unique_ptr<mdiPROGMAIN> StartFrame()
     return frame;
 }
 
-const QList<FormId> Activities { FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
+const QList<FormId> kActivities { FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
     FormId::WriteAlong };
 
 // In a process of its own: visits every activity (and the quiz), prints the peak memory and
 // the most picture bytes on screen at once.
-int SessionMemory()
+int sessionMemory()
 {
-    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;
-    qint64 pictures = PictureBytes(&frame);
+    qint64 pictures = pictureBytes(&frame);
     for (FormId id : { FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs, FormId::PicturesAndWords,
              FormId::WriteAlong, FormId::MainMenu }) {
         ShowChildForm(id);
         QCoreApplication::processEvents();
-        if (frame.CurrentChild())
-            frame.CurrentChild()->grab(); // painted once, as on screen
-        pictures = std::max(pictures, PictureBytes(&frame));
+        if (frame.currentForm())
+            frame.currentForm()->grab(); // painted once, as on screen
+        pictures = std::max(pictures, pictureBytes(&frame));
     }
     std::printf("session-peak-kb %lld pictures-kb %lld\n", StatusKb("VmHWM:"), pictures / 1024);
     return 0;
 }
 
 // In a process of its own: the main menu shown, painted and settled, then its resident memory.
-int MenuMemory()
+int menuMemory()
 {
-    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
@@ -136,23 +136,23 @@ int MenuMemory()
 
 // In a process of its own: the first open of activity `index`, with nothing of it made before:
 // the menu is shown and settled, then the activity opened as its button does.
-int ColdOpen(int index)
+int coldOpen(int index)
 {
-    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
     QTest::qWait(200); // what start-up leaves for after the first frame is done
-    ChildForm* menu = frame.CurrentChild();
+    ChildForm* menu = frame.currentForm();
     FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
     QElapsedTimer clock;
     clock.start();
-    frame.ShowChild(Activities.value(index));
-    std::printf("cold-ms %.2f\n", frame.CurrentChild() ? UntilPainted(watch, clock) : -1.0);
+    frame.showForm(kActivities.value(index));
+    std::printf("cold-ms %.2f\n", frame.currentForm() ? untilPainted(watch, clock) : -1.0);
     return 0;
 }
 
-QByteArray Run(const QString& program, const QStringList& arguments)
+QByteArray run(const QString& program, const QStringList& arguments)
 {
     QProcess p;
     p.start(program, arguments);
@@ -160,12 +160,12 @@ QByteArray Run(const QString& program, const QStringList& arguments)
     return p.readAllStandardOutput();
 }
 
-QByteArray RunSelf(const QStringList& arguments)
+QByteArray runSelf(const QStringList& arguments)
 {
-    return Run(QCoreApplication::applicationFilePath(), arguments);
+    return run(QCoreApplication::applicationFilePath(), arguments);
 }
 
-qint64 Field(const QByteArray& out, const char* name)
+qint64 field(const QByteArray& out, const char* name)
 {
     const int at = out.indexOf(name);
     return at < 0 ? -1 : out.mid(at + qstrlen(name)).trimmed().split(' ').value(0).toLongLong();
@@ -181,14 +181,14 @@ int main(int argc, char** argv)
     RegisterBundledFonts();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     if (mode == QLatin1String("session"))
-        return SessionMemory();
+        return sessionMemory();
     if (mode == QLatin1String("menu"))
-        return MenuMemory();
+        return menuMemory();
     if (mode == QLatin1String("cold") && argc > 2)
-        return ColdOpen(QString::fromLatin1(argv[2]).toInt());
+        return coldOpen(QString::fromLatin1(argv[2]).toInt());
     const int rounds = mode.toInt() > 0 ? mode.toInt() : 20;
 
-    const std::unique_ptr<mdiPROGMAIN> started = StartFrame();
+    const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
@@ -204,45 +204,45 @@ int main(int argc, char** argv)
         FirstPaint watch([&plain](QObject* o) { return o == &plain; });
         clock.start();
         plain.show();
-        baseline.push_back(UntilPainted(watch, clock));
+        baseline.push_back(untilPainted(watch, clock));
     }
-    std::printf("%-22s %8.2f ms (median of %d)\n", "yardstick: plain window", Median(baseline), rounds);
+    std::printf("%-22s %8.2f ms (median of %d)\n", "yardstick: plain window", median(baseline), rounds);
 
     const char* names[] = { "frmLESSALPH", "frmLESSWRDM", "frmLESSPAIR", "frmLESSPCWD", "frmLESSWRIT" };
-    for (int a = 0; a < Activities.size(); ++a) {
+    for (int a = 0; a < kActivities.size(); ++a) {
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
             ShowChildForm(FormId::MainMenu);
             QCoreApplication::processEvents();
             // The click's work: the menu button's handler asks the frame to show the activity.
-            ChildForm* menu = frame.CurrentChild();
+            ChildForm* menu = frame.currentForm();
             FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
             clock.start();
-            frame.ShowChild(Activities[a]);
-            if (!frame.CurrentChild())
+            frame.showForm(kActivities[a]);
+            if (!frame.currentForm())
                 break;
-            times.push_back(UntilPainted(watch, clock));
+            times.push_back(untilPainted(watch, clock));
         }
-        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", names[a], Median(times),
+        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", names[a], median(times),
             times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
-    for (int a = 0; a < Activities.size(); ++a) {
-        const QByteArray cold = RunSelf({ QStringLiteral("cold"), QString::number(a) });
+    for (int a = 0; a < kActivities.size(); ++a) {
+        const QByteArray cold = runSelf({ QStringLiteral("cold"), QString::number(a) });
         const int at = cold.indexOf("cold-ms ");
         std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", names[a],
             at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
     }
 
     const QByteArray minimal =
-        Run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal"), { QStringLiteral("--memory") });
-    const QByteArray menu = RunSelf({ QStringLiteral("menu") });
-    const QByteArray session = RunSelf({ QStringLiteral("session") });
-    const qint64 minimalKb = Field(minimal, "rss-kb");
-    const qint64 minimalPeakKb = Field(minimal, "peak-kb");
-    const qint64 menuKb = Field(menu, "menu-rss-kb");
-    const qint64 sessionKb = Field(session, "session-peak-kb");
-    const qint64 picturesKb = Field(session, "pictures-kb");
+        run(QCoreApplication::applicationDirPath() + QStringLiteral("/bench_minimal"), { QStringLiteral("--memory") });
+    const QByteArray menu = runSelf({ QStringLiteral("menu") });
+    const QByteArray session = runSelf({ QStringLiteral("session") });
+    const qint64 minimalKb = field(minimal, "rss-kb");
+    const qint64 minimalPeakKb = field(minimal, "peak-kb");
+    const qint64 menuKb = field(menu, "menu-rss-kb");
+    const qint64 sessionKb = field(session, "session-peak-kb");
+    const qint64 picturesKb = field(session, "pictures-kb");
     std::printf("minimal Qt program (bench_minimal): resident %lld kB, peak %lld kB\n", minimalKb, minimalPeakKb);
     std::printf("resident on the main menu: %lld kB (%.1f MB); ratio to the minimal program %.2f\n", menuKb,
         menuKb / 1024.0, double(menuKb) / double(minimalKb));

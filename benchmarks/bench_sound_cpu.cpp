@@ -18,7 +18,7 @@
 
 namespace {
 
-double CpuSeconds()
+double cpuSeconds()
 {
     rusage usage {};
     getrusage(RUSAGE_SELF, &usage);
@@ -41,15 +41,15 @@ private slots:
         mdiPROGMAIN* frame = StartTestFrame();
         SetSoundOutput(nullptr); // the sound device
         ShowChildForm(FormId::Alphabet);
-        QWidget* form = frame->CurrentChild();
+        QWidget* form = frame->currentForm();
         QVERIFY(form);
         QTest::qWait(2000); // the lesson's own first letter, and the sound library loaded
-        const double cpuBefore = CpuSeconds();
+        const double cpuBefore = cpuSeconds();
         QElapsedTimer wall;
         wall.start();
         for (int i = 0; i < 10; ++i)
             ClickOn(FindControl<picbtn>(form, QStringLiteral("btnpLETTERS(%1)").arg(i)));
-        const double cpu = CpuSeconds() - cpuBefore;
+        const double cpu = cpuSeconds() - cpuBefore;
         const double seconds = wall.elapsed() / 1000.0;
         qInfo("10 letters clicked: %.2f s of wall-clock time, %.3f s of processor time (%.1f%%)", seconds, cpu,
             100.0 * cpu / seconds);

@@ -28,7 +28,7 @@
 
 namespace {
 
-qint64 NowNs()
+qint64 nowNs()
 {
     timespec now {};
     clock_gettime(CLOCK_MONOTONIC, &now);
@@ -36,7 +36,7 @@ qint64 NowNs()
 }
 
 // True once the window shows a picture: a grid of samples holds many colours.
-bool ShowsPicture(Display* display, Window window)
+bool showsPicture(Display* display, Window window)
 {
     XWindowAttributes attributes;
     if (!XGetWindowAttributes(display, window, &attributes))
@@ -53,19 +53,19 @@ bool ShowsPicture(Display* display, Window window)
 }
 
 // Milliseconds from start to the first frame on screen, or nothing when no window showed one.
-std::optional<double> TimeOneStart(
+std::optional<double> timeOneStart(
     Display* display, const QString& program, const QProcessEnvironment& env, const QStringList& arguments = {})
 {
     QProcess process;
     process.setProcessEnvironment(env);
-    const qint64 start = NowNs();
+    const qint64 start = nowNs();
     process.start(program, arguments);
     std::optional<double> result;
-    while (!result && process.state() != QProcess::NotRunning && NowNs() - start < 10000000000LL) {
+    while (!result && process.state() != QProcess::NotRunning && nowNs() - start < 10000000000LL) {
         if (const std::optional<Window> window = FindMappedWindow(
                 display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; }))
-            if (ShowsPicture(display, *window))
-                result = (NowNs() - start) / 1e6;
+            if (showsPicture(display, *window))
+                result = (nowNs() - start) / 1e6;
         if (!result)
             QThread::usleep(500);
     }
@@ -74,7 +74,7 @@ std::optional<double> TimeOneStart(
     return result;
 }
 
-double Median(std::vector<double> values)
+double median(std::vector<double> values)
 {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
@@ -108,20 +108,20 @@ int main(int argc, char** argv)
     }
 
     // One unmeasured start of each warms the file cache; then the two alternate.
-    TimeOneStart(display, minimal, env);
-    TimeOneStart(display, pellaro, env, pellaroArguments);
+    timeOneStart(display, minimal, env);
+    timeOneStart(display, pellaro, env, pellaroArguments);
     std::vector<double> minimalTimes, pellaroTimes;
     for (int i = 0; i < runs; ++i) {
-        if (auto t = TimeOneStart(display, minimal, env))
+        if (auto t = timeOneStart(display, minimal, env))
             minimalTimes.push_back(*t);
-        if (auto t = TimeOneStart(display, pellaro, env, pellaroArguments))
+        if (auto t = timeOneStart(display, pellaro, env, pellaroArguments))
             pellaroTimes.push_back(*t);
     }
     if (minimalTimes.empty() || pellaroTimes.empty()) {
         std::fprintf(stderr, "a program showed no first frame\n");
         return 1;
     }
-    const double m = Median(minimalTimes), p = Median(pellaroTimes);
+    const double m = median(minimalTimes), p = median(pellaroTimes);
     std::printf("runs: %zu minimal, %zu Pellaro\n", minimalTimes.size(), pellaroTimes.size());
     std::printf("minimal Qt window, median: %.1f ms (min %.1f, max %.1f)\n", m,
         *std::min_element(minimalTimes.begin(), minimalTimes.end()),

@@ -22,7 +22,7 @@
 namespace {
 
 // The median time of `rounds` runs of `work`, in milliseconds.
-double MedianMs(int rounds, const std::function<void()>& work)
+double medianMs(int rounds, const std::function<void()>& work)
 {
     std::vector<double> times;
     for (int i = 0; i < rounds; ++i) {
@@ -44,7 +44,7 @@ int main(int argc, char** argv)
 
     const QByteArray bytes = *ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
     LetterStrokes letters;
-    const double read = MedianMs(rounds, [&] { letters = LetterStrokes::FromJson(bytes); });
+    const double read = medianMs(rounds, [&] { letters = LetterStrokes::FromJson(bytes); });
 
     StrokePath longest;
     auto length = [](const StrokePath& path) {
@@ -65,8 +65,8 @@ int main(int argc, char** argv)
         shaky.append(longest.first() + QPointF(shaky.size() % 2 ? 3 : -3, 0));
     shaky += longest;
     bool accepted = false, shakyAccepted = false;
-    const double exact = MedianMs(rounds, [&] { accepted = TraceModel::Traces(longest, longest, {}); });
-    const double worst = MedianMs(rounds, [&] { shakyAccepted = TraceModel::Traces(shaky, longest, {}); });
+    const double exact = medianMs(rounds, [&] { accepted = TraceModel::Traces(longest, longest, {}); });
+    const double worst = medianMs(rounds, [&] { shakyAccepted = TraceModel::Traces(shaky, longest, {}); });
 
     std::printf("stroke paths read: %.2f ms\n", read);
     std::printf("longest stroke (%.0f px, %lld points) traced exactly: %.2f ms (%s)\n", length(longest),

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr int FormatVersion = 1;
+constexpr int kFormatVersion = 1;
 
 bool isLetter(QChar c)
 {
@@ -39,7 +39,7 @@ std::optional<double> coordinate(const QJsonValue& value, double limit)
 std::optional<StrokePath> stroke(const QJsonValue& value)
 {
     const QJsonArray points = value.toArray();
-    if (!value.isArray() || points.isEmpty() || points.size() > LetterStrokes::MaxPoints)
+    if (!value.isArray() || points.isEmpty() || points.size() > LetterStrokes::kMaxPoints)
         return std::nullopt;
     StrokePath path;
     path.reserve(points.size());
@@ -47,8 +47,8 @@ std::optional<StrokePath> stroke(const QJsonValue& value)
         const QJsonArray xy = point.toArray();
         if (!point.isArray() || xy.size() != 2)
             return std::nullopt;
-        const auto x = coordinate(xy.at(0), LetterStrokes::ViewWidth);
-        const auto y = coordinate(xy.at(1), LetterStrokes::ViewHeight);
+        const auto x = coordinate(xy.at(0), LetterStrokes::kViewWidth);
+        const auto y = coordinate(xy.at(1), LetterStrokes::kViewHeight);
         if (!x || !y)
             return std::nullopt;
         path.append(QPointF(*x, *y));
@@ -59,7 +59,7 @@ std::optional<StrokePath> stroke(const QJsonValue& value)
 std::optional<QList<StrokePath>> letterStrokes(const QJsonValue& value)
 {
     const QJsonArray strokes = value.toArray();
-    if (!value.isArray() || strokes.isEmpty() || strokes.size() > LetterStrokes::MaxStrokes)
+    if (!value.isArray() || strokes.isEmpty() || strokes.size() > LetterStrokes::kMaxStrokes)
         return std::nullopt;
     QList<StrokePath> result;
     for (const QJsonValue& s : strokes) {
@@ -76,15 +76,15 @@ std::optional<QList<StrokePath>> letterStrokes(const QJsonValue& value)
 LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
 {
     LetterStrokes result;
-    if (bytes.size() > MaxBytes)
+    if (bytes.size() > kMaxBytes)
         return result;
     QJsonParseError error;
     const QJsonDocument document = QJsonDocument::fromJson(bytes, &error);
     if (error.error != QJsonParseError::NoError || !document.isObject())
         return result;
     const QJsonObject root = document.object();
-    if (!hasNumber(root, "version", FormatVersion) || !hasNumber(root, "width", ViewWidth)
-        || !hasNumber(root, "height", ViewHeight))
+    if (!hasNumber(root, "version", kFormatVersion) || !hasNumber(root, "width", kViewWidth)
+        || !hasNumber(root, "height", kViewHeight))
         return result;
     const QJsonObject letters = root.value(QLatin1String("letters")).toObject();
     for (auto it = letters.constBegin(); it != letters.constEnd(); ++it) {

@@ -9,7 +9,7 @@
 //
 // The reader trusts nothing in the bytes: a document that is too large, not JSON, of another
 // version or frame size, gives no letters at all; a letter whose entry is not a list of at most
-// MaxStrokes strokes, each a list of 1 to MaxPoints points [x, y] of finite numbers inside the
+// kMaxStrokes strokes, each a list of 1 to kMaxPoints points [x, y] of finite numbers inside the
 // view, has no strokes. Other letters are unaffected.
 
 #include <QByteArray>
@@ -21,11 +21,11 @@ using StrokePath = QList<QPointF>;
 
 class LetterStrokes {
 public:
-    static constexpr qsizetype MaxBytes = 1024 * 1024;
-    static constexpr qsizetype MaxStrokes = 16;
-    static constexpr qsizetype MaxPoints = 4096;
-    static constexpr double ViewWidth = 165;
-    static constexpr double ViewHeight = 170;
+    static constexpr qsizetype kMaxBytes = 1024 * 1024;
+    static constexpr qsizetype kMaxStrokes = 16;
+    static constexpr qsizetype kMaxPoints = 4096;
+    static constexpr double kViewWidth = 165;
+    static constexpr double kViewHeight = 170;
 
     // The letters of a paths document; no letters when the bytes are unusable.
     static LetterStrokes FromJson(const QByteArray& bytes);

@@ -13,7 +13,7 @@ namespace {
 
 // The decoders show the part of a JPEG or bitmap that arrived and grey for the rest; a picture
 // cut short counts as undecodable instead, so the target keeps what it showed.
-bool CutShort(const QByteArray& bytes)
+bool cutShort(const QByteArray& bytes)
 {
     const auto* data = reinterpret_cast<const uchar*>(bytes.constData());
     const qsizetype size = bytes.size();
@@ -39,10 +39,10 @@ bool CutShort(const QByteArray& bytes)
     return false;
 }
 
-std::optional<QPixmap> Decode(const QString& type, const QString& name)
+std::optional<QPixmap> decode(const QString& type, const QString& name)
 {
     const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
-    if (!bytes || CutShort(*bytes))
+    if (!bytes || cutShort(*bytes))
         return std::nullopt;
     QImage image;
     if (!image.loadFromData(*bytes) || image.isNull())
@@ -53,7 +53,7 @@ std::optional<QPixmap> Decode(const QString& type, const QString& name)
 // A skin bitmap has no transparency: the area outside its rounded shape is filled with one
 // colour. That area (the corner colour, reached from the corners) becomes transparent so the
 // window's background shows around the button.
-std::optional<QPixmap> WithTransparentSurround(std::optional<QPixmap> picture)
+std::optional<QPixmap> withTransparentSurround(std::optional<QPixmap> picture)
 {
     if (!picture)
         return picture;
@@ -71,7 +71,7 @@ std::optional<QPixmap> WithTransparentSurround(std::optional<QPixmap> picture)
     return QPixmap::fromImage(image);
 }
 
-bool IsSkin(const QString& type)
+bool isSkin(const QString& type)
 {
     return type.compare(QLatin1String("BITMAP"), Qt::CaseInsensitive) == 0;
 }
@@ -79,11 +79,11 @@ bool IsSkin(const QString& type)
 // The pictures that every form dresses itself with (letter tiles and other faces, skins,
 // backgrounds) are decoded once and kept; of the word photos, the last few shown are kept, so a
 // pair of cards or a photo shown again is not decoded twice.
-constexpr int KeptPhotos = 12;
+constexpr int kKeptPhotos = 12;
 
-bool KeptForGood(const QString& type)
+bool keptForGood(const QString& type)
 {
-    return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0 || IsSkin(type)
+    return type.compare(QLatin1String("FACES"), Qt::CaseInsensitive) == 0 || isSkin(type)
         || type.compare(QLatin1String("DIALOG"), Qt::CaseInsensitive) == 0;
 }
 
@@ -92,7 +92,7 @@ bool KeptForGood(const QString& type)
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 {
     static QHash<QString, std::optional<QPixmap>> kept;
-    static QCache<QString, std::optional<QPixmap>> recentPhotos(KeptPhotos);
+    static QCache<QString, std::optional<QPixmap>> recentPhotos(kKeptPhotos);
     static quint64 generation = 0;
     if (generation != ResourceStore::Generation()) {
         kept.clear();
@@ -100,15 +100,15 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
         generation = ResourceStore::Generation();
     }
     const QString key = type.toUpper() + QLatin1Char('/') + name.toUpper();
-    if (KeptForGood(type)) {
+    if (keptForGood(type)) {
         auto it = kept.find(key);
         if (it == kept.end())
-            it = kept.insert(key, IsSkin(type) ? WithTransparentSurround(Decode(type, name)) : Decode(type, name));
+            it = kept.insert(key, isSkin(type) ? withTransparentSurround(decode(type, name)) : decode(type, name));
         return *it;
     }
     if (const std::optional<QPixmap>* photo = recentPhotos.object(key))
         return *photo;
-    std::optional<QPixmap> photo = Decode(type, name);
+    std::optional<QPixmap> photo = decode(type, name);
     recentPhotos.insert(key, new std::optional<QPixmap>(photo));
     return photo;
 }

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr const char* LibraryName = "libSDL2-2.0.so.0";
+constexpr const char* kLibraryName = "libSDL2-2.0.so.0";
 
 template <typename F> bool resolve(void* from, const char* name, F& function)
 {
@@ -35,7 +35,7 @@ const SdlApi* load()
     // does, and stands in for one function to watch the device start).
     if (resolveAll(RTLD_DEFAULT, api))
         return &api;
-    void* library = ::dlopen(LibraryName, RTLD_NOW | RTLD_LOCAL);
+    void* library = ::dlopen(kLibraryName, RTLD_NOW | RTLD_LOCAL);
     if (!library)
         return nullptr;
     // The library stays loaded to the end of the program, whether or not it is usable.

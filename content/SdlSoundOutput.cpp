@@ -13,12 +13,12 @@
 namespace {
 
 // How long a device may go on past the sound's own length before it is given up on.
-constexpr qint64 StalledDeviceMarginMs = 500;
+constexpr qint64 kStalledDeviceMarginMs = 500;
 // How long a sound may take to start (the library loaded, the audio system started, the device
 // opened) before it counts as silent: an open that blocks must not hold the interface.
-constexpr qint64 StartWaitMs = 3000;
+constexpr qint64 kStartWaitMs = 3000;
 // How long closing the device may take once its sound has been heard.
-constexpr qint64 CloseWaitMs = 1000;
+constexpr qint64 kCloseWaitMs = 1000;
 
 // Where the one sound in hand is. The audio thread takes a Starting sound, reports Playing once
 // the device is open, Abandoned when the device stopped taking samples, and Idle once it has
@@ -104,7 +104,7 @@ PlayTimes playTimesFor(const SDL_AudioSpec& spec, Uint32 length)
 // samples before the end.
 bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const PlayTimes& times, const Uint8* samples, Uint32 length)
 {
-    const qint64 giveUpMs = times.soundMs + times.bufferMs + StalledDeviceMarginMs;
+    const qint64 giveUpMs = times.soundMs + times.bufferMs + kStalledDeviceMarginMs;
 
     QElapsedTimer clock;
     clock.start();
@@ -202,11 +202,11 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
     a.stage = Stage::Starting;
     a.changed.notify_all();
     using std::chrono::milliseconds;
-    if (!a.changed.wait_for(lock, milliseconds(StartWaitMs), [&] { return a.stage != Stage::Starting; })) {
+    if (!a.changed.wait_for(lock, milliseconds(kStartWaitMs), [&] { return a.stage != Stage::Starting; })) {
         a.givenUp = true;
         return;
     }
     if (a.stage == Stage::Playing)
-        a.changed.wait_for(lock, milliseconds(a.playMs + StalledDeviceMarginMs + CloseWaitMs),
+        a.changed.wait_for(lock, milliseconds(a.playMs + kStalledDeviceMarginMs + kCloseWaitMs),
             [&] { return a.stage == Stage::Idle || a.stage == Stage::Abandoned; });
 }

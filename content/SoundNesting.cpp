@@ -107,7 +107,7 @@ protected:
     }
 
 private:
-    static bool tooDeep() { return runsInCurrentLoop() > MaxSoundEventRunsTakingInput; }
+    static bool tooDeep() { return runsInCurrentLoop() > kMaxSoundEventRunsTakingInput; }
 
     // Whether a click or key press is handled: not too deep, and, inside a sound, the one press
     // that sound's event run lets through (wherever it is delivered). Presses queued while a

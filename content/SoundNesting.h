@@ -26,4 +26,4 @@ int SoundNestingDepth();
 
 // How many event runs of sounds may be on the stack, within one event loop, while user input is
 // still handled: one handler nested in another's sounds, and one more in that one's.
-constexpr int MaxSoundEventRunsTakingInput = 2;
+constexpr int kMaxSoundEventRunsTakingInput = 2;

@@ -9,11 +9,11 @@
 
 namespace {
 
-const QChar Separator = QLatin1Char('|');
-const QChar Blank = QLatin1Char(' ');
+const QChar kSeparator = QLatin1Char('|');
+const QChar kBlank = QLatin1Char(' ');
 
 // Counts and indexes are 16-bit numbers.
-constexpr int LargestCount = 32767;
+constexpr int kLargestCount = 32767;
 
 // The pieces of a word-data text, in order. A piece runs from the current position to the
 // next "|"; text after the last "|" is not a piece.
@@ -23,7 +23,7 @@ public:
 
     std::optional<QString> next()
     {
-        const qsizetype end = text_.indexOf(Separator, position_);
+        const qsizetype end = text_.indexOf(kSeparator, position_);
         if (end < 0)
             return std::nullopt;
         QString piece = text_.mid(position_, end - position_);
@@ -48,9 +48,9 @@ QString withoutOuterBlanks(const QString& piece)
 {
     qsizetype first = 0;
     qsizetype last = piece.size();
-    while (first < last && piece.at(first) == Blank)
+    while (first < last && piece.at(first) == kBlank)
         ++first;
-    while (last > first && piece.at(last - 1) == Blank)
+    while (last > first && piece.at(last - 1) == kBlank)
         --last;
     return piece.mid(first, last - first);
 }
@@ -65,7 +65,7 @@ int wholeNumber(const std::optional<QString>& piece)
     const double value = withoutOuterBlanks(*piece).toDouble(&ok);
     if (!ok || !qIsFinite(value))
         return 0;
-    return qRound(qBound(0.0, value, double(LargestCount)));
+    return qRound(qBound(0.0, value, double(kLargestCount)));
 }
 
 // Reads the count that follows a letter piece.
@@ -76,14 +76,14 @@ void readLetterCount(Pieces& pieces, const QString& letterPiece, LetterEntry& en
     entry.count = wholeNumber(pieces.next());
 }
 
-constexpr int PiecesPerEntry = 4; // the word and its three sentences
+constexpr int kPiecesPerEntry = 4; // the word and its three sentences
 
 } // namespace
 
 QString WordWithoutBlanks(const QString& word)
 {
     QString result = word;
-    result.remove(Blank);
+    result.remove(kBlank);
     return result;
 }
 
@@ -99,7 +99,7 @@ QString WordDataText(const QString& variant, const QString& kind)
     if (!bytes)
         return {};
     QString text = QString::fromLatin1(*bytes);
-    text.replace(QLatin1String("\r\n"), QString(Separator));
+    text.replace(QLatin1String("\r\n"), QString(kSeparator));
     return text;
 }
 
@@ -119,16 +119,16 @@ LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data
             readLetterCount(pieces, *piece, entry);
             for (int number = 1; number <= entry.count; ++number) {
                 if (number != index) {
-                    if (!pieces.skip(PiecesPerEntry))
+                    if (!pieces.skip(kPiecesPerEntry))
                         break;
                     continue;
                 }
                 const std::optional<QString> word = pieces.next();
                 QStringList sentences;
-                for (int i = 0; i < PiecesPerEntry - 1; ++i)
+                for (int i = 0; i < kPiecesPerEntry - 1; ++i)
                     if (const std::optional<QString> sentence = pieces.next())
                         sentences << *sentence;
-                if (word && sentences.size() == PiecesPerEntry - 1) {
+                if (word && sentences.size() == kPiecesPerEntry - 1) {
                     entry.entryFound = true;
                     entry.word = *word;
                     entry.sentences = sentences;
@@ -154,7 +154,7 @@ LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& d
             wanted = qMin(wanted, entry.count);
             for (int number = 1; number <= entry.count; ++number) {
                 if (number != wanted) {
-                    if (!pieces.skip(PiecesPerEntry))
+                    if (!pieces.skip(kPiecesPerEntry))
                         break;
                     continue;
                 }
@@ -194,7 +194,7 @@ SubjectBlock SubjectWords(const QString& subjectKey, const QString& data)
 
 QStringList PictureWords(const QString& data)
 {
-    QStringList words = data.split(Separator);
+    QStringList words = data.split(kSeparator);
     words.removeLast(); // the text after the last line end (padding, or nothing)
     return words;
 }

@@ -19,8 +19,8 @@ TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName
     const QString& text, qreal pointSize)
 {
     TitlePair title;
-    title.shadow = new PLabel(form, shadowName, TwRect(left + ShadowOffset, top + ShadowOffset, 0, 0), text,
-        TextStyle(pointSize, ShadowBlue, true));
+    title.shadow = new PLabel(form, shadowName, TwRect(left + kShadowOffset, top + kShadowOffset, 0, 0), text,
+        TextStyle(pointSize, kShadowBlue, true));
     title.text = new PLabel(form, name, TwRect(left, top, 0, 0), text, TextStyle(pointSize, Qt::black, true));
     return title;
 }

@@ -13,9 +13,9 @@
 
 // The look the forms share: photo frames and lines in blue, title shadows in light blue,
 // drawn 45 twips right of and below what they shadow.
-inline const QColor FrameBlue { 0x28, 0x70, 0xDB };
-inline const QColor ShadowBlue { 0xC2, 0xD8, 0xFC };
-constexpr int ShadowOffset = 45;
+inline const QColor kFrameBlue { 0x28, 0x70, 0xDB };
+inline const QColor kShadowBlue { 0xC2, 0xD8, 0xFC };
+constexpr int kShadowOffset = 45;
 
 struct LabelStyle {
     QString family = QStringLiteral("Comic Sans MS");

@@ -10,7 +10,7 @@
 namespace {
 
 // Far more than any animation of the program; a larger file is not one of them.
-constexpr qint64 MaxGifBytes = 4 << 20;
+constexpr qint64 kMaxGifBytes = 4 << 20;
 
 } // namespace
 
@@ -32,7 +32,7 @@ void GifView::Navigate2(const QString& path)
     clear();
     // Read here, as a regular file of bounded size: a FIFO or device named like a GIF must not
     // block the interface thread when the movie reads it.
-    RegularFileRead file = ReadRegularFile(path, MaxGifBytes);
+    RegularFileRead file = ReadRegularFile(path, kMaxGifBytes);
     if (file.result != RegularFileRead::Result::Read)
         return;
     auto* buffer = new QBuffer(this);

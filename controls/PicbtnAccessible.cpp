@@ -8,7 +8,7 @@
 namespace {
 
 // The name a screen reader gives `button`: its caption, else its tooltip, else its tag.
-QString PicbtnAccessibleName(const picbtn* button)
+QString picbtnAccessibleName(const picbtn* button)
 {
     if (!button)
         return {};
@@ -27,7 +27,7 @@ public:
     }
 
 protected:
-    QString name() const override { return PicbtnAccessibleName(m_button); }
+    QString name() const override { return picbtnAccessibleName(m_button); }
     // A button that stands for one of several choices carries the property "checked": it is
     // then read as checkable, and as checked while it is the chosen one.
     QAccessible::State state() const override

@@ -14,7 +14,7 @@ QPointer<frmTOOLTIP> frmTOOLTIP::s_window;
 QPointer<QWidget> frmTOOLTIP::s_parent;
 int frmTOOLTIP::s_margin = 3;
 qreal frmTOOLTIP::s_scale = 1;
-constexpr qreal TipPointSize = 8.25;
+constexpr qreal kTipPointSize = 8.25;
 
 frmTOOLTIP::frmTOOLTIP() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -36,18 +36,18 @@ frmTOOLTIP::frmTOOLTIP() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHin
 
     m_startTimer = new QTimer(this);
     m_startTimer->setObjectName(QStringLiteral("tmrSTART"));
-    m_startTimer->setInterval(ShowDelayMs);
+    m_startTimer->setInterval(kShowDelayMs);
     m_startTimer->setSingleShot(true);
     connect(m_startTimer, &QTimer::timeout, this, &frmTOOLTIP::startTick);
 
     m_showTimer = new QTimer(this);
     m_showTimer->setObjectName(QStringLiteral("tmrSHOW"));
-    m_showTimer->setInterval(DisplayTimeMs);
+    m_showTimer->setInterval(kDisplayTimeMs);
     connect(m_showTimer, &QTimer::timeout, this, &QWidget::hide);
 
     m_parentTimer = new QTimer(this);
     m_parentTimer->setObjectName(QStringLiteral("tmrPARENT"));
-    m_parentTimer->setInterval(WatchIntervalMs);
+    m_parentTimer->setInterval(kWatchIntervalMs);
     connect(m_parentTimer, &QTimer::timeout, this, &frmTOOLTIP::watchTick);
     m_parentTimer->start();
 
@@ -104,7 +104,7 @@ qreal frmTOOLTIP::Scale()
 void frmTOOLTIP::applyScale()
 {
     QFont font(QStringLiteral("Tahoma"));
-    font.setPointSizeF(TipPointSize * s_scale);
+    font.setPointSizeF(kTipPointSize * s_scale);
     m_tipLabel->setFont(font);
     m_tipLabel->adjustSize();
     SetMargin(s_margin);

@@ -15,9 +15,9 @@ class frmTOOLTIP : public QWidget {
     Q_OBJECT
 public:
     // Interval of the show delay, the display time and the pointer watch, in milliseconds.
-    static constexpr int ShowDelayMs = 600;
-    static constexpr int DisplayTimeMs = 4000;
-    static constexpr int WatchIntervalMs = 100;
+    static constexpr int kShowDelayMs = 600;
+    static constexpr int kDisplayTimeMs = 4000;
+    static constexpr int kWatchIntervalMs = 100;
 
     // The widget whose screen rectangle bounds the tip's life.
     static void CreateTip(QWidget* parent);

@@ -19,17 +19,17 @@ namespace {
 
 using Face = PicbtnModel::Face;
 
-constexpr int DefaultWidthPx = 144; // 2160 twips
-constexpr int DefaultHeightPx = 42; // 630 twips
-const QColor CaptionColor(0xC0, 0x00, 0x00);
+constexpr int kDefaultWidthPx = 144; // 2160 twips
+constexpr int kDefaultHeightPx = 42; // 630 twips
+const QColor kCaptionColor(0xC0, 0x00, 0x00);
 // The keyboard focus ring: a wide orange ring with a dark inner edge, seen on every face.
-const QColor FocusRingOuter(0xFF, 0x8C, 0x00);
-const QColor FocusRingInner(0x1A, 0x2A, 0x5A);
+const QColor kFocusRingOuter(0xFF, 0x8C, 0x00);
+const QColor kFocusRingInner(0x1A, 0x2A, 0x5A);
 bool g_focusRingsShown = false;
-constexpr qreal CaptionPointSize = 12;
-constexpr qreal MinCaptionPointSize = 8;
+constexpr qreal kCaptionPointSize = 12;
+constexpr qreal kMinCaptionPointSize = 8;
 
-qint16 ButtonBits(Qt::MouseButtons buttons)
+qint16 buttonBits(Qt::MouseButtons buttons)
 {
     qint16 bits = 0;
     if (buttons & Qt::LeftButton)
@@ -41,7 +41,7 @@ qint16 ButtonBits(Qt::MouseButtons buttons)
     return bits;
 }
 
-qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
+qint16 shiftBits(Qt::KeyboardModifiers modifiers)
 {
     qint16 bits = 0;
     if (modifiers & Qt::ShiftModifier)
@@ -53,9 +53,9 @@ qint16 ShiftBits(Qt::KeyboardModifiers modifiers)
     return bits;
 }
 
-PicbtnModel::Pointer PointerOf(qint16 button, const QMouseEvent* e)
+PicbtnModel::Pointer pointerOf(qint16 button, const QMouseEvent* e)
 {
-    return { button, ShiftBits(e->modifiers()), float(e->position().x()), float(e->position().y()) };
+    return { button, shiftBits(e->modifiers()), float(e->position().x()), float(e->position().y()) };
 }
 
 } // namespace
@@ -120,14 +120,14 @@ public:
     void FitCaptionFont()
     {
         QFont font = caption->font();
-        font.setPointSizeF(CaptionPointSize);
+        font.setPointSizeF(kCaptionPointSize);
         const QRect room = caption->contentsRect();
         const auto fits = [&](const QFont& f) {
             const QFontMetrics metrics(f);
             return metrics.horizontalAdvance(caption->text()) <= room.width()
                 && metrics.boundingRect(room, int(caption->alignment()), caption->text()).height() <= room.height();
         };
-        while (font.pointSizeF() > MinCaptionPointSize && !fits(font))
+        while (font.pointSizeF() > kMinCaptionPointSize && !fits(font))
             font.setPointSizeF(font.pointSizeF() - 0.5);
         caption->setFont(font);
     }
@@ -219,7 +219,7 @@ void FaceSurface::paintEvent(QPaintEvent*)
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
 {
-    m_owner->d->model.PointerMove(PointerOf(ButtonBits(e->buttons()), e));
+    m_owner->d->model.PointerMove(pointerOf(buttonBits(e->buttons()), e));
 }
 
 // The pointer left the face with no button held on it: this is the move that finds it outside.
@@ -231,7 +231,7 @@ void FaceSurface::leaveEvent(QEvent*)
     QPoint at = mapFromGlobal(QCursor::pos());
     if (rect().contains(at))
         at = QPoint(-1, -1);
-    model.PointerMove({ ButtonBits(QGuiApplication::mouseButtons()), ShiftBits(QGuiApplication::keyboardModifiers()),
+    model.PointerMove({ buttonBits(QGuiApplication::mouseButtons()), shiftBits(QGuiApplication::keyboardModifiers()),
         float(at.x()), float(at.y()) });
 }
 
@@ -239,7 +239,7 @@ void FaceSurface::mousePressEvent(QMouseEvent* e)
 {
     picbtn::SetFocusRingsShown(false);
     m_owner->d->leftPressed = e->button() == Qt::LeftButton;
-    m_owner->d->model.Press(PointerOf(ButtonBits(e->button()), e));
+    m_owner->d->model.Press(pointerOf(buttonBits(e->button()), e));
 }
 
 void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
@@ -248,7 +248,7 @@ void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
     const bool click = e->button() == Qt::LeftButton && d->leftPressed && rect().contains(e->position().toPoint());
     d->leftPressed = false;
     QPointer<picbtn> alive(m_owner);
-    d->model.Release(PointerOf(ButtonBits(e->button()), e));
+    d->model.Release(pointerOf(buttonBits(e->button()), e));
     if (click && alive)
         d->model.ClickStep();
 }
@@ -266,7 +266,7 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
 
 void FaceSurface::keyPressEvent(QKeyEvent* e)
 {
-    if (!picbtn::PressByKey(e, [this, e] { m_owner->Press(ShiftBits(e->modifiers())); }))
+    if (!picbtn::PressByKey(e, [this, e] { m_owner->Press(shiftBits(e->modifiers())); }))
         QWidget::keyPressEvent(e);
 }
 
@@ -293,7 +293,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     : QWidget(parent), d(new Private(this))
 {
     setObjectName(objectName);
-    setGeometry(layoutGeometry.isValid() ? layoutGeometry : QRect(0, 0, DefaultWidthPx, DefaultHeightPx));
+    setGeometry(layoutGeometry.isValid() ? layoutGeometry : QRect(0, 0, kDefaultWidthPx, kDefaultHeightPx));
 
     d->face = new FaceSurface(this, this);
     d->face->setGeometry(rect());
@@ -305,11 +305,11 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     d->caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->caption->setEnabled(false);
     QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(CaptionPointSize);
+    font.setPointSizeF(kCaptionPointSize);
     d->caption->setFont(font);
     QPalette palette = d->caption->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
-        palette.setColor(group, QPalette::WindowText, CaptionColor);
+        palette.setColor(group, QPalette::WindowText, kCaptionColor);
     d->caption->setPalette(palette);
     d->caption->setGeometry(3, 9, 135, 22);
 
@@ -422,9 +422,9 @@ void picbtn::PaintFocusRing(QPainter& painter, const QRect& area, const QWidget*
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(FocusRingOuter, 4));
+    painter.setPen(QPen(kFocusRingOuter, 4));
     painter.drawRoundedRect(QRectF(area).adjusted(2, 2, -2, -2), 5, 5);
-    painter.setPen(QPen(FocusRingInner, 1.5));
+    painter.setPen(QPen(kFocusRingInner, 1.5));
     painter.drawRoundedRect(QRectF(area).adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
     painter.restore();
 }

@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/HelpLanguages.h"
 
-const HelpLanguageInfo* FindHelpLanguage(const QString& storedValue)
+const HelpLanguageInfo* findHelpLanguage(const QString& storedValue)
 {
     for (const HelpLanguageInfo& language : kHelpLanguages)
         if (storedValue == QLatin1String(language.storedValue))
@@ -10,7 +10,7 @@ const HelpLanguageInfo* FindHelpLanguage(const QString& storedValue)
     return nullptr;
 }
 
-QString HelpLanguageFromName(const QString& name)
+QString helpLanguageFromName(const QString& name)
 {
     const QString wanted = name.trimmed();
     QString locale = wanted;
@@ -24,7 +24,7 @@ QString HelpLanguageFromName(const QString& name)
     return QString();
 }
 
-QStringList HelpLanguageValues()
+QStringList helpLanguageValues()
 {
     QStringList values;
     for (const HelpLanguageInfo& language : kHelpLanguages)

@@ -41,12 +41,12 @@ inline constexpr std::array<HelpLanguageInfo, 15> kHelpLanguages { {
 
 // The entry whose stored value is exactly `storedValue` (letter case significant); none for
 // any other value.
-const HelpLanguageInfo* FindHelpLanguage(const QString& storedValue);
+const HelpLanguageInfo* findHelpLanguage(const QString& storedValue);
 
 // The stored value of the language named `name` on a command line or in a defaults file: the
 // stored value itself in any letter case, or the locale ("ja", "pt_BR", "pt-BR"); empty when
 // no language has that name.
-QString HelpLanguageFromName(const QString& name);
+QString helpLanguageFromName(const QString& name);
 
 // Every stored value, in the table's order.
-QStringList HelpLanguageValues();
+QStringList helpLanguageValues();

@@ -7,7 +7,7 @@
 
 void DesktopLinkOpener::open(const QString& target, const QString&)
 {
-    if (target == m_lastTarget && m_sinceLast.isValid() && m_sinceLast.elapsed() < RepeatIgnoredMs)
+    if (target == m_lastTarget && m_sinceLast.isValid() && m_sinceLast.elapsed() < kRepeatIgnoredMs)
         return;
     m_lastTarget = target;
     m_sinceLast.start();

@@ -20,7 +20,7 @@ class DesktopLinkOpener : public LinkOpener {
 public:
     void open(const QString& target, const QString& operation) override;
 
-    static constexpr qint64 RepeatIgnoredMs = 1000;
+    static constexpr qint64 kRepeatIgnoredMs = 1000;
 
 private:
     QString m_lastTarget;

@@ -42,9 +42,9 @@ bool isOurTemporary(const QString& name, const QString& settingsName)
 
 void removeStaleTemporaries(const QString& settingsFile)
 {
-    constexpr qint64 StaleAfterSeconds = 60;
+    constexpr qint64 kStaleAfterSeconds = 60;
     const QFileInfo settings(settingsFile);
-    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-StaleAfterSeconds);
+    const QDateTime staleBefore = QDateTime::currentDateTimeUtc().addSecs(-kStaleAfterSeconds);
     const QFileInfoList candidates = settings.dir().entryInfoList(
         { settings.fileName() + QStringLiteral(".*") }, QDir::Files | QDir::Hidden | QDir::NoSymLinks);
     for (const QFileInfo& candidate : candidates)
@@ -186,7 +186,7 @@ std::optional<QString> clsREGISTRY::StringLoadChecked(
     if ((type != kString && type != kExpandString) || !data.isString())
         return defaultValue;
     const QString text = data.toString();
-    return text.size() > MaxValueLength ? defaultValue : text;
+    return text.size() > kMaxValueLength ? defaultValue : text;
 }
 
 bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)

@@ -47,7 +47,7 @@ public:
     // Replaces the link opener (the store keeps ownership).
     void setLinkOpener(std::unique_ptr<LinkOpener> opener) { m_linkOpener = std::move(opener); }
 
-    static constexpr int MaxValueLength = 254;
+    static constexpr int kMaxValueLength = 254;
 
 private:
     enum class FileState { Missing, Readable, Unreadable, Broken };

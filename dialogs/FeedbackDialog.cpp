@@ -14,11 +14,11 @@
 
 namespace {
 
-const QColor HeadlineWhite(0xFF, 0xFF, 0xFF);
-const QColor HeadlineBlue(0x00, 0x00, 0xFF);
-const QColor HeadlineOutline(0x1A, 0x2A, 0x5A);
-constexpr int BlinkIntervalMs = 1000;
-constexpr qreal HeadlinePoints = 21.75;
+const QColor kHeadlineWhite(0xFF, 0xFF, 0xFF);
+const QColor kHeadlineBlue(0x00, 0x00, 0xFF);
+const QColor kHeadlineOutline(0x1A, 0x2A, 0x5A);
+constexpr int kBlinkIntervalMs = 1000;
+constexpr qreal kHeadlinePoints = 21.75;
 
 } // namespace
 
@@ -39,7 +39,7 @@ FeedbackDialog::FeedbackDialog(
     centreOnScreen();
 
     new PShape(this, QStringLiteral("shpWINDOW"),
-        TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()), FrameBlue);
+        TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()), kFrameBlue);
 }
 
 FeedbackDialog::~FeedbackDialog() = default;
@@ -109,12 +109,12 @@ PLabel* FeedbackDialog::addBlinkingHeadline(QRect twips, const QString& text)
 {
     // The outline keeps the white phase readable on the pale background.
     PLabel* headline = addLabel(
-        QStringLiteral("lblCORRECT"), twips, text, HeadlinePoints, HeadlineWhite, true, false, HeadlineOutline);
+        QStringLiteral("lblCORRECT"), twips, text, kHeadlinePoints, kHeadlineWhite, true, false, kHeadlineOutline);
     m_blinkTimer = new QTimer(this);
     m_blinkTimer->setObjectName(QStringLiteral("tmrANIM"));
-    m_blinkTimer->setInterval(BlinkIntervalMs);
+    m_blinkTimer->setInterval(kBlinkIntervalMs);
     connect(m_blinkTimer, &QTimer::timeout, headline,
-        [headline] { headline->SetColor(headline->Color() == HeadlineBlue ? HeadlineWhite : HeadlineBlue); });
+        [headline] { headline->SetColor(headline->Color() == kHeadlineBlue ? kHeadlineWhite : kHeadlineBlue); });
     return headline;
 }
 

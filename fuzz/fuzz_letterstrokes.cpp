@@ -19,12 +19,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         const QList<StrokePath> strokes = letters.Strokes(QChar(c));
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         FUZZ_CHECK(letter || strokes.isEmpty());
-        FUZZ_CHECK(strokes.size() <= LetterStrokes::MaxStrokes);
+        FUZZ_CHECK(strokes.size() <= LetterStrokes::kMaxStrokes);
         for (const StrokePath& path : strokes) {
-            FUZZ_CHECK(!path.isEmpty() && path.size() <= LetterStrokes::MaxPoints);
+            FUZZ_CHECK(!path.isEmpty() && path.size() <= LetterStrokes::kMaxPoints);
             for (QPointF p : path) {
-                FUZZ_CHECK(std::isfinite(p.x()) && p.x() >= 0 && p.x() <= LetterStrokes::ViewWidth);
-                FUZZ_CHECK(std::isfinite(p.y()) && p.y() >= 0 && p.y() <= LetterStrokes::ViewHeight);
+                FUZZ_CHECK(std::isfinite(p.x()) && p.x() >= 0 && p.x() <= LetterStrokes::kViewWidth);
+                FUZZ_CHECK(std::isfinite(p.y()) && p.y() >= 0 && p.y() <= LetterStrokes::kViewHeight);
             }
         }
         any = any || !strokes.isEmpty();

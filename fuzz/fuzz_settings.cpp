@@ -15,10 +15,10 @@
 
 namespace {
 
-const QString Key = QStringLiteral("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS");
-const QString Default = QStringLiteral("(no value)");
+const QString kKey = QStringLiteral("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS");
+const QString kDefault = QStringLiteral("(no value)");
 
-QString SettingsFile()
+QString settingsFile()
 {
     static QTemporaryDir dir(QDir::tempPath() + QStringLiteral("/pellaro-fuzz-XXXXXX"));
     return dir.filePath(QStringLiteral("settings.json"));
@@ -30,17 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const QByteArray content(reinterpret_cast<const char*>(bytes), qsizetype(size));
     {
-        QFile file(SettingsFile());
+        QFile file(settingsFile());
         FUZZ_CHECK(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
         FUZZ_CHECK(file.write(content) == content.size());
     }
-    const clsREGISTRY store(SettingsFile());
+    const clsREGISTRY store(settingsFile());
     for (const char* name : { "HELP", "LANGUAGE", "help", "" }) {
-        const QString value = store.StringLoad(HKEY_CURRENT_USER, Key, QString::fromLatin1(name), Default);
-        FUZZ_CHECK(value == Default || value.size() <= clsREGISTRY::MaxValueLength);
+        const QString value = store.StringLoad(HKEY_CURRENT_USER, kKey, QString::fromLatin1(name), kDefault);
+        FUZZ_CHECK(value == kDefault || value.size() <= clsREGISTRY::kMaxValueLength);
     }
-    store.StringLoad(QString(), QString(), QString(), Default);
-    QFile file(SettingsFile());
+    store.StringLoad(QString(), QString(), QString(), kDefault);
+    QFile file(settingsFile());
     FUZZ_CHECK(file.open(QIODevice::ReadOnly) && file.readAll() == content);
     return 0;
 }

@@ -10,7 +10,7 @@
 #include "content/WordData.h"
 
 namespace {
-const char* const Subjects[] = { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
+const char* const kSubjects[] = { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSICAL", "NATURAL", "PETS", "SPORTS",
     "TRANSPORT", "VEGETABLES", "", "|" };
 }
 
@@ -18,7 +18,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     FuzzedDataProvider input(bytes, size);
     const QString subject =
-        QString::fromLatin1(Subjects[input.ConsumeIntegralInRange<size_t>(0, std::size(Subjects) - 1)]);
+        QString::fromLatin1(kSubjects[input.ConsumeIntegralInRange<size_t>(0, std::size(kSubjects) - 1)]);
     const bool british = input.ConsumeBool();
     const std::string resource = input.ConsumeRemainingBytesAsString();
     const QByteArray data(resource.data(), qsizetype(resource.size()));

@@ -68,7 +68,7 @@ void RegisterBundledFonts()
     substitute();
 }
 
-QStringList LanguageFontFamilies(const HelpLanguageInfo& language)
+QStringList languageFontFamilies(const HelpLanguageInfo& language)
 {
     const QString resource = QLatin1String(language.fontResource);
     if (resource.isEmpty())
@@ -85,9 +85,9 @@ QStringList LanguageFontFamilies(const HelpLanguageInfo& language)
     return *found;
 }
 
-void RegisterLanguageFont(const HelpLanguageInfo& language)
+void registerLanguageFont(const HelpLanguageInfo& language)
 {
-    const QStringList families = LanguageFontFamilies(language);
+    const QStringList families = languageFontFamilies(language);
     QStringList& order = bundled().languageOrder;
     if (families.isEmpty() || order.mid(0, families.size()) == families)
         return;

@@ -17,7 +17,7 @@ void RegisterBundledFonts();
 // first shown: language fonts are large, and a session in English draws none of their
 // characters. It becomes the first font after the designed ones, ahead of those of other
 // languages, so Han characters take the shapes of the language in use.
-void RegisterLanguageFont(const HelpLanguageInfo& language);
+void registerLanguageFont(const HelpLanguageInfo& language);
 
 // The families of `language`'s font, registering it first; empty when it has none.
-QStringList LanguageFontFamilies(const HelpLanguageInfo& language);
+QStringList languageFontFamilies(const HelpLanguageInfo& language);

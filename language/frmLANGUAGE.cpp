@@ -76,7 +76,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     style.autoSize = true;
     m_englishTypePrompt = new PLabel(this, QStringLiteral("lblENGLISHTYPE"), TwRect(1215, 585, 0, 0),
         QStringLiteral(" Choose your type of English "), style);
-    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, FrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, kFrameBlue);
     m_english = makeFlag(this, QStringLiteral("btnpENGLISH"), kBritishWords, QStringLiteral("BRITISH"));
     m_american = makeFlag(this, QStringLiteral("btnpAMERICAN"), kAmericanWords, QStringLiteral("AMERICAN"));
     m_wordSetFrame = new PShape(this, QStringLiteral("shpLANGSEL"), TwRect(1575, 1140, 2625, 1860), Qt::red, 4);
@@ -86,7 +86,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         new PLabel(this, QStringLiteral("lblAMERICAN"), TwRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
     m_helpTypePrompt = new PLabel(this, QStringLiteral("lblHELPTYPE"), TwRect(1215, 4005, 0, 0),
         QStringLiteral(" Choose your type of Help "), style);
-    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, FrameBlue);
+    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, kFrameBlue);
     m_korean = makeFlag(this, QStringLiteral("btnpKOREAN"), kKoreanHelp, QStringLiteral("KOREAN"));
     m_englishHelp = makeFlag(this, QStringLiteral("btnpENGHELP"), kEnglishHelp, QStringLiteral("BRITISH"));
     m_helpFrame = new PShape(this, QStringLiteral("shpHELPSEL"), TwRect(1575, 4590, 2625, 1815), Qt::red, 4);
@@ -126,7 +126,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         chooseHelpLanguage(true);
     else if (HelpLanguage == QLatin1String("KOREAN"))
         chooseHelpLanguage(false);
-    else if (FindHelpLanguage(HelpLanguage))
+    else if (findHelpLanguage(HelpLanguage))
         chooseListedLanguage(HelpLanguage);
 
     connect(m_english, &picbtn::Click, this, [this] { chooseWordSet(true); });
@@ -167,7 +167,7 @@ void frmLANGUAGE::makeLanguageList()
         // Each name in its own language's font, so Han characters take that language's shapes.
         if (auto* caption = button->findChild<QLabel*>(QStringLiteral("lblWORDS"))) {
             QFont font = caption->font();
-            font.setFamilies(LanguageFontFamilies(language) + QStringList { QStringLiteral("Comic Sans MS") });
+            font.setFamilies(languageFontFamilies(language) + QStringList { QStringLiteral("Comic Sans MS") });
             caption->setFont(font);
             caption->setLayoutDirection(language.direction);
         }
@@ -229,7 +229,7 @@ void frmLANGUAGE::confirm()
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);
     }
     // The learner's choice now holds, also over a language given on the command line.
-    SetHelpLanguageForRun(QString());
+    setHelpLanguageForRun(QString());
     LoadLanguage(HelpLanguage);
     accept();
     if (Navigator* navigator = CurrentNavigator())

@@ -19,14 +19,14 @@ namespace {
 constexpr qint32 kTextCount = qint32(kCatalogue.size());
 
 // A list holds every text of the catalogue: one separator fewer than texts.
-bool IsWholeList(const QString& list)
+bool isWholeList(const QString& list)
 {
     return list.count(QLatin1Char('|')) == kTextCount - 1;
 }
 
 // Without a usable catalogue the controls show the English captions they were designed with;
 // the learner sees words, not "0". Said once per run.
-QString DesignedText(qint32 position)
+QString designedText(qint32 position)
 {
     static bool warned = false;
     if (!warned) {
@@ -42,7 +42,7 @@ QString DesignedText(qint32 position)
 
 void LoadLanguage(const QString& language)
 {
-    const HelpLanguageInfo* info = FindHelpLanguage(language);
+    const HelpLanguageInfo* info = findHelpLanguage(language);
     if (!info || !TextCatalogue)
         return;
     QString list;
@@ -53,8 +53,8 @@ void LoadLanguage(const QString& language)
     else if (TextTranslations)
         list = TextTranslations->languageList(QLatin1String(info->locale));
     // A translation the library does not hold keeps the list in use, as an unknown value does.
-    if (!info->locale[0] || IsWholeList(list)) {
-        RegisterLanguageFont(*info);
+    if (!info->locale[0] || isWholeList(list)) {
+        registerLanguageFont(*info);
         InterfaceTexts = list;
         if (QGuiApplication::layoutDirection() != info->direction)
             QGuiApplication::setLayoutDirection(info->direction);
@@ -79,12 +79,12 @@ QString& fallbackLanguage()
 
 } // namespace
 
-void SetHelpLanguageFallback(const QString& language)
+void setHelpLanguageFallback(const QString& language)
 {
     fallbackLanguage() = language.isEmpty() ? QStringLiteral("ENGLISH") : language;
 }
 
-void SetHelpLanguageForRun(const QString& language)
+void setHelpLanguageForRun(const QString& language)
 {
     runLanguage() = language;
 }
@@ -96,7 +96,7 @@ namespace {
 // default set at start-up (a school's or English). A settings file that cannot be read gives no
 // language, so the last list stays in use; once a save has failed, the stored setting no longer
 // says what the learner chose, and the run-time choice stands for it.
-QString LanguageToShow()
+QString languageToShow()
 {
     if (!runLanguage().isEmpty())
         return runLanguage();
@@ -113,9 +113,9 @@ QString LanguageToShow()
 
 QString InterfaceText(qint32 position)
 {
-    LoadLanguage(LanguageToShow());
-    if (!IsWholeList(InterfaceTexts))
-        return DesignedText(position);
+    LoadLanguage(languageToShow());
+    if (!isWholeList(InterfaceTexts))
+        return designedText(position);
     static const clsLIBTEXT fallbackHelper;
     const clsLIBTEXT& helper = TextHelper ? *TextHelper : fallbackHelper;
     return helper.StringPiece(InterfaceTexts, QStringLiteral("|"), position);

@@ -73,8 +73,8 @@ void LoadLanguage(const QString& language);
 
 // What the texts follow while no HELP setting is stored: a school's default, or "ENGLISH" when
 // `language` is empty. Set at start-up.
-void SetHelpLanguageFallback(const QString& language);
+void setHelpLanguageFallback(const QString& language);
 
 // The language given on the command line: the texts follow it for this run, whatever is stored,
 // until the learner confirms a choice in the language dialog (which passes an empty value).
-void SetHelpLanguageForRun(const QString& language);
+void setHelpLanguageForRun(const QString& language);

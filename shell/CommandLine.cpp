@@ -66,7 +66,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         QStringLiteral("Show the help texts, tooltips and captions in LANGUAGE for this run, until a "
                        "choice is confirmed in the Language window: %1 (or a language code such as "
                        "ja or pt_BR; letter case does not matter).")
-            .arg(HelpLanguageValues().join(QStringLiteral(", "))),
+            .arg(helpLanguageValues().join(QStringLiteral(", "))),
         QStringLiteral("LANGUAGE"));
     parser.addOptions({ fullScreen, kiosk, mute, helpLanguage });
     for (const QtOption& qt : kQtOptions) {
@@ -109,7 +109,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     result.options.kiosk = parser.isSet(kiosk);
     result.options.mute = parser.isSet(mute);
     if (parser.isSet(helpLanguage)) {
-        result.options.helpLanguage = HelpLanguageFromName(parser.value(helpLanguage));
+        result.options.helpLanguage = helpLanguageFromName(parser.value(helpLanguage));
         if (result.options.helpLanguage.isEmpty()) {
             result.action = CommandLine::Action::Error;
             result.output = program + QStringLiteral(": Unknown help language '%1'.\n").arg(parser.value(helpLanguage))

@@ -23,7 +23,7 @@ namespace {
 
 QPointer<FullScreenHost> g_host;
 
-const QSize kDesign(mdiPROGMAIN::ClientWidth, mdiPROGMAIN::ClientHeight);
+const QSize kDesign(mdiPROGMAIN::kClientWidth, mdiPROGMAIN::kClientHeight);
 
 } // namespace
 
@@ -92,7 +92,7 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
     if (screen)
         setGeometry(screen->geometry());
     showFullScreen();
-    Fit();
+    fit();
     activateWindow();
     setFocus(Qt::ActiveWindowFocusReason);
     m_proxy->setFocus(Qt::ActiveWindowFocusReason);
@@ -114,7 +114,7 @@ QPointF FullScreenHost::FrameOrigin() const
     return m_proxy->pos();
 }
 
-void FullScreenHost::Fit()
+void FullScreenHost::fit()
 {
     const QSize area = viewport()->size();
     m_scale = ScaleFor(area, kDesign);
@@ -130,7 +130,7 @@ void FullScreenHost::Fit()
 void FullScreenHost::resizeEvent(QResizeEvent* event)
 {
     QGraphicsView::resizeEvent(event);
-    Fit();
+    fit();
 }
 
 // The window manager's close request (and Alt+F4) closes the frame, which ends the program;
@@ -145,7 +145,7 @@ void FullScreenHost::closeEvent(QCloseEvent* event)
 
 QColor FullScreenHost::SurroundColour() const
 {
-    QWidget* form = m_frame ? m_frame->CurrentChild() : nullptr;
+    QWidget* form = m_frame ? m_frame->currentForm() : nullptr;
     if (!form)
         return m_frame ? m_frame->palette().color(QPalette::Dark) : QColor(Qt::black);
     const QBrush brush = form->palette().brush(QPalette::Window);
@@ -166,7 +166,7 @@ void FullScreenHost::drawBackground(QPainter* painter, const QRectF& rect)
     painter->fillRect(rect, SurroundColour());
 }
 
-bool FullScreenHost::BlockedByDialog(const QPoint& pos) const
+bool FullScreenHost::blockedByDialog(const QPoint& pos) const
 {
     if (m_dialogs.isEmpty() || !m_dialogs.last())
         return false;
@@ -178,7 +178,7 @@ bool FullScreenHost::BlockedByDialog(const QPoint& pos) const
 // from it), as a window system does with a modal window.
 void FullScreenHost::mousePressEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint())) {
+    if (blockedByDialog(event->position().toPoint())) {
         event->accept();
         return;
     }
@@ -187,7 +187,7 @@ void FullScreenHost::mousePressEvent(QMouseEvent* event)
 
 void FullScreenHost::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint()) && !scene()->mouseGrabberItem()) {
+    if (blockedByDialog(event->position().toPoint()) && !scene()->mouseGrabberItem()) {
         event->accept();
         return;
     }
@@ -196,7 +196,7 @@ void FullScreenHost::mouseReleaseEvent(QMouseEvent* event)
 
 void FullScreenHost::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    if (BlockedByDialog(event->position().toPoint())) {
+    if (blockedByDialog(event->position().toPoint())) {
         event->accept();
         return;
     }
@@ -205,11 +205,11 @@ void FullScreenHost::mouseDoubleClickEvent(QMouseEvent* event)
 
 void FullScreenHost::keyPressEvent(QKeyEvent* event)
 {
-    FocusTopPanel();
+    focusTopPanel();
     QGraphicsView::keyPressEvent(event);
 }
 
-void FullScreenHost::FocusTopPanel()
+void FullScreenHost::focusTopPanel()
 {
     QGraphicsProxyWidget* top = m_dialogs.isEmpty() ? nullptr : m_dialogs.last().data();
     QGraphicsItem* wanted = top ? top : m_proxy;
@@ -221,7 +221,7 @@ void FullScreenHost::FocusTopPanel()
     wanted->setFocus(Qt::ActiveWindowFocusReason);
 }
 
-void FullScreenHost::CentreDialog(QGraphicsProxyWidget* dialog) const
+void FullScreenHost::centreDialog(QGraphicsProxyWidget* dialog) const
 {
     if (!dialog)
         return;
@@ -233,7 +233,7 @@ void FullScreenHost::CentreDialog(QGraphicsProxyWidget* dialog) const
     dialog->setPos(place);
 }
 
-void FullScreenHost::DialogShown(QGraphicsProxyWidget* dialog)
+void FullScreenHost::dialogShown(QGraphicsProxyWidget* dialog)
 {
     m_dialogs.removeAll(dialog);
     m_dialogs << dialog;
@@ -247,28 +247,28 @@ void FullScreenHost::DialogShown(QGraphicsProxyWidget* dialog)
         shadow->setBrush(QColor(0x1A, 0x2A, 0x5A, 90));
     }
     dialog->setPanelModality(QGraphicsItem::SceneModal);
-    CentreDialog(dialog);
-    FocusTopPanel();
+    centreDialog(dialog);
+    focusTopPanel();
     // Qt places a newly embedded window once more after its show event.
     QPointer<QGraphicsProxyWidget> later(dialog);
     QTimer::singleShot(0, this, [this, later] {
         if (later && later->isVisible()) {
-            CentreDialog(later);
-            FocusTopPanel();
+            centreDialog(later);
+            focusTopPanel();
         }
     });
 }
 
-void FullScreenHost::DialogHidden(QGraphicsProxyWidget* dialog)
+void FullScreenHost::dialogHidden(QGraphicsProxyWidget* dialog)
 {
     m_dialogs.removeAll(dialog);
     m_dialogs.removeAll(nullptr);
     if (m_dialogs.isEmpty())
         scene()->setActivePanel(nullptr);
-    FocusTopPanel();
+    focusTopPanel();
 }
 
-bool FullScreenHost::InHost(const QWidget* widget) const
+bool FullScreenHost::inHost(const QWidget* widget) const
 {
     const QGraphicsProxyWidget* proxy = widget ? widget->window()->graphicsProxyWidget() : nullptr;
     return proxy && proxy->scene() == scene();
@@ -278,7 +278,7 @@ bool FullScreenHost::InHost(const QWidget* widget) const
 // made at its own size; drawn full screen it gets its picture again, made from the full
 // resolution at the size it is drawn. The label first paints itself as usual: its frame, and its
 // own enlarged copy of the picture, which the sharp one then covers.
-bool FullScreenHost::PaintScaledPicture(QLabel* label, QEvent* event)
+bool FullScreenHost::paintScaledPicture(QLabel* label, QEvent* event)
 {
     static_cast<QObject*>(label)->event(event);
     const QPixmap picture = label->pixmap();
@@ -304,8 +304,8 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Paint) {
         auto* label = qobject_cast<QLabel*>(watched);
-        if (label && label->hasScaledContents() && !label->pixmap().isNull() && InHost(label))
-            return PaintScaledPicture(label, event);
+        if (label && label->hasScaledContents() && !label->pixmap().isNull() && inHost(label))
+            return paintScaledPicture(label, event);
         return false;
     }
     if (watched == m_frame) {
@@ -320,8 +320,8 @@ bool FullScreenHost::eventFilter(QObject* watched, QEvent* event)
     if (!proxy || proxy->scene() != scene())
         return false;
     if (event->type() == QEvent::Show)
-        DialogShown(proxy);
+        dialogShown(proxy);
     else
-        DialogHidden(proxy);
+        dialogHidden(proxy);
     return false;
 }

@@ -60,15 +60,15 @@ protected:
 private:
     explicit FullScreenHost(mdiPROGMAIN* frame);
     ~FullScreenHost() override;
-    void Fit();
-    void DialogShown(QGraphicsProxyWidget* dialog);
-    void DialogHidden(QGraphicsProxyWidget* dialog);
-    void CentreDialog(QGraphicsProxyWidget* dialog) const;
+    void fit();
+    void dialogShown(QGraphicsProxyWidget* dialog);
+    void dialogHidden(QGraphicsProxyWidget* dialog);
+    void centreDialog(QGraphicsProxyWidget* dialog) const;
     // True when a modal dialog is up and the pointer event at `pos` is outside it.
-    bool BlockedByDialog(const QPoint& pos) const;
-    void FocusTopPanel();
-    bool InHost(const QWidget* widget) const;
-    bool PaintScaledPicture(QLabel* label, QEvent* event);
+    bool blockedByDialog(const QPoint& pos) const;
+    void focusTopPanel();
+    bool inHost(const QWidget* widget) const;
+    bool paintScaledPicture(QLabel* label, QEvent* event);
 
     QPointer<mdiPROGMAIN> m_frame;
     QGraphicsProxyWidget* m_proxy = nullptr;

@@ -142,20 +142,20 @@ KeyboardControl::KeyboardControl(mdiPROGMAIN* frame) : QObject(frame), m_frame(f
     qApp->installEventFilter(this);
 }
 
-QWidget* KeyboardControl::Context() const
+QWidget* KeyboardControl::context() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
     if (QWidget* dialog = visibleDialog())
         return dialog;
-    return m_frame ? m_frame->CurrentChild() : nullptr;
+    return m_frame ? m_frame->currentForm() : nullptr;
 }
 
 bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
 {
     switch (event->type()) {
     case QEvent::KeyPress:
-        return KeyPress(static_cast<QKeyEvent*>(event));
+        return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
         picbtn::SetFocusRingsShown(false);
         break;
@@ -166,7 +166,7 @@ bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
             if (widget
                 && (qobject_cast<QDialog*>(widget)
                     || (qobject_cast<ChildForm*>(widget) && widget->parentWidget() == m_frame)))
-                FocusFirstLater(widget);
+                focusFirstLater(widget);
         }
         break;
     default:
@@ -175,7 +175,7 @@ bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
     return QObject::eventFilter(watched, event);
 }
 
-bool KeyboardControl::KeyPress(QKeyEvent* key)
+bool KeyboardControl::keyPress(QKeyEvent* key)
 {
     if (!m_frame)
         return false;
@@ -198,20 +198,20 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
     }
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up
         || k == Qt::Key_Down)
-        return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && MoveFocus(k);
+        return (mods & ~Qt::ShiftModifier) == Qt::NoModifier && moveFocus(k);
 
-    QWidget* context = Context();
-    auto* form = qobject_cast<ChildForm*>(context);
+    QWidget* window = context();
+    auto* form = qobject_cast<ChildForm*>(window);
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && form) {
-        if (!key->isAutoRepeat() && !PressNamed(form, QStringLiteral("btnpEXIT")))
-            PressNamed(form, QStringLiteral("btnpCLOSEPROGRAM"));
+        if (!key->isAutoRepeat() && !pressNamed(form, QStringLiteral("btnpEXIT")))
+            pressNamed(form, QStringLiteral("btnpCLOSEPROGRAM"));
         return true;
     }
     if (k >= Qt::Key_A && k <= Qt::Key_Z && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
         const QString tile = QStringLiteral("btnpLETTERS(%1)").arg(k - Qt::Key_A);
         if (form && form->findChild<picbtn*>(tile)) {
             if (!key->isAutoRepeat())
-                PressNamed(form, tile);
+                pressNamed(form, tile);
             return true;
         }
         if (k == Qt::Key_M && mods == Qt::NoModifier) {
@@ -223,9 +223,9 @@ bool KeyboardControl::KeyPress(QKeyEvent* key)
     return false;
 }
 
-bool KeyboardControl::MoveFocus(int key)
+bool KeyboardControl::moveFocus(int key)
 {
-    QWidget* window = Context();
+    QWidget* window = context();
     const QList<QWidget*> controls = controlsInReadingOrder(window);
     if (controls.isEmpty())
         return false;
@@ -243,7 +243,7 @@ bool KeyboardControl::MoveFocus(int key)
     return true;
 }
 
-bool KeyboardControl::PressNamed(QWidget* form, const QString& name)
+bool KeyboardControl::pressNamed(QWidget* form, const QString& name)
 {
     picbtn* button = form->findChild<picbtn*>(name);
     if (!button || !button->isVisible() || !button->ButtonEnabled())
@@ -253,7 +253,7 @@ bool KeyboardControl::PressNamed(QWidget* form, const QString& name)
     return true;
 }
 
-void KeyboardControl::FocusFirstLater(QWidget* window)
+void KeyboardControl::focusFirstLater(QWidget* window)
 {
     QPointer<QWidget> target(window);
     QTimer::singleShot(0, this, [target] {

@@ -35,11 +35,11 @@ protected:
 
 private:
     // The window the keys act on: the dialog that is open, else the frame's form.
-    QWidget* Context() const;
-    bool KeyPress(QKeyEvent* key);
-    bool MoveFocus(int key);
-    bool PressNamed(QWidget* form, const QString& name);
-    void FocusFirstLater(QWidget* window);
+    QWidget* context() const;
+    bool keyPress(QKeyEvent* key);
+    bool moveFocus(int key);
+    bool pressNamed(QWidget* form, const QString& name);
+    void focusFirstLater(QWidget* window);
 
     QPointer<mdiPROGMAIN> m_frame;
 };

@@ -55,8 +55,8 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
     if (!defaults.helpLanguage.isEmpty())
         HelpLanguage = defaults.helpLanguage;
     // ...and, with nothing stored, the texts follow them too.
-    SetHelpLanguageFallback(defaults.helpLanguage);
-    SetHelpLanguageForRun(runLanguage);
+    setHelpLanguageFallback(defaults.helpLanguage);
+    setHelpLanguageForRun(runLanguage);
     InterfaceTexts.clear();
     static clsREGISTRY* store = nullptr;
     delete store;

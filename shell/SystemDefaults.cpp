@@ -35,7 +35,7 @@ std::optional<SystemDefaults> parseSystemDefaults(const QByteArray& json)
     SystemDefaults defaults;
     defaults.wordVariant =
         choice(root, QStringLiteral("LANGUAGE"), { QStringLiteral("ENGLISH"), QStringLiteral("AMERICAN") });
-    defaults.helpLanguage = choice(root, QStringLiteral("HELP"), HelpLanguageValues());
+    defaults.helpLanguage = choice(root, QStringLiteral("HELP"), helpLanguageValues());
     defaults.options.fullScreen = flag(root, QStringLiteral("fullscreen"));
     defaults.options.kiosk = flag(root, QStringLiteral("kiosk"));
     defaults.options.mute = flag(root, QStringLiteral("mute"));
@@ -61,7 +61,7 @@ SystemDefaults ReadSystemDefaults()
 {
     for (const QString& folder : systemConfigFolders()) {
         const QString path = folder + QStringLiteral("/Pellaro/defaults.json");
-        const RegularFileRead file = ReadRegularFile(path, MaxSystemDefaultsBytes);
+        const RegularFileRead file = ReadRegularFile(path, kMaxSystemDefaultsBytes);
         if (file.result != RegularFileRead::Result::Read)
             continue;
         if (const std::optional<SystemDefaults> defaults = parseSystemDefaults(file.bytes))

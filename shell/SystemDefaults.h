@@ -23,7 +23,7 @@ struct SystemDefaults {
 };
 
 // A defaults file larger than this is not read.
-constexpr qint64 MaxSystemDefaultsBytes = 64 * 1024;
+constexpr qint64 kMaxSystemDefaultsBytes = 64 * 1024;
 
 // The first usable Pellaro/defaults.json of the system configuration folders; all unset when
 // there is none.

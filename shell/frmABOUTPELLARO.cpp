@@ -113,7 +113,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     email->onClick = [this] { emailClick(); };
     m_email = email;
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), FrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), kFrameBlue);
 
     const QPoint creditCorners[] = { { 1260, 3105 }, { 4545, 3105 }, { 7425, 3105 }, { 1710, 3780 }, { 4140, 3780 },
         { 7470, 3780 } };
@@ -130,7 +130,7 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     copyright.wordWrap = true;
     new PLabel(this, QStringLiteral("lblCOPYRIGHT"), TwRect(3150, 5625, 4155, 270),
         QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
-    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), FrameBlue);
+    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), kFrameBlue);
 
     m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(7560, 6165, 1110, 330));
     m_ok->SetCAPTION(QStringLiteral("OK"));

@@ -52,10 +52,10 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     for (int i = 0; i < 5; ++i) {
         const QPoint corner = kShapeCorners[i];
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
-            ShadowBlue);
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950), FrameBlue);
+            kShadowBlue);
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950), kFrameBlue);
     }
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), FrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), kFrameBlue);
 
     LabelStyle captionStyle;
     captionStyle.pointSize = 12;
@@ -144,7 +144,7 @@ void frmMAINMENU::openActivity(const Activity& activity)
         return;
     // An activity that cannot be made leaves the menu in place rather than an empty frame.
     if (ChildForm* form = CreateChildForm(activity.form, frame))
-        frame->ShowForm(form); // closes this menu; nothing of it is touched afterwards
+        frame->showForm(form); // closes this menu; nothing of it is touched afterwards
 }
 
 void frmMAINMENU::aboutClick()

@@ -38,7 +38,7 @@ void endProcessNow(int exitCode)
     ::_exit(exitCode);
 }
 
-mdiPROGMAIN::ProgramEnd& ProgramEndHook()
+mdiPROGMAIN::ProgramEnd& programEndHook()
 {
     static mdiPROGMAIN::ProgramEnd end = endProcessNow;
     return end;
@@ -93,7 +93,7 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     // Title, system menu, minimise and close; no maximise button.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    setFixedSize(ClientWidth, ClientHeight);
+    setFixedSize(kClientWidth, kClientHeight);
     SetCurrentNavigator(this);
     new KeyboardControl(this);
 }
@@ -113,7 +113,7 @@ mdiPROGMAIN* mdiPROGMAIN::Instance()
 
 void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
 {
-    ProgramEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
+    programEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
 }
 
 const QStringList& mdiPROGMAIN::UnloadOrder()
@@ -149,7 +149,7 @@ void mdiPROGMAIN::Load()
         FullScreenHost::Enter(this);
     else
         ShowAsWindow();
-    ShowChild(FormId::MainMenu);
+    showForm(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::ShowAsWindow()
@@ -159,7 +159,7 @@ void mdiPROGMAIN::ShowAsWindow()
     show();
 }
 
-void mdiPROGMAIN::CloseChild()
+void mdiPROGMAIN::closeForm()
 {
     if (!m_child)
         return;
@@ -170,17 +170,17 @@ void mdiPROGMAIN::CloseChild()
     deleteClosedForm(old);
 }
 
-void mdiPROGMAIN::ShowChild(FormId id)
+void mdiPROGMAIN::showForm(FormId id)
 {
-    CloseChild();
+    closeForm();
     if (m_closing)
         return;
-    ShowForm(CreateChildForm(id, this));
+    showForm(CreateChildForm(id, this));
 }
 
-void mdiPROGMAIN::ShowForm(ChildForm* form)
+void mdiPROGMAIN::showForm(ChildForm* form)
 {
-    CloseChild();
+    closeForm();
     if (!form)
         return;
     if (m_closing) {
@@ -201,7 +201,7 @@ void mdiPROGMAIN::sendChildCloseRequest()
     if (QPointer<ChildForm> child = m_child) {
         child->close();
         if (child && child == m_child)
-            CloseChild();
+            closeForm();
     }
 }
 
@@ -231,7 +231,7 @@ void mdiPROGMAIN::closeEvent(QCloseEvent* event)
     m_closing = true;
     sendChildCloseRequest();
     unloadWindows();
-    ProgramEndHook()(0);
+    programEndHook()(0);
 }
 
 void mdiPROGMAIN::paintEvent(QPaintEvent* event)

@@ -15,8 +15,8 @@
 class mdiPROGMAIN : public QWidget, public Navigator {
     Q_OBJECT
 public:
-    static constexpr int ClientWidth = 670;
-    static constexpr int ClientHeight = 560;
+    static constexpr int kClientWidth = 670;
+    static constexpr int kClientHeight = 560;
 
     explicit mdiPROGMAIN(QWidget* parent = nullptr);
     ~mdiPROGMAIN() override;
@@ -30,19 +30,17 @@ public:
     // Shows the frame as the designed window, centred on its screen.
     void ShowAsWindow();
 
+    // Navigator: what forms use to move the program on.
     // Closes the child shown now (it is deleted once its handlers have returned) and shows a
     // freshly created form in its place, then lets it run its opening. While the frame is
     // closing, no new form is shown.
-    void ShowChild(FormId id);
+    void showForm(FormId id) override;
+    ChildForm* currentForm() const override { return m_child; }
     // Closes the child shown now and shows `form` (created with this frame as parent) in its
     // place. A null form leaves the frame empty.
-    void ShowForm(ChildForm* form);
+    void showForm(ChildForm* form);
     // Closes the child shown now and leaves the frame empty.
-    void CloseChild();
-    ChildForm* CurrentChild() const { return m_child; }
-    // Navigator: what forms use to move the program on.
-    void showForm(FormId id) override { ShowChild(id); }
-    ChildForm* currentForm() const override { return m_child; }
+    void closeForm();
     QWidget* dialogOwner() override { return this; }
 
     // True from the moment the frame starts closing.

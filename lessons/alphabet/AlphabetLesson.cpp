@@ -9,7 +9,7 @@
 
 QString AlphabetLesson::LetterAt(int index)
 {
-    if (index < 0 || index >= LetterCount)
+    if (index < 0 || index >= kLetterCount)
         return {};
     return QString(QChar(u'A' + index));
 }

@@ -8,7 +8,7 @@
 
 class AlphabetLesson {
 public:
-    static constexpr int LetterCount = 26;
+    static constexpr int kLetterCount = 26;
 
     // The letter of letter button `index` (0 = "A" ... 25 = "Z"); empty outside 0..25.
     static QString LetterAt(int index);

@@ -13,18 +13,18 @@
 
 namespace {
 
-const QColor BandFill(0xFE, 0xEE, 0xBF);
-const QColor BandBorder(0xD8, 0xBB, 0x18);
+const QColor kBandFill(0xFE, 0xEE, 0xBF);
+const QColor kBandBorder(0xD8, 0xBB, 0x18);
 
 // Layout, in twips.
-constexpr int TitleGap = 60; // between the big letter and the rest of the word
-constexpr int LetterTitleLeft = 450, LetterTitleTop = -180;
-constexpr int WordTitleTop = 315;
-constexpr int PhotoLeft = 675, PhotoTop = 1935, PhotoWidth = 4500, PhotoHeight = 3375;
-constexpr int CounterLeft = 3645, CounterTop = 90, CounterMargin = 90;
-constexpr int SentenceLeft = 5490, SentenceWidth = 4035;
-constexpr int SentenceTops[3] = { 2205, 3270, 4410 };
-constexpr int LetterRows[2] = { 6750, 7425 };
+constexpr int kTitleGap = 60; // between the big letter and the rest of the word
+constexpr int kLetterTitleLeft = 450, kLetterTitleTop = -180;
+constexpr int kWordTitleTop = 315;
+constexpr int kPhotoLeft = 675, kPhotoTop = 1935, kPhotoWidth = 4500, kPhotoHeight = 3375;
+constexpr int kCounterLeft = 3645, kCounterTop = 90, kCounterMargin = 90;
+constexpr int kSentenceLeft = 5490, kSentenceWidth = 4035;
+constexpr int kSentenceTops[3] = { 2205, 3270, 4410 };
+constexpr int kLetterRows[2] = { 6750, 7425 };
 
 QRect twips(int left, int top, int width, int height)
 {
@@ -48,49 +48,49 @@ frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
 
 void frmLESSALPH::buildLayout()
 {
-    new PShape(this, QStringLiteral("shpShape1"), twips(-45, 6480, 10185, 1995), BandBorder, 1, BandFill);
-    const QVector<picbtn*> letters = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
-    for (int i = 0; i < AlphabetLesson::LetterCount && i < letters.size(); ++i) {
+    new PShape(this, QStringLiteral("shpShape1"), twips(-45, 6480, 10185, 1995), kBandBorder, 1, kBandFill);
+    const QVector<picbtn*> letters = MakeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
+    for (int i = 0; i < AlphabetLesson::kLetterCount && i < letters.size(); ++i) {
         picbtn* button = letters[i];
-        connect(button, &picbtn::Click, this, [this, button] { ChooseLetter(button->Tag()); });
+        connect(button, &picbtn::Click, this, [this, button] { chooseLetter(button->Tag()); });
         m_letterButtons[i] = button;
     }
 
     new PShape(
-        this, QStringLiteral("shpShape3"), twips(585 + ShadowOffset, 1845 + ShadowOffset, 4650, 3525), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), FrameBlue);
+        this, QStringLiteral("shpShape3"), twips(585 + kShadowOffset, 1845 + kShadowOffset, 4650, 3525), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2"), twips(585, 1845, 4650, 3525), kFrameBlue);
 
-    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(PhotoLeft, PhotoTop, PhotoWidth, PhotoHeight));
+    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(kPhotoLeft, kPhotoTop, kPhotoWidth, kPhotoHeight));
 
     LabelStyle counter = TextStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;
     m_counter =
-        new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(CounterLeft, CounterTop, 0, 0), QString(), counter);
+        new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(kCounterLeft, kCounterTop, 0, 0), QString(), counter);
 
     LabelStyle sentence;
     sentence.pointSize = 15.75;
     sentence.wordWrap = true;
     for (int i = 0; i < 3; ++i)
         m_sentences[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
-            twips(SentenceLeft, SentenceTops[i], SentenceWidth, 0), QString(), sentence);
+            twips(kSentenceLeft, kSentenceTops[i], kSentenceWidth, 0), QString(), sentence);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), twips(585, 5580, 600, 585));
     m_backButton = new picbtn(this, QStringLiteral("btnpBACK"), twips(1260, 5580, 1110, 330));
     m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), twips(3420, 5580, 1110, 330));
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twips(7605, 450, 1110, 330));
     connect(m_speakerButton, &picbtn::Click, this, &frmLESSALPH::ShowCurrentWord);
-    connect(m_backButton, &picbtn::Click, this, &frmLESSALPH::Back);
-    connect(m_nextButton, &picbtn::Click, this, &frmLESSALPH::Next);
+    connect(m_backButton, &picbtn::Click, this, &frmLESSALPH::back);
+    connect(m_nextButton, &picbtn::Click, this, &frmLESSALPH::next);
     connect(m_exitButton, &picbtn::Click, this, &frmLESSALPH::exitLesson);
 
     // The light-blue copies first, so that the black titles lie over them.
     for (int k = 0; k < 2; ++k) {
-        const int offset = k == 0 ? ShadowOffset : 0;
-        const QColor color = k == 0 ? ShadowBlue : QColor(Qt::black);
+        const int offset = k == 0 ? kShadowOffset : 0;
+        const QColor color = k == 0 ? kShadowBlue : QColor(Qt::black);
         m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
-            twips(LetterTitleLeft + offset, LetterTitleTop + offset, 885, 1680), QString(), TextStyle(60, color, true));
+            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), TextStyle(60, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
-            twips(0, WordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
+            twips(0, kWordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
     }
 }
 
@@ -113,7 +113,7 @@ void frmLESSALPH::dress()
 
 void frmLESSALPH::Opened()
 {
-    ChooseLetter(m_letterButtons[0] ? m_letterButtons[0]->Tag() : AlphabetLesson::LetterAt(0));
+    chooseLetter(m_letterButtons[0] ? m_letterButtons[0]->Tag() : AlphabetLesson::LetterAt(0));
 }
 
 void frmLESSALPH::LetterWordShow(const QString& letter, int index)
@@ -145,7 +145,7 @@ void frmLESSALPH::placeSentences()
     int nextTop = 0;
     for (int i = 0; i < 3; ++i) {
         PLabel* sentence = m_sentences[i];
-        sentence->move(sentence->x(), qMax(Tw(SentenceTops[i]), nextTop));
+        sentence->move(sentence->x(), qMax(Tw(kSentenceTops[i]), nextTop));
         nextTop = sentence->y() + sentence->height() + sentence->fontMetrics().lineSpacing() / 2;
     }
 }
@@ -153,16 +153,16 @@ void frmLESSALPH::placeSentences()
 void frmLESSALPH::placeWordTitles()
 {
     for (int k = 0; k < 2; ++k)
-        m_restTitles[k]->move(m_letterTitles[k]->x() + m_letterTitles[k]->width() + Tw(TitleGap), m_restTitles[k]->y());
+        m_restTitles[k]->move(m_letterTitles[k]->x() + m_letterTitles[k]->width() + Tw(kTitleGap), m_restTitles[k]->y());
 }
 
 void frmLESSALPH::setCounter(int page)
 {
     m_counter->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
-    m_photo->placeCounter(m_counter, QPoint(Tw(CounterLeft), Tw(CounterTop)), Tw(CounterMargin));
+    m_photo->placeCounter(m_counter, QPoint(Tw(kCounterLeft), Tw(kCounterTop)), Tw(kCounterMargin));
 }
 
-void frmLESSALPH::ChooseLetter(const QString& letter)
+void frmLESSALPH::chooseLetter(const QString& letter)
 {
     if (IsClosed())
         return;
@@ -170,7 +170,7 @@ void frmLESSALPH::ChooseLetter(const QString& letter)
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
     if (playSound([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
-        SpeakShownWord();
+        speakShownWord();
 }
 
 void frmLESSALPH::ShowCurrentWord()
@@ -179,17 +179,17 @@ void frmLESSALPH::ShowCurrentWord()
         return;
     LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
     setCounter(m_lesson.CurrentPage());
-    SpeakShownWord();
+    speakShownWord();
 }
 
 // The word as the titles show it now; a click handled during an earlier sound may have changed it.
-void frmLESSALPH::SpeakShownWord()
+void frmLESSALPH::speakShownWord()
 {
     playSound(
         [this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
 }
 
-void frmLESSALPH::Back()
+void frmLESSALPH::back()
 {
     if (IsClosed())
         return;
@@ -197,7 +197,7 @@ void frmLESSALPH::Back()
     ShowCurrentWord();
 }
 
-void frmLESSALPH::Next()
+void frmLESSALPH::next()
 {
     if (IsClosed())
         return;

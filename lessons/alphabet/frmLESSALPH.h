@@ -38,11 +38,11 @@ private:
     void buildLayout();
     void dress();
 
-    void ChooseLetter(const QString& letter);
+    void chooseLetter(const QString& letter);
     void ShowCurrentWord();
-    void SpeakShownWord();
-    void Back();
-    void Next();
+    void speakShownWord();
+    void back();
+    void next();
 
     void setCounter(int page);
     void placeWordTitles();
@@ -59,5 +59,5 @@ private:
     picbtn* m_speakerButton = nullptr;
     picbtn* m_backButton = nullptr;
     picbtn* m_nextButton = nullptr;
-    std::array<picbtn*, AlphabetLesson::LetterCount> m_letterButtons {};
+    std::array<picbtn*, AlphabetLesson::kLetterCount> m_letterButtons {};
 };

@@ -15,7 +15,7 @@
 namespace {
 
 // Where the photo may go on the card, in twips: all of it but a narrow border.
-QRect PhotoArea()
+QRect photoArea()
 {
     return TwRect(45, 45, 1950, 1680);
 }
@@ -76,7 +76,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     setGeometry(geometry);
     setFocusPolicy(Qt::StrongFocus);
     imgMATCH->setObjectName(QStringLiteral("imgMATCH(%1)").arg(index));
-    imgMATCH->setGeometry(PhotoArea());
+    imgMATCH->setGeometry(photoArea());
     imgMATCH->setScaledContents(true);
     imgMATCH->setAttribute(Qt::WA_TransparentForMouseEvents);
     imgMATCH->hide();
@@ -86,7 +86,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
 
 void PairCard::FitPhoto()
 {
-    const QRect area = PhotoArea();
+    const QRect area = photoArea();
     const QPixmap photo = imgMATCH->pixmap();
     if (photo.isNull()) {
         imgMATCH->setGeometry(area);

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr int LetterCount = 26;
+constexpr int kLetterCount = 26;
 // Draws for one card before it is left without a word (only letter data with fewer than six
 // different words can need this many).
-constexpr int DrawAttempts = 1000;
+constexpr int kDrawAttempts = 1000;
 
 } // namespace
 
-void PairsGame::FaceDownAll()
+void PairsGame::faceDownAll()
 {
     for (Card& card : m_cards) {
         card.faceUp = false;
@@ -27,9 +27,9 @@ void PairsGame::FaceDownAll()
 
 // One letter, then one of that letter's own words, all equally likely. Nothing when the letter
 // has no word in the data.
-std::optional<QString> PairsGame::DrawWord(const QString& letterData)
+std::optional<QString> PairsGame::drawWord(const QString& letterData)
 {
-    const QString letter(QChar(u'A' + Random::Below(LetterCount)));
+    const QString letter(QChar(u'A' + Random::Below(kLetterCount)));
     const LetterEntry block = LetterPictureWalk(letter, 1, letterData);
     if (!block.entryFound)
         return std::nullopt;
@@ -43,19 +43,19 @@ std::optional<QString> PairsGame::DrawWord(const QString& letterData)
 void PairsGame::DealCards(const QString& letterData)
 {
     ++m_serial;
-    FaceDownAll();
+    faceDownAll();
     m_turnClicks = 0;
     m_pairsFound = 0;
     m_matchedWord.clear();
     m_resolving = false;
 
     QSet<QString> used;
-    for (int i = 0; i < PairCount; ++i) {
+    for (int i = 0; i < kPairCount; ++i) {
         Card& card = m_cards[i];
         card.word.clear();
         card.tag.clear();
-        for (int attempt = 0; attempt < DrawAttempts; ++attempt) {
-            const std::optional<QString> word = DrawWord(letterData);
+        for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
+            const std::optional<QString> word = drawWord(letterData);
             if (!word || used.contains(WordWithoutBlanks(*word)))
                 continue;
             card.word = *word;
@@ -67,10 +67,10 @@ void PairsGame::DealCards(const QString& letterData)
 
     // The copies: a random order of cards 0 to 5, each used once.
     QSet<int> copied;
-    for (int i = PairCount; i < CardCount; ++i) {
+    for (int i = kPairCount; i < kCardCount; ++i) {
         int j;
         do
-            j = Random::Below(PairCount);
+            j = Random::Below(kPairCount);
         while (copied.contains(j));
         copied.insert(j);
         m_cards[i].word = m_cards[j].word;
@@ -80,7 +80,7 @@ void PairsGame::DealCards(const QString& letterData)
 
 PairsGame::Turn PairsGame::TurnCard(int index)
 {
-    if (index < 0 || index >= CardCount || !m_cards[index].enabled || m_resolving)
+    if (index < 0 || index >= kCardCount || !m_cards[index].enabled || m_resolving)
         return Turn::Ignored;
     ++m_serial;
     m_cards[index].enabled = false;
@@ -94,7 +94,7 @@ PairsGame::Turn PairsGame::TurnCard(int index)
     }
     // Two cards were up without making a pair (one of them carries no word): start the turn
     // afresh with every card face down.
-    FaceDownAll();
+    faceDownAll();
     m_turnClicks = 0;
     return Turn::Cleared;
 }
@@ -105,7 +105,7 @@ std::optional<PairsGame::Pair> PairsGame::TurnedPair()
         return std::nullopt;
     m_resolving = false;
     Pair pair;
-    for (int i = 0; i < CardCount; ++i) {
+    for (int i = 0; i < kCardCount; ++i) {
         const Card& card = m_cards[i];
         if (card.found || !card.faceUp || card.enabled || card.tag.isEmpty())
             continue;
@@ -143,5 +143,5 @@ bool PairsGame::KeepPair(const Pair& pair)
     m_turnClicks = 0;
     m_resolving = false;
     ++m_pairsFound;
-    return m_pairsFound == PairCount;
+    return m_pairsFound == kPairCount;
 }

@@ -11,8 +11,8 @@
 
 class PairsGame {
 public:
-    static constexpr int CardCount = 12;
-    static constexpr int PairCount = 6;
+    static constexpr int kCardCount = 12;
+    static constexpr int kPairCount = 6;
 
     struct Card {
         QString word; // the word as in the letter data ("Ice cream"); empty when none was dealt
@@ -61,10 +61,10 @@ public:
     int Serial() const { return m_serial; }
 
 private:
-    void FaceDownAll();
-    std::optional<QString> DrawWord(const QString& letterData);
+    void faceDownAll();
+    std::optional<QString> drawWord(const QString& letterData);
 
-    std::array<Card, CardCount> m_cards;
+    std::array<Card, kCardCount> m_cards;
     int m_turnClicks = 0;
     int m_pairsFound = 0;
     QString m_matchedWord;

@@ -14,14 +14,14 @@
 
 namespace {
 
-const QColor FaceDownBlue(0x28, 0x70, 0xDB);
-const QColor FoundYellow(0xFF, 0xFF, 0x00);
+const QColor kFaceDownBlue(0x28, 0x70, 0xDB);
+const QColor kFoundYellow(0xFF, 0xFF, 0x00);
 
-constexpr int CardWidth = 2085, CardHeight = 1815;
-constexpr int ColumnLefts[4] = { 675, 2835, 4995, 7155 };
-constexpr int RowTops[3] = { 2250, 4140, 6030 };
+constexpr int kCardWidth = 2085, kCardHeight = 1815;
+constexpr int kColumnLefts[4] = { 675, 2835, 4995, 7155 };
+constexpr int kRowTops[3] = { 2250, 4140, 6030 };
 // The card at each place of the grid, row by row.
-constexpr int Grid[3][4] = { { 7, 1, 9, 3 }, { 11, 10, 0, 6 }, { 2, 8, 4, 5 } };
+constexpr int kGrid[3][4] = { { 7, 1, 9, 3 }, { 11, 10, 0, 6 }, { 2, 8, 4, 5 } };
 
 } // namespace
 
@@ -44,9 +44,9 @@ void frmLESSPAIR::buildLayout()
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
-            const int index = Grid[row][column];
-            auto* card = new PairCard(this, index, TwRect(ColumnLefts[column], RowTops[row], CardWidth, CardHeight));
-            connect(card, &PairCard::Click, this, [this, index] { CardClick(index); });
+            const int index = kGrid[row][column];
+            auto* card = new PairCard(this, index, TwRect(kColumnLefts[column], kRowTops[row], kCardWidth, kCardHeight));
+            connect(card, &PairCard::Click, this, [this, index] { cardClick(index); });
             m_cards[index] = card;
         }
     }
@@ -68,7 +68,7 @@ void frmLESSPAIR::load()
 void frmLESSPAIR::DealCards()
 {
     m_game.DealCards(WordDataText(WordVariant, QStringLiteral("INF")));
-    for (int i = 0; i < PairsGame::CardCount; ++i) {
+    for (int i = 0; i < PairsGame::kCardCount; ++i) {
         PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
@@ -79,27 +79,27 @@ void frmLESSPAIR::DealCards()
             WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
         card->FitPhoto();
     }
-    ShowCards();
+    showCards();
 }
 
 // Shows every card as the game has it: photo shown or hidden, colour, enabled.
-void frmLESSPAIR::ShowCards()
+void frmLESSPAIR::showCards()
 {
-    for (int i = 0; i < PairsGame::CardCount; ++i) {
+    for (int i = 0; i < PairsGame::kCardCount; ++i) {
         const PairsGame::Card& state = m_game.CardAt(i);
         PairCard* card = m_cards[i];
         card->imgMATCH->setVisible(state.faceUp);
-        card->SetColour(state.found ? FoundYellow : FaceDownBlue);
+        card->SetColour(state.found ? kFoundYellow : kFaceDownBlue);
         card->SetCardEnabled(state.enabled);
     }
 }
 
-void frmLESSPAIR::CardClick(int index)
+void frmLESSPAIR::cardClick(int index)
 {
     if (IsClosed())
         return;
     const PairsGame::Turn turn = m_game.TurnCard(index);
-    ShowCards();
+    showCards();
     if (turn != PairsGame::Turn::Turned)
         return;
     // A click or a new deal handled during the sound has moved the game on: its own handler
@@ -108,13 +108,13 @@ void frmLESSPAIR::CardClick(int index)
         return;
     if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
         if (pair->match)
-            MatchSequence(*pair);
+            matchSequence(*pair);
         else
-            MismatchSequence(*pair);
+            mismatchSequence(*pair);
     }
 }
 
-void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
+void frmLESSPAIR::mismatchSequence(const PairsGame::Pair& pair)
 {
     // The words as the data writes them, spaces kept; the game compares them without.
     const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).word + QStringLiteral(" and ")
@@ -122,21 +122,21 @@ void frmLESSPAIR::MismatchSequence(const PairsGame::Pair& pair)
     if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     m_game.TurnBack(pair);
-    ShowCards();
+    showCards();
 }
 
-void frmLESSPAIR::MatchSequence(const PairsGame::Pair& pair)
+void frmLESSPAIR::matchSequence(const PairsGame::Pair& pair)
 {
     const QString message = QStringLiteral("You have found ") + m_game.CardAt(pair.b).word;
     if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
     const bool sixthPair = m_game.KeepPair(pair);
-    ShowCards();
+    showCards();
     if (sixthPair)
-        PlayAgainQuestion();
+        playAgainQuestion();
 }
 
-void frmLESSPAIR::PlayAgainQuestion()
+void frmLESSPAIR::playAgainQuestion()
 {
     const std::optional<bool> again = playAgainSequence();
     if (!again)

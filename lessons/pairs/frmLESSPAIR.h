@@ -38,15 +38,15 @@ private:
     void buildLayout();
     void load();
 
-    void CardClick(int index);
-    void ShowCards();
-    void MismatchSequence(const PairsGame::Pair& pair);
-    void MatchSequence(const PairsGame::Pair& pair);
-    void PlayAgainQuestion();
+    void cardClick(int index);
+    void showCards();
+    void mismatchSequence(const PairsGame::Pair& pair);
+    void matchSequence(const PairsGame::Pair& pair);
+    void playAgainQuestion();
 
     PairsGame m_game;
 
-    std::array<PairCard*, PairsGame::CardCount> m_cards {};
+    std::array<PairCard*, PairsGame::kCardCount> m_cards {};
     PLabel* m_prompt = nullptr;
     picbtn* m_exitButton = nullptr;
     picbtn* m_newButton = nullptr;

@@ -7,12 +7,12 @@
 
 namespace {
 
-const QChar Space = QLatin1Char(' ');
-const QChar Hidden = QLatin1Char('*');
+const QChar kSpace = QLatin1Char(' ');
+const QChar kHidden = QLatin1Char('*');
 
 } // namespace
 
-int PicAndWordsGame::DrawWordNumber(int wordCount)
+int PicAndWordsGame::drawWordNumber(int wordCount)
 {
     for (;;) {
         const int number = 1 + Random::Below(wordCount);
@@ -35,12 +35,12 @@ void PicAndWordsGame::NewGame(const QStringList& words)
         m_inPlay = false;
         return;
     }
-    m_wordNumber = DrawWordNumber(int(words.size()));
+    m_wordNumber = drawWordNumber(int(words.size()));
     m_usedWordNumbers.insert(m_wordNumber);
     m_currentWord = words.at(m_wordNumber - 1);
     m_maskedWord = m_currentWord;
     for (QChar& c : m_maskedWord)
-        c = c == Space ? Space : Hidden;
+        c = c == kSpace ? kSpace : kHidden;
     m_inPlay = true;
 }
 
@@ -64,7 +64,7 @@ PicAndWordsGame::Guess PicAndWordsGame::CheckSelectedLetter(const QString& lette
         m_inPlay = false;
         return guess;
     }
-    if (m_wrongGuesses >= WrongLetterLimit) {
+    if (m_wrongGuesses >= kWrongLetterLimit) {
         guess.lost = true;
         m_inPlay = false;
     }
@@ -73,7 +73,7 @@ PicAndWordsGame::Guess PicAndWordsGame::CheckSelectedLetter(const QString& lette
 
 std::optional<QColor> PicAndWordsGame::MeterColour(int wrongGuesses)
 {
-    static const QRgb colours[WrongLetterLimit] = {
+    static const QRgb colours[kWrongLetterLimit] = {
         0x00FF00,
         0x00FF00,
         0xABEF50,
@@ -85,7 +85,7 @@ std::optional<QColor> PicAndWordsGame::MeterColour(int wrongGuesses)
         0xF85947,
         0xFF0000,
     };
-    if (wrongGuesses < 0 || wrongGuesses >= WrongLetterLimit)
+    if (wrongGuesses < 0 || wrongGuesses >= kWrongLetterLimit)
         return std::nullopt;
     return QColor(colours[wrongGuesses]);
 }

@@ -14,7 +14,7 @@
 class PicAndWordsGame {
 public:
     // The wrong letter that loses the word.
-    static constexpr int WrongLetterLimit = 10;
+    static constexpr int kWrongLetterLimit = 10;
 
     // Chooses the next word of `words` (the picture-word list, word number N at index N - 1) and
     // starts it: every letter hidden, no wrong letter. No number comes twice until all numbers
@@ -50,7 +50,7 @@ public:
     static std::optional<QColor> MeterColour(int wrongGuesses);
 
 private:
-    int DrawWordNumber(int wordCount);
+    int drawWordNumber(int wordCount);
 
     QString m_currentWord;
     QString m_maskedWord;

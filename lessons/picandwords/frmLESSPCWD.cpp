@@ -16,16 +16,16 @@
 
 namespace {
 
-const QColor MeterDesignColour(0xF9, 0xF5, 0x71);
-const QColor CoverBorder(0x40, 0x40, 0x40);
-const QColor PanelFill(0xFE, 0xEE, 0xBF);
-const QColor PanelBorder(0xD8, 0xBB, 0x18);
+const QColor kMeterDesignColour(0xF9, 0xF5, 0x71);
+const QColor kCoverBorder(0x40, 0x40, 0x40);
+const QColor kPanelFill(0xFE, 0xEE, 0xBF);
+const QColor kPanelBorder(0xD8, 0xBB, 0x18);
 
-constexpr int LetterRows[2] = { 6795, 7470 };
+constexpr int kLetterRows[2] = { 6795, 7470 };
 // This form's letter tiles stand this much further right than the shared tile columns.
-constexpr int LetterColumnShift = 90;
-constexpr int CoverLeft = -45, CoverWidth = 555, CoverHeight = 1545;
-constexpr int CoverCoveringTop = -15; // the whole meter covered
+constexpr int kLetterColumnShift = 90;
+constexpr int kCoverLeft = -45, kCoverWidth = 555, kCoverHeight = 1545;
+constexpr int kCoverCoveringTop = -15; // the whole meter covered
 
 } // namespace
 
@@ -46,14 +46,14 @@ void frmLESSPCWD::buildLayout()
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
     connect(m_exitButton, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
 
-    new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), FrameBlue);
-    new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), ShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), kShadowBlue);
     m_photo = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
 
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
-    m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), MeterDesignColour,
-        { TwRect(CoverLeft, 1530, CoverWidth, CoverHeight), CoverBorder, 1, Qt::black },
+    m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), kMeterDesignColour,
+        { TwRect(kCoverLeft, 1530, kCoverWidth, kCoverHeight), kCoverBorder, 1, Qt::black },
         LevelMeter::Symbol::WarningFace, Qt::AlignBottom);
 
     m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
@@ -68,11 +68,11 @@ void frmLESSPCWD::buildLayout()
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,
         Qt::DotLine);
 
-    new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), PanelBorder, 1, PanelFill);
-    m_letterButtons = MakeLetterButtons(this, LetterRows[0], LetterRows[1]);
+    new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), kPanelBorder, 1, kPanelFill);
+    m_letterButtons = MakeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
     for (picbtn* button : m_letterButtons) {
-        button->move(button->x() + Tw(LetterColumnShift), button->y());
-        connect(button, &picbtn::Click, this, [this, button] { LetterClick(button); });
+        button->move(button->x() + Tw(kLetterColumnShift), button->y());
+        connect(button, &picbtn::Click, this, [this, button] { letterClick(button); });
     }
 }
 
@@ -92,7 +92,7 @@ void frmLESSPCWD::load()
 
 void frmLESSPCWD::NewGame()
 {
-    m_meter->setCoverTop(Tw(CoverCoveringTop));
+    m_meter->setCoverTop(Tw(kCoverCoveringTop));
     m_game.NewGame(PictureWords(WordDataText(WordVariant, QStringLiteral("PICANDWORDS"))));
     if (m_game.InPlay()) {
         m_photo->showWordPhoto(m_game.CurrentWord());
@@ -102,7 +102,7 @@ void frmLESSPCWD::NewGame()
         button->SetButtonEnabled(true);
 }
 
-void frmLESSPCWD::LetterClick(picbtn* button)
+void frmLESSPCWD::letterClick(picbtn* button)
 {
     if (IsClosed() || !button->ButtonEnabled())
         return;
@@ -117,30 +117,30 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
         return;
     m_hiddenWord->SetText(m_game.MaskedWord());
     if (guess.won) {
-        WinSequence(); // the completing letter plays no effect and leaves the meter alone
+        winSequence(); // the completing letter plays no effect and leaves the meter alone
         return;
     }
     if (guess.right && !playSound(EffectButton))
         return;
-    ShowMeter();
+    showMeter();
     if (guess.lost)
-        LossSequence();
+        lossSequence();
 }
 
-void frmLESSPCWD::ShowMeter()
+void frmLESSPCWD::showMeter()
 {
     m_meter->setCoverTop(qRound(m_game.WrongGuesses() * m_meter->insideHeight() / 10.0));
     if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses()))
         m_meter->setInsideColour(*colour);
 }
 
-void frmLESSPCWD::WinSequence()
+void frmLESSPCWD::winSequence()
 {
     if (rightAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame();
 }
 
-void frmLESSPCWD::LossSequence()
+void frmLESSPCWD::lossSequence()
 {
     if (wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame(); // the wrong letters start again at 0

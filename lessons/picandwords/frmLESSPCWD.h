@@ -42,10 +42,10 @@ private:
     void buildLayout();
     void load();
 
-    void LetterClick(picbtn* button);
-    void ShowMeter();
-    void WinSequence();
-    void LossSequence();
+    void letterClick(picbtn* button);
+    void showMeter();
+    void winSequence();
+    void lossSequence();
 
     PicAndWordsGame m_game;
 

@@ -23,7 +23,7 @@ struct Subject {
 
 // By button index. The tag names the subject: the quiz title is "Words - " + tag and the subject
 // key of the word data is the tag in capitals.
-const Subject kSubjects[frmLESSWRDM::SubjectCount] = {
+const Subject kSubjects[frmLESSWRDM::kSubjectCount] = {
     { "Animals", TextId::Animals, { 4860, 6300 } },
     { "Colors", TextId::Colors, { 6660, 4905 } },
     { "Fruit", TextId::Fruits, { 720, 4815 } },
@@ -58,31 +58,31 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frm
     promptStyle.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), FrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), kFrameBlue);
 
-    for (int i = 0; i < SubjectCount; ++i) {
+    for (int i = 0; i < kSubjectCount; ++i) {
         const Subject& subject = kSubjects[i];
         const int left = subject.topLeft.x();
         const int top = subject.topLeft.y();
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365), FrameBlue);
-        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365), ShadowBlue);
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365), kFrameBlue);
+        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365), kShadowBlue);
         picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
         ButtonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
-        connect(button, &picbtn::MouseOut, this, [this, i] { ShowSubjectName(i); });
-        connect(button, &picbtn::MouseUp, this, [this, i] { ChooseSubject(i); });
+        connect(button, &picbtn::MouseOut, this, [this, i] { showSubjectName(i); });
+        connect(button, &picbtn::MouseUp, this, [this, i] { chooseSubject(i); });
         m_subjectButtons[i] = button;
     }
     connect(m_exitButton, &picbtn::Click, this, &frmLESSWRDM::exitLesson);
 
-    Load();
+    load();
 }
 
-void frmLESSWRDM::Load()
+void frmLESSWRDM::load()
 {
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
-    for (int i = 0; i < SubjectCount; ++i)
+    for (int i = 0; i < kSubjectCount; ++i)
         m_subjectButtons[i]->SetToolTip(InterfaceText(kSubjects[i].name));
     m_prompt->SetText(InterfaceText(TextId::SubjectPrompt));
     ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
@@ -90,7 +90,7 @@ void frmLESSWRDM::Load()
         button->SetButtonEnabled(true);
 }
 
-void frmLESSWRDM::ShowSubjectName(int subject)
+void frmLESSWRDM::showSubjectName(int subject)
 {
     if (IsClosed())
         return;
@@ -101,7 +101,7 @@ void frmLESSWRDM::ShowSubjectName(int subject)
         m_subjectName->SetText(button->ToolTip());
 }
 
-void frmLESSWRDM::ChooseSubject(int subject)
+void frmLESSWRDM::chooseSubject(int subject)
 {
     if (IsClosed())
         return;

@@ -15,16 +15,16 @@ class picbtn;
 class frmLESSWRDM : public LessonForm {
     Q_OBJECT
 public:
-    static constexpr int SubjectCount = 10;
+    static constexpr int kSubjectCount = 10;
 
     explicit frmLESSWRDM(QWidget* frame);
 
 private:
-    void Load();
-    void ShowSubjectName(int subject);
-    void ChooseSubject(int subject);
+    void load();
+    void showSubjectName(int subject);
+    void chooseSubject(int subject);
 
-    std::array<picbtn*, SubjectCount> m_subjectButtons = {};
+    std::array<picbtn*, kSubjectCount> m_subjectButtons = {};
     PLabel* m_subjectName = nullptr;
     PLabel* m_prompt = nullptr;
     picbtn* m_exitButton = nullptr;

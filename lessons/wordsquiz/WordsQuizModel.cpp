@@ -5,7 +5,7 @@
 #include "content/WordData.h"
 #include "core/Random.h"
 
-WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctRun, RunLength))
+WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctRun, kRunLength))
 {
 }
 
@@ -29,7 +29,7 @@ QString WordsQuizModel::TargetWord() const
 
 void WordsQuizModel::FirstQuestion()
 {
-    AskWord(m_words.isEmpty() ? 0 : Random::Below(SubjectWordCount()) + 1);
+    askWord(m_words.isEmpty() ? 0 : Random::Below(SubjectWordCount()) + 1);
 }
 
 void WordsQuizModel::NextQuestion()
@@ -43,16 +43,16 @@ void WordsQuizModel::NextQuestion()
     int index = Random::Below(count - 1) + 1;
     if (index >= m_targetIndex)
         ++index;
-    AskWord(index);
+    askWord(index);
 }
 
-void WordsQuizModel::AskWord(int index)
+void WordsQuizModel::askWord(int index)
 {
     m_targetIndex = index;
-    FillButtons();
+    fillButtons();
 }
 
-void WordsQuizModel::FillButtons()
+void WordsQuizModel::fillButtons()
 {
     m_buttons = {};
     m_targetButton = -1;
@@ -65,7 +65,7 @@ void WordsQuizModel::FillButtons()
     for (const QString& word : m_words)
         if (word != target && !others.contains(word))
             others << word;
-    const int wrongCount = qMin(int(others.size()), ButtonCount - 1);
+    const int wrongCount = qMin(int(others.size()), kButtonCount - 1);
     for (int k = 0; k < wrongCount; ++k) {
         const int pick = k + Random::Below(int(others.size()) - k);
         others.swapItemsAt(k, pick);
@@ -85,7 +85,7 @@ bool WordsQuizModel::IsRight(const QString& caption) const
 
 int WordsQuizModel::AddRightAnswer()
 {
-    m_correctRun = qMin(m_correctRun + 1, RunLength);
+    m_correctRun = qMin(m_correctRun + 1, kRunLength);
     return m_correctRun;
 }
 

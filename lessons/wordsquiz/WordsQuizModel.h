@@ -15,8 +15,8 @@
 
 class WordsQuizModel {
 public:
-    static constexpr int ButtonCount = 5;
-    static constexpr int RunLength = 10; // right answers in a row that fill the level bar
+    static constexpr int kButtonCount = 5;
+    static constexpr int kRunLength = 10; // right answers in a row that fill the level bar
 
     // The run of right answers starts at `correctRun` (the run kept from earlier quizzes).
     explicit WordsQuizModel(int correctRun = 0);
@@ -41,12 +41,12 @@ public:
     void NextQuestion();
 
     // The captions of the five buttons; an empty caption is a button left unfilled.
-    const std::array<QString, ButtonCount>& ButtonWords() const { return m_buttons; }
+    const std::array<QString, kButtonCount>& ButtonWords() const { return m_buttons; }
     // The button that holds the word asked (-1 while nothing is asked).
     int TargetButton() const { return m_targetButton; }
     bool IsRight(const QString& caption) const;
 
-    // Right answers in a row, 0 to RunLength. The view keeps it in the shared state
+    // Right answers in a row, 0 to kRunLength. The view keeps it in the shared state
     // (WordsQuizRun) for the whole run of the program, across closing and reopening the quiz
     // and across subjects.
     int CorrectRun() const { return m_correctRun; }
@@ -56,12 +56,12 @@ public:
     void ResetRun();
 
 private:
-    void AskWord(int index);
-    void FillButtons();
+    void askWord(int index);
+    void fillButtons();
 
     QStringList m_words;
     int m_targetIndex = 0;
-    std::array<QString, ButtonCount> m_buttons;
+    std::array<QString, kButtonCount> m_buttons;
     int m_targetButton = -1;
     int m_correctRun = 0;
 };

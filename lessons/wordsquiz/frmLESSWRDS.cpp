@@ -26,10 +26,10 @@ const QColor kScaleBlue(0x75, 0x95, 0xF2);
 constexpr int kCounterLeft = 3600, kCounterTop = 90, kCounterMargin = 90;
 
 // Where the five word buttons stand, in twips.
-const QPoint kWordButtons[WordsQuizModel::ButtonCount] = { { 2025, 6165 }, { 5490, 6165 }, { 6525, 7020 },
+const QPoint kWordButtons[WordsQuizModel::kButtonCount] = { { 2025, 6165 }, { 5490, 6165 }, { 6525, 7020 },
     { 3825, 7020 }, { 1170, 7065 } };
 
-QString RunText(int run)
+QString runText(int run)
 {
     return QString::number(run) + QStringLiteral("/10");
 }
@@ -48,8 +48,8 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame)
     promptStyle.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
 
-    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), FrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), ShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), kShadowBlue);
 
     m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
 
@@ -67,24 +67,24 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame)
     m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
     m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
 
-    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), FrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), ShadowBlue);
-    for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), kShadowBlue);
+    for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
         m_wordButtons[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
             TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
-        connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { WordClick(i); });
+        connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { wordClick(i); });
     }
 
     connect(m_exitButton, &picbtn::Click, this, &frmLESSWRDS::exitLesson);
-    connect(m_nextButton, &picbtn::Click, this, &frmLESSWRDS::NextClick);
-    connect(m_speakerButton, &picbtn::Click, this, &frmLESSWRDS::HelpClick);
+    connect(m_nextButton, &picbtn::Click, this, &frmLESSWRDS::nextClick);
+    connect(m_speakerButton, &picbtn::Click, this, &frmLESSWRDS::helpClick);
 
-    Load();
+    load();
 }
 
-void frmLESSWRDS::Load()
+void frmLESSWRDS::load()
 {
-    ShowRun(); // the run kept from earlier openings
+    showRun(); // the run kept from earlier openings
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
 
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
@@ -107,10 +107,10 @@ void frmLESSWRDS::Load()
     WordButtonsFill();
 }
 
-void frmLESSWRDS::ShowRun()
+void frmLESSWRDS::showRun()
 {
     const int run = m_model.CorrectRun();
-    m_levelBar->setToolTip(RunText(run));
+    m_levelBar->setToolTip(runText(run));
     m_levelBar->setCoverTop(Tw(-run * BarStep()));
 }
 
@@ -127,32 +127,32 @@ void frmLESSWRDS::TargetWordShow()
 void frmLESSWRDS::WordButtonsFill()
 {
     const auto& words = m_model.ButtonWords();
-    for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+    for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
         // A subject with fewer words than buttons leaves the rest of the buttons out.
         m_wordButtons[i]->SetCAPTION(words[i]);
         m_wordButtons[i]->setVisible(!words[i].isEmpty());
     }
 }
 
-void frmLESSWRDS::ShowNextQuestion()
+void frmLESSWRDS::showNextQuestion()
 {
     m_model.NextQuestion();
     TargetWordShow();
     WordButtonsFill();
 }
 
-void frmLESSWRDS::WordClick(int button)
+void frmLESSWRDS::wordClick(int button)
 {
     if (IsClosed() || m_answering || m_model.TargetIndex() < 1)
         return;
     // Answers given while this one is handled (during its sounds) are dropped.
     m_answering = true;
     const bool right = m_model.IsRight(m_wordButtons[button]->CAPTION());
-    if (survives([this, right] { right ? RightAnswer() : WrongAnswer(); }))
+    if (survives([this, right] { right ? rightAnswer() : wrongAnswer(); }))
         m_answering = false;
 }
 
-void frmLESSWRDS::RightAnswer()
+void frmLESSWRDS::rightAnswer()
 {
     const QString word = m_model.TargetWord();
     if (!rightAnswerSequence(m_photo->pixmap(), QStringLiteral("You found ") + word))
@@ -165,8 +165,8 @@ void frmLESSWRDS::RightAnswer()
             return;
     }
 
-    if (m_model.AddRightAnswer() == WordsQuizModel::RunLength) {
-        ShowRun(); // the bar stays full while the ten-in-a-row dialog is open
+    if (m_model.AddRightAnswer() == WordsQuizModel::kRunLength) {
+        showRun(); // the bar stays full while the ten-in-a-row dialog is open
         // A full run ends here, also when the quiz is closed during the dialog.
         m_model.ResetRun();
         WordsQuizRun = m_model.CorrectRun();
@@ -174,27 +174,27 @@ void frmLESSWRDS::RightAnswer()
             return;
     }
     WordsQuizRun = m_model.CorrectRun();
-    ShowRun();
-    ShowNextQuestion();
+    showRun();
+    showNextQuestion();
 }
 
-void frmLESSWRDS::WrongAnswer()
+void frmLESSWRDS::wrongAnswer()
 {
     m_model.ResetRun();
     WordsQuizRun = m_model.CorrectRun();
-    ShowRun();
+    showRun();
     // The same photo and buttons stay for another try.
     wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("You have not found the correct one"));
 }
 
-void frmLESSWRDS::NextClick()
+void frmLESSWRDS::nextClick()
 {
     if (IsClosed() || m_answering)
         return;
-    ShowNextQuestion();
+    showNextQuestion();
 }
 
-void frmLESSWRDS::HelpClick()
+void frmLESSWRDS::helpClick()
 {
     playSound([this] { WordSoundPlay(m_model.TargetWord()); });
 }

@@ -26,24 +26,24 @@ public:
     const WordsQuizModel& Model() const { return m_model; }
 
     // The level bar's inner height in twips and the rise of one right answer.
-    static constexpr int ScaleInnerHeightTwips = 1485;
-    static int BarStep() { return LevelStep(ScaleInnerHeightTwips); }
+    static constexpr int kScaleInnerHeightTwips = 1485;
+    static int BarStep() { return LevelStep(kScaleInnerHeightTwips); }
 
 protected:
     QString wordToSpeak() const override { return m_model.TargetWord(); }
 
 private:
-    void Load();
-    void ShowRun();
+    void load();
+    void showRun();
     void TargetWordShow();
     void WordButtonsFill();
-    void ShowNextQuestion();
+    void showNextQuestion();
 
-    void WordClick(int button);
-    void RightAnswer();
-    void WrongAnswer();
-    void NextClick();
-    void HelpClick();
+    void wordClick(int button);
+    void rightAnswer();
+    void wrongAnswer();
+    void nextClick();
+    void helpClick();
 
     WordsQuizModel m_model;
     bool m_answering = false; // an answer is being handled; further answers wait for its end
@@ -56,5 +56,5 @@ private:
     LevelMeter* m_levelBar = nullptr;
     picbtn* m_speakerButton = nullptr;
     picbtn* m_nextButton = nullptr;
-    std::array<picbtn*, WordsQuizModel::ButtonCount> m_wordButtons = {};
+    std::array<picbtn*, WordsQuizModel::kButtonCount> m_wordButtons = {};
 };

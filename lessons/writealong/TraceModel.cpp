@@ -12,15 +12,15 @@
 namespace {
 
 // Lines and paths are compared point by point, with points no further apart than this.
-constexpr double Step = 2.0;
+constexpr double kStep = 2.0;
 // A stroke path longer than this is no letter's stroke (the longest is about 400 pixels).
-constexpr double LongestPath = 5000;
+constexpr double kLongestPath = 5000;
 // A line this many times the stroke's length (plus the slack below) is a scribble, whatever
 // its shape; it also bounds the work of judging it.
-constexpr double LongestLineRatio = 3.0;
-constexpr double LongestLineSlack = 200;
+constexpr double kLongestLineRatio = 3.0;
+constexpr double kLongestLineSlack = 200;
 // The line moves on at least this far (pixels) before the ink keeps another point.
-constexpr double InkSpacing = 1.0;
+constexpr double kInkSpacing = 1.0;
 
 double distance(QPointF a, QPointF b)
 {
@@ -45,13 +45,13 @@ std::optional<double> lengthUpTo(const QList<QPointF>& points, double limit)
     return length;
 }
 
-// The polyline with points added between its own, so that none are more than Step apart.
+// The polyline with points added between its own, so that none are more than kStep apart.
 QList<QPointF> evenlyFilled(const QList<QPointF>& points)
 {
     QList<QPointF> out { points.first() };
     for (qsizetype i = 1; i < points.size(); ++i) {
         const QPointF a = points.at(i - 1), b = points.at(i);
-        const int steps = std::max(1, int(std::ceil(distance(a, b) / Step)));
+        const int steps = std::max(1, int(std::ceil(distance(a, b) / kStep)));
         for (int k = 1; k <= steps; ++k)
             out.append(a + (b - a) * (double(k) / steps));
     }
@@ -84,9 +84,9 @@ void TraceModel::Press(QPointF at)
 
 void TraceModel::Move(QPointF to)
 {
-    if (!m_pressed || m_overflow || distance(m_ink.last(), to) < InkSpacing)
+    if (!m_pressed || m_overflow || distance(m_ink.last(), to) < kInkSpacing)
         return;
-    if (m_ink.size() >= MaxInkPoints) {
+    if (m_ink.size() >= kMaxInkPoints) {
         m_overflow = true;
         return;
     }
@@ -122,7 +122,7 @@ bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, co
 {
     if (line.isEmpty() || stroke.isEmpty())
         return false;
-    const std::optional<double> pathLength = lengthUpTo(stroke, LongestPath);
+    const std::optional<double> pathLength = lengthUpTo(stroke, kLongestPath);
     if (!pathLength)
         return false;
     if (*pathLength <= 0) // a dot
@@ -130,7 +130,7 @@ bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, co
             line.cbegin(), line.cend(), [&](QPointF p) { return within(p, stroke.first(), tolerances.dotRadius); });
     if (!within(line.first(), stroke.first(), tolerances.startRadius)
         || !within(line.last(), stroke.last(), tolerances.endRadius)
-        || !lengthUpTo(line, LongestLineRatio * *pathLength + LongestLineSlack))
+        || !lengthUpTo(line, kLongestLineRatio * *pathLength + kLongestLineSlack))
         return false;
 
     // Walk the line and the path together, each only forward: the line traces the path when

@@ -48,7 +48,7 @@ public:
 
     // Points of one line beyond this many end the attempt as rejected (a held-down button
     // scribbling on and on must not grow without limit).
-    static constexpr qsizetype MaxInkPoints = 10000;
+    static constexpr qsizetype kMaxInkPoints = 10000;
 
     explicit TraceModel(QList<StrokePath> strokes = {}, TraceTolerances tolerances = {});
 

@@ -20,18 +20,18 @@ struct PaperLine {
     double width;
     QList<qreal> dashes; // in line widths; none: solid
 };
-const PaperLine PaperLines[] = {
+const PaperLine kPaperLines[] = {
     { 156.8, QColor(205, 218, 240), 1, { 2, 3 } },
     { 28, QColor(112, 152, 222), 2, {} },
     { 60.2, QColor(150, 182, 232), 2, { 3, 2.5 } },
     { 124.6, QColor(52, 104, 200), 2, {} },
 };
-constexpr double PaperMargin = 3;
+constexpr double kPaperMargin = 3;
 
 // The arrow runs along the stroke from just past the start dot for this many pixels.
-constexpr double ArrowFrom = 10;
-constexpr double ArrowLength = 22;
-constexpr double ArrowHead = 5;
+constexpr double kArrowFrom = 10;
+constexpr double kArrowLength = 22;
+constexpr double kArrowHead = 5;
 
 void drawLine(QPainter& painter, const QList<QPointF>& line, const QColor& colour, double width)
 {
@@ -70,17 +70,17 @@ QList<QPointF> stretch(const QList<QPointF>& path, double from, double to)
 
 void drawArrow(QPainter& painter, const QList<QPointF>& stroke)
 {
-    const QList<QPointF> shaft = stretch(stroke, ArrowFrom, ArrowFrom + ArrowLength);
+    const QList<QPointF> shaft = stretch(stroke, kArrowFrom, kArrowFrom + kArrowLength);
     if (shaft.size() < 2)
         return;
-    painter.setPen(QPen(TraceView::StartDot, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.setPen(QPen(TraceView::kStartDot, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(Qt::NoBrush);
     painter.drawPolyline(shaft.constData(), int(shaft.size()));
     const QPointF tip = shaft.last();
     QLineF back(tip, shaft.at(shaft.size() - 2));
     if (back.length() <= 0)
         return;
-    back.setLength(ArrowHead);
+    back.setLength(kArrowHead);
     QLineF left = back, right = back;
     left.setAngle(back.angle() + 35);
     right.setAngle(back.angle() - 35);
@@ -91,16 +91,16 @@ void drawArrow(QPainter& painter, const QList<QPointF>& stroke)
 void drawStartDot(QPainter& painter, QPointF at, int number)
 {
     // A white rim sets the dot apart from green strokes already traced beneath it.
-    painter.setPen(QPen(TraceView::Paper, 1.5));
-    painter.setBrush(TraceView::StartDot);
-    painter.drawEllipse(at, TraceView::DotRadius, TraceView::DotRadius);
+    painter.setPen(QPen(TraceView::kPaper, 1.5));
+    painter.setBrush(TraceView::kStartDot);
+    painter.drawEllipse(at, TraceView::kDotRadius, TraceView::kDotRadius);
     QFont font(QStringLiteral("DejaVu Sans"));
     font.setBold(true);
     font.setPixelSize(9);
     painter.setFont(font);
     painter.setPen(Qt::white);
-    const QRectF box(at.x() - TraceView::DotRadius, at.y() - TraceView::DotRadius, 2 * TraceView::DotRadius,
-        2 * TraceView::DotRadius);
+    const QRectF box(at.x() - TraceView::kDotRadius, at.y() - TraceView::kDotRadius, 2 * TraceView::kDotRadius,
+        2 * TraceView::kDotRadius);
     painter.drawText(box, Qt::AlignCenter, QString::number(number));
 }
 
@@ -108,7 +108,7 @@ void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
 {
     const QPolygonF star = StarOutline(centre, outer, inner);
     painter.setPen(QPen(QColor(214, 140, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.setBrush(TraceView::Star);
+    painter.setBrush(TraceView::kStar);
     painter.drawPolygon(star);
 }
 
@@ -116,11 +116,11 @@ void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
 
 TraceView::TraceView(QWidget* parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
 {
-    setFixedSize(int(LetterStrokes::ViewWidth), int(LetterStrokes::ViewHeight));
+    setFixedSize(int(LetterStrokes::kViewWidth), int(LetterStrokes::kViewHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
-    m_fade->setDuration(FadeMs);
+    m_fade->setDuration(kFadeMs);
     connect(m_fade, &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(m_fade, &QVariantAnimation::finished, this, [this] {
         m_rejected.clear();
@@ -187,38 +187,38 @@ void TraceView::mouseReleaseEvent(QMouseEvent* event)
 void TraceView::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.fillRect(rect(), Paper);
+    painter.fillRect(rect(), kPaper);
     painter.setRenderHint(QPainter::Antialiasing);
-    for (const PaperLine& line : PaperLines) {
+    for (const PaperLine& line : kPaperLines) {
         QPen pen(line.colour, line.width, Qt::SolidLine, Qt::FlatCap);
         if (!line.dashes.isEmpty())
             pen.setDashPattern(line.dashes);
         painter.setPen(pen);
-        painter.drawLine(QPointF(PaperMargin, line.y), QPointF(width() - PaperMargin, line.y));
+        painter.drawLine(QPointF(kPaperMargin, line.y), QPointF(width() - kPaperMargin, line.y));
     }
     for (const StrokePath& stroke : m_model.Strokes())
-        drawLine(painter, stroke, Ghost, InkWidth);
+        drawLine(painter, stroke, kGhost, kInkWidth);
 
     const int next = m_model.NextStroke();
     const bool finished = m_model.IsFinished();
     if (Fading() && !finished) {
-        QColor pulse = Pulse;
+        QColor pulse = kPulse;
         pulse.setAlphaF(float(qSin(M_PI * m_fade->currentValue().toDouble())));
-        drawLine(painter, m_model.Strokes().at(next), pulse, InkWidth);
+        drawLine(painter, m_model.Strokes().at(next), pulse, kInkWidth);
     }
     for (const QList<QPointF>& line : m_traced)
-        drawLine(painter, line, Traced, InkWidth);
+        drawLine(painter, line, kTraced, kInkWidth);
     if (!m_rejected.isEmpty() && Fading()) {
-        QColor fading = Pen;
+        QColor fading = kPen;
         fading.setAlphaF(float(1.0 - m_fade->currentValue().toDouble()));
-        drawLine(painter, m_rejected, fading, InkWidth);
+        drawLine(painter, m_rejected, fading, kInkWidth);
     }
     if (!finished && next < m_model.StrokeCount()) {
         const StrokePath& stroke = m_model.Strokes().at(next);
         drawArrow(painter, stroke);
         drawStartDot(painter, stroke.first(), next + 1);
     }
-    drawLine(painter, m_model.Ink(), Pen, InkWidth);
+    drawLine(painter, m_model.Ink(), kPen, kInkWidth);
     if (m_star)
         drawStar(painter, QPointF(width() - 20, 17), 15, 6.5);
 }

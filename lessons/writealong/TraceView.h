@@ -25,17 +25,17 @@ class TraceView : public QWidget {
 public:
     // The colours of the surface; the paper, the lines, the ghost, the start dot and the pen
     // are those of the write-along animations (tools/animations).
-    static inline const QColor Paper { 255, 255, 255 };
-    static inline const QColor Ghost { 222, 226, 234 };
-    static inline const QColor StartDot { 28, 158, 72 };
-    static inline const QColor Pen { 232, 28, 28 };
-    static inline const QColor Traced { 46, 184, 76 };
-    static inline const QColor Pulse { 150, 160, 178 };
-    static inline const QColor Star { 255, 200, 32 };
-    static constexpr double InkWidth = 7;
-    static constexpr double DotRadius = 6;
+    static inline const QColor kPaper { 255, 255, 255 };
+    static inline const QColor kGhost { 222, 226, 234 };
+    static inline const QColor kStartDot { 28, 158, 72 };
+    static inline const QColor kPen { 232, 28, 28 };
+    static inline const QColor kTraced { 46, 184, 76 };
+    static inline const QColor kPulse { 150, 160, 178 };
+    static inline const QColor kStar { 255, 200, 32 };
+    static constexpr double kInkWidth = 7;
+    static constexpr double kDotRadius = 6;
     // How long a rejected line takes to fade (and the ghost to pulse), in milliseconds.
-    static constexpr int FadeMs = 700;
+    static constexpr int kFadeMs = 700;
 
     explicit TraceView(QWidget* parent);
 

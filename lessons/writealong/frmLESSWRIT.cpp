@@ -21,11 +21,11 @@ namespace {
 // and "Your turn". The skin's faces are 140 pixels wide and the frame 241, so the play button
 // stands at the frame's left (not at 1575 and 6480 as designed for one button) and "Your turn"
 // is narrower.
-constexpr int CapitalFrameLeft = 720;
-constexpr int SmallFrameLeft = 5670;
-constexpr int ButtonRowInset = 75; // twips from the frame's left edge to the play button
-constexpr int YourTurnGap = 90; // twips between the play button and "Your turn"
-constexpr int YourTurnWidth = 85; // pixels
+constexpr int kCapitalFrameLeft = 720;
+constexpr int kSmallFrameLeft = 5670;
+constexpr int kButtonRowInset = 75; // twips from the frame's left edge to the play button
+constexpr int kYourTurnGap = 90; // twips between the play button and "Your turn"
+constexpr int kYourTurnWidth = 85; // pixels
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -63,10 +63,10 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     prompt.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), TwRect(855, 1665, 0, 0), QString(), prompt);
 
-    new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), TwRect(CapitalFrameLeft, 2250, 3615, 4020), FrameBlue);
-    new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), ShadowBlue);
-    new PShape(this, QStringLiteral("shpShape4"), TwRect(SmallFrameLeft, 2250, 3615, 4020), FrameBlue);
+    new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2"), TwRect(kCapitalFrameLeft, 2250, 3615, 4020), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape4"), TwRect(kSmallFrameLeft, 2250, 3615, 4020), kFrameBlue);
 
     // The capital view's box takes no input; the small view's does.
     QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), TwRect(1335, 2565, 2535, 2625), false);
@@ -79,9 +79,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
 
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
     m_playCapital =
-        new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(CapitalFrameLeft + ButtonRowInset, 5490, 1110, 330));
+        new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(kCapitalFrameLeft + kButtonRowInset, 5490, 1110, 330));
     m_playSmall =
-        new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(SmallFrameLeft + ButtonRowInset, 5490, 1110, 330));
+        new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(kSmallFrameLeft + kButtonRowInset, 5490, 1110, 330));
     m_letterButtons = MakeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
@@ -130,10 +130,10 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     side.capital = capital;
     const QRect playPlace = play->geometry();
     side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
-        QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(YourTurnGap), 0),
-            QSize(YourTurnWidth, playPlace.height())));
+        QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(kYourTurnGap), 0),
+            QSize(kYourTurnWidth, playPlace.height())));
     side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
-    ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), YourTurnWidth);
+    ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), kYourTurnWidth);
     // The surface lies over the view's box where the view shows its 165 x 170 pictures.
     side.trace = new TraceView(this);
     side.trace->setObjectName(capital ? QStringLiteral("traceCapital") : QStringLiteral("traceSmall"));

@@ -77,8 +77,8 @@ private:
     frmLESSALPH* open(const QString& variant = QStringLiteral("ENGLISH"))
     {
         WordVariant = variant;
-        frame->ShowChild(FormId::Alphabet);
-        return qobject_cast<frmLESSALPH*>(frame->CurrentChild());
+        frame->showForm(FormId::Alphabet);
+        return qobject_cast<frmLESSALPH*>(frame->currentForm());
     }
 
     // Forms of the frame that are still open, by name.

@@ -8,21 +8,21 @@
 
 namespace {
 
-constexpr QSize CardSize(300, 225);
+constexpr QSize kCardSize(300, 225);
 // The stage on the disc where the pictures are placed, and the disc's centre and rim, in pixels
 // of the card.
-constexpr QRect Stage(55, 17, 190, 190);
-constexpr double DiscCentreX = 150.0, DiscCentreY = 112.5, InnerRadius = 97.0;
+constexpr QRect kStage(55, 17, 190, 190);
+constexpr double kDiscCentreX = 150.0, kDiscCentreY = 112.5, kInnerRadius = 97.0;
 
-constexpr int Grid = 64; // the stage is scaled to Grid x Grid
-constexpr int Cell = 8; // pixels per cell side
-constexpr int Bins = 9; // orientation bins over 0..180 degrees
-constexpr int Cells = Grid / Cell;
+constexpr int kGrid = 64; // the stage is scaled to kGrid x kGrid
+constexpr int kCell = 8; // pixels per cell side
+constexpr int kBins = 9; // orientation bins over 0..180 degrees
+constexpr int kCells = kGrid / kCell;
 
 QImage Card(const QImage& image)
 {
     QImage card =
-        image.size() == CardSize ? image : image.scaled(CardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+        image.size() == kCardSize ? image : image.scaled(kCardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     return card.convertToFormat(QImage::Format_RGB32);
 }
 
@@ -33,25 +33,25 @@ OutlineFeatures PhotoOutline(const QImage& photo)
     if (photo.isNull())
         return {};
     const QImage stage = Card(photo)
-                             .copy(Stage)
-                             .scaled(Grid, Grid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
+                             .copy(kStage)
+                             .scaled(kGrid, kGrid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
-    std::array<double, Grid * Grid> grey {};
-    for (int y = 0; y < Grid; ++y)
-        for (int x = 0; x < Grid; ++x) {
+    std::array<double, kGrid * kGrid> grey {};
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
             const QRgb p = stage.pixel(x, y);
-            grey[y * Grid + x] = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
+            grey[y * kGrid + x] = 0.299 * qRed(p) + 0.587 * qGreen(p) + 0.114 * qBlue(p);
         }
-    const auto at = [&](int x, int y) { return grey[qBound(0, y, Grid - 1) * Grid + qBound(0, x, Grid - 1)]; };
+    const auto at = [&](int x, int y) { return grey[qBound(0, y, kGrid - 1) * kGrid + qBound(0, x, kGrid - 1)]; };
 
-    OutlineFeatures features(Cells * Cells * Bins, 0.0);
-    const double scale = double(Stage.width()) / Grid;
-    for (int y = 0; y < Grid; ++y)
-        for (int x = 0; x < Grid; ++x) {
+    OutlineFeatures features(kCells * kCells * kBins, 0.0);
+    const double scale = double(kStage.width()) / kGrid;
+    for (int y = 0; y < kGrid; ++y)
+        for (int x = 0; x < kGrid; ++x) {
             // Leave out the disc's rim (and the card outside it) in the stage's corners.
-            const double cx = Stage.x() + (x + 0.5) * scale - DiscCentreX;
-            const double cy = Stage.y() + (y + 0.5) * scale - DiscCentreY;
-            if (cx * cx + cy * cy > InnerRadius * InnerRadius)
+            const double cx = kStage.x() + (x + 0.5) * scale - kDiscCentreX;
+            const double cy = kStage.y() + (y + 0.5) * scale - kDiscCentreY;
+            if (cx * cx + cy * cy > kInnerRadius * kInnerRadius)
                 continue;
             const double gx = (at(x + 1, y - 1) + 2 * at(x + 1, y) + at(x + 1, y + 1))
                 - (at(x - 1, y - 1) + 2 * at(x - 1, y) + at(x - 1, y + 1));
@@ -64,12 +64,12 @@ OutlineFeatures PhotoOutline(const QImage& photo)
             if (angle < 0)
                 angle += M_PI;
             // Shared between the two nearest bins, so that a small turn moves weight smoothly.
-            const double position = angle / M_PI * Bins - 0.5;
+            const double position = angle / M_PI * kBins - 0.5;
             const int low = int(std::floor(position));
             const double part = position - low;
-            const int base = ((y / Cell) * Cells + x / Cell) * Bins;
-            features[base + (low + Bins) % Bins] += strength * (1.0 - part);
-            features[base + (low + 1) % Bins] += strength * part;
+            const int base = ((y / kCell) * kCells + x / kCell) * kBins;
+            features[base + (low + kBins) % kBins] += strength * (1.0 - part);
+            features[base + (low + 1) % kBins] += strength * part;
         }
     return features;
 }

@@ -19,14 +19,14 @@ namespace {
 
 // Two photos closer than this in outline show the same picture: a copy, or a recolour of it.
 // Recoloured copies measure 0.00 to 0.05; the nearest two different photos 0.12 (RAIN/SNOW).
-constexpr double SamePictureLimit = 0.06;
+constexpr double kSamePictureLimit = 0.06;
 // Two photos of one quiz subject closer than this look alike to a child. Recolours and the
 // earlier look-alike pairs measure 0.00 to 0.08 (a lime slice and a watermelon slice of the
 // same shape: 0.08); different pictures of one subject 0.12 and more.
-constexpr double LookAlikeLimit = 0.10;
+constexpr double kLookAlikeLimit = 0.10;
 
 // The British words and the American words that take their place: the only words that share a photo.
-const QList<QPair<QString, QString>> SharedPhotos = {
+const QList<QPair<QString, QString>> kSharedPhotos = {
     { "AUBERGINE", "EGGPLANT" },
     { "CHILLI", "CHILI" },
     { "COURGETTE", "ZUCCHINI" },
@@ -35,7 +35,7 @@ const QList<QPair<QString, QString>> SharedPhotos = {
     { "UNDERGROUND", "SUBWAY" },
 };
 
-QImage Photo(const QString& name)
+QImage photoNamed(const QString& name)
 {
     QImage image;
     image.loadFromData(ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray()));
@@ -44,7 +44,7 @@ QImage Photo(const QString& name)
 
 // The photo with every coloured pixel moved to `hue` and its saturation scaled, the lightness
 // kept: what the photo generator's recolour rules do to an icon.
-QImage Recoloured(const QImage& photo, int hue, double saturation)
+QImage recoloured(const QImage& photo, int hue, double saturation)
 {
     QImage out = photo.convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < out.height(); ++y)
@@ -61,13 +61,13 @@ QImage Recoloured(const QImage& photo, int hue, double saturation)
 }
 
 // The subject lists of word set `variant`.
-QString SubjectLists(const QString& variant)
+QString subjectLists(const QString& variant)
 {
     return WordDataText(variant, QStringLiteral("WRDS"));
 }
 
 // The subject keys of the subject lists, walking the blocks: a key, its count, the words.
-QStringList SubjectKeys(const QString& subjectLists)
+QStringList subjectKeys(const QString& subjectLists)
 {
     const QStringList pieces = subjectLists.split(QLatin1Char('|'));
     QStringList keys;
@@ -80,17 +80,17 @@ QStringList SubjectKeys(const QString& subjectLists)
 
 using Outlines = QHash<QString, OutlineFeatures>;
 
-double Distance(const Outlines& outlines, const QString& a, const QString& b)
+double outlineDistance(const Outlines& outlines, const QString& a, const QString& b)
 {
     return OutlineDistance(outlines.value(a), outlines.value(b));
 }
 
 // Every two photos closer than the same-picture limit that are not one of the six pairs, as
 // "A/B distance"; and the distance of the nearest two photos that may not share.
-QStringList SharedPictures(const Outlines& outlines, double* nearest = nullptr)
+QStringList sharedPictures(const Outlines& outlines, double* nearest = nullptr)
 {
     QSet<QPair<QString, QString>> allowed;
-    for (const auto& [british, american] : SharedPhotos)
+    for (const auto& [british, american] : kSharedPhotos)
         allowed << qMakePair(british, american) << qMakePair(american, british);
     QStringList names = outlines.keys();
     names.sort();
@@ -100,9 +100,9 @@ QStringList SharedPictures(const Outlines& outlines, double* nearest = nullptr)
         for (qsizetype j = i + 1; j < names.size(); ++j) {
             if (allowed.contains(qMakePair(names[i], names[j])))
                 continue;
-            const double d = Distance(outlines, names[i], names[j]);
+            const double d = outlineDistance(outlines, names[i], names[j]);
             least = qMin(least, d);
-            if (d < SamePictureLimit)
+            if (d < kSamePictureLimit)
                 shared << QStringLiteral("%1/%2 %3").arg(names[i], names[j]).arg(d, 0, 'f', 3);
         }
     if (nearest)
@@ -112,10 +112,10 @@ QStringList SharedPictures(const Outlines& outlines, double* nearest = nullptr)
 
 // Every two photos of one subject of the subject lists closer than the look-alike limit, as
 // "SUBJECT A/B distance"; with `report`, the nearest pair of each subject is logged.
-QStringList LookAlikes(const Outlines& outlines, const QString& subjectLists, bool report = false)
+QStringList lookAlikes(const Outlines& outlines, const QString& subjectLists, bool report = false)
 {
     QStringList alike;
-    for (const QString& key : SubjectKeys(subjectLists)) {
+    for (const QString& key : subjectKeys(subjectLists)) {
         QStringList names;
         for (const QString& word : SubjectWords(key, subjectLists).words)
             names << WordResourceName(word);
@@ -123,12 +123,12 @@ QStringList LookAlikes(const Outlines& outlines, const QString& subjectLists, bo
         QString pair;
         for (qsizetype i = 0; i < names.size(); ++i)
             for (qsizetype j = i + 1; j < names.size(); ++j) {
-                const double d = Distance(outlines, names[i], names[j]);
+                const double d = outlineDistance(outlines, names[i], names[j]);
                 if (d < nearest) {
                     nearest = d;
                     pair = names[i] + "/" + names[j];
                 }
-                if (d < LookAlikeLimit)
+                if (d < kLookAlikeLimit)
                     alike << QStringLiteral("%1 %2/%3 %4").arg(key, names[i], names[j]).arg(d, 0, 'f', 3);
             }
         if (report)
@@ -144,13 +144,13 @@ class TestPictureLikeness : public QObject {
     Q_OBJECT
     Outlines m_outlines;
 
-    double distance(const QString& a, const QString& b) const { return Distance(m_outlines, a, b); }
+    double distance(const QString& a, const QString& b) const { return outlineDistance(m_outlines, a, b); }
 
 private slots:
     void initTestCase()
     {
         for (const QString& name : ResourceStore::Names(QStringLiteral("CUSTOM"))) {
-            const QImage photo = Photo(name);
+            const QImage photo = photoNamed(name);
             QVERIFY2(!photo.isNull(), qPrintable(name));
             m_outlines.insert(name, PhotoOutline(photo));
         }
@@ -163,11 +163,11 @@ private slots:
     {
         QTest::addColumn<QImage>("first");
         QTest::addColumn<QImage>("second");
-        const QImage kangaroo = Photo(QStringLiteral("KANGAROO"));
-        const QImage tortoise = Photo(QStringLiteral("TORTOISE"));
-        QTest::newRow("kangaroo made grey") << kangaroo << Recoloured(kangaroo, 28, 0.25);
-        QTest::newRow("tortoise made green") << tortoise << Recoloured(tortoise, 110, 1.0);
-        QTest::newRow("tortoise made blue") << tortoise << Recoloured(tortoise, 210, 0.8);
+        const QImage kangaroo = photoNamed(QStringLiteral("KANGAROO"));
+        const QImage tortoise = photoNamed(QStringLiteral("TORTOISE"));
+        QTest::newRow("kangaroo made grey") << kangaroo << recoloured(kangaroo, 28, 0.25);
+        QTest::newRow("tortoise made green") << tortoise << recoloured(tortoise, 110, 1.0);
+        QTest::newRow("tortoise made blue") << tortoise << recoloured(tortoise, 210, 0.8);
         QTest::newRow("earlier night and sunset") << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-night.jpg"))
                                                   << QImage(QStringLiteral(PICTURE_FIXTURES "/earlier-sunset.jpg"));
     }
@@ -178,7 +178,7 @@ private slots:
         QVERIFY(!first.isNull() && !second.isNull());
         const double d = OutlineDistance(PhotoOutline(first), PhotoOutline(second));
         qInfo("outline distance %.3f", d);
-        QVERIFY2(d < SamePictureLimit, qPrintable(QString::number(d)));
+        QVERIFY2(d < kSamePictureLimit, qPrintable(QString::number(d)));
     }
 
     // Unrelated pictures are far apart; a photo that does not decode is like no other.
@@ -192,10 +192,10 @@ private slots:
     // Copies and recolours: only the six pairs, and those six are the same picture.
     void onlyTheSixPairsSharePhotos()
     {
-        for (const auto& [british, american] : SharedPhotos)
-            QVERIFY2(ColourDifference(Photo(british), Photo(american)) < 1.0, qPrintable(british));
+        for (const auto& [british, american] : kSharedPhotos)
+            QVERIFY2(ColourDifference(photoNamed(british), photoNamed(american)) < 1.0, qPrintable(british));
         double nearest = 0;
-        const QStringList shared = SharedPictures(m_outlines, &nearest);
+        const QStringList shared = sharedPictures(m_outlines, &nearest);
         qInfo("nearest two photos that may not share: %.3f", nearest);
         QVERIFY2(shared.isEmpty(), qPrintable(shared.join(", ")));
     }
@@ -206,14 +206,14 @@ private slots:
     {
         Outlines outlines = m_outlines;
         outlines["OCEAN"] = outlines.value("BLUESEA");
-        outlines["TURTLE"] = PhotoOutline(Recoloured(Photo("TORTOISE"), 110, 1.0));
-        QCOMPARE(SharedPictures(outlines).size(), 2);
-        QVERIFY(SharedPictures(outlines).first().startsWith("BLUESEA/OCEAN "));
-        QVERIFY(SharedPictures(outlines).last().startsWith("TORTOISE/TURTLE "));
+        outlines["TURTLE"] = PhotoOutline(recoloured(photoNamed("TORTOISE"), 110, 1.0));
+        QCOMPARE(sharedPictures(outlines).size(), 2);
+        QVERIFY(sharedPictures(outlines).first().startsWith("BLUESEA/OCEAN "));
+        QVERIFY(sharedPictures(outlines).last().startsWith("TORTOISE/TURTLE "));
 
         outlines = m_outlines;
-        outlines["WALLABY"] = PhotoOutline(Recoloured(Photo("KANGAROO"), 28, 0.25));
-        const QStringList alike = LookAlikes(outlines, SubjectLists(QStringLiteral("ENGLISH")));
+        outlines["WALLABY"] = PhotoOutline(recoloured(photoNamed("KANGAROO"), 28, 0.25));
+        const QStringList alike = lookAlikes(outlines, subjectLists(QStringLiteral("ENGLISH")));
         QCOMPARE(alike.size(), 1);
         QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
     }
@@ -234,7 +234,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         const double d = distance(first, second);
-        QVERIFY2(d >= LookAlikeLimit, qPrintable(QString::number(d)));
+        QVERIFY2(d >= kLookAlikeLimit, qPrintable(QString::number(d)));
     }
 
     // Every subject of both word sets, read through the program's own readers.
@@ -247,13 +247,13 @@ private slots:
     void subjectsLookApart()
     {
         QFETCH(QString, variant);
-        const QString lists = SubjectLists(variant);
-        const QStringList keys = SubjectKeys(lists);
+        const QString lists = subjectLists(variant);
+        const QStringList keys = subjectKeys(lists);
         QCOMPARE(keys.size(), 10);
         for (const QString& key : keys)
             for (const QString& word : SubjectWords(key, lists).words)
                 QVERIFY2(m_outlines.contains(WordResourceName(word)), qPrintable(word));
-        const QStringList alike = LookAlikes(m_outlines, lists, true);
+        const QStringList alike = lookAlikes(m_outlines, lists, true);
         QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));
     }
 };

@@ -14,7 +14,7 @@
 
 namespace {
 
-QPixmap Solid(QColor colour, QSize size = QSize(41, 41))
+QPixmap solid(QColor colour, QSize size = QSize(41, 41))
 {
     QPixmap p(size);
     p.fill(colour);
@@ -24,7 +24,7 @@ QPixmap Solid(QColor colour, QSize size = QSize(41, 41))
 struct DesignedButton {
     QWidget form;
     picbtn* button = new picbtn(&form, QStringLiteral("btnpHELP"), QRect(10, 10, 60, 22));
-    QPixmap faces[4] = { Solid(Qt::blue), Solid(Qt::yellow), Solid(Qt::red), Solid(Qt::gray) };
+    QPixmap faces[4] = { solid(Qt::blue), solid(Qt::yellow), solid(Qt::red), solid(Qt::gray) };
     DesignedButton()
     {
         button->SetPictureNormal(faces[0]);
@@ -39,7 +39,7 @@ struct DesignedButton {
     }
 };
 
-QImage Decoded(const QString& type, const QString& name)
+QImage decoded(const QString& type, const QString& name)
 {
     QImage image;
     image.loadFromData(ResourceStore::Read(type, name).value_or(QByteArray()));
@@ -47,7 +47,7 @@ QImage Decoded(const QString& type, const QString& name)
 }
 
 // Broken versions of a real resource: cut short, and random bytes of the same length.
-QByteArray Broken(const QString& type, const QString& name, bool truncated)
+QByteArray broken(const QString& type, const QString& name, bool truncated)
 {
     const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
     if (truncated)
@@ -76,7 +76,7 @@ private slots:
         for (const auto& [face, name] : faces) {
             // The bitmap inside its rounded shape; the filled area outside it is transparent.
             const QImage shown = face.toImage().convertToFormat(QImage::Format_ARGB32);
-            const QImage bitmap = Decoded("BITMAP", name).convertToFormat(QImage::Format_ARGB32);
+            const QImage bitmap = decoded("BITMAP", name).convertToFormat(QImage::Format_ARGB32);
             QCOMPARE(shown.size(), bitmap.size());
             const QPoint middle = bitmap.rect().center();
             QCOMPARE(shown.pixel(middle), bitmap.pixel(middle));
@@ -131,7 +131,7 @@ private slots:
     void brokenBitmapLeavesOnlyThatFace()
     {
         QFETCH(bool, truncated);
-        ResourceStore::SetOverride("BITMAP", "BTNHL", Broken("BITMAP", "BTNHL", truncated));
+        ResourceStore::SetOverride("BITMAP", "BTNHL", broken("BITMAP", "BTNHL", truncated));
         DesignedButton b;
         const QList<qint64> before = b.keys();
         ButtonSkinLoad(b.button, QStringLiteral("BTN"));
@@ -147,7 +147,7 @@ private slots:
         const QBrush brush = form.palette().brush(QPalette::Window);
         QCOMPARE(brush.texture().size(), QSize(670, 560));
         QCOMPARE(
-            brush.texture().toImage(), Decoded("DIALOG", "MAIN").convertToFormat(brush.texture().toImage().format()));
+            brush.texture().toImage(), decoded("DIALOG", "MAIN").convertToFormat(brush.texture().toImage().format()));
         QVERIFY(form.autoFillBackground());
     }
 
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, damage);
         if (damage)
-            ResourceStore::SetOverride("DIALOG", name, Broken("DIALOG", name, damage == 1));
+            ResourceStore::SetOverride("DIALOG", name, broken("DIALOG", name, damage == 1));
         QWidget form;
         FormBackgroundLoad(QStringLiteral("MSGBOX"), QStringLiteral("DIALOG"), &form);
         const qint64 designed = form.palette().brush(QPalette::Window).texture().cacheKey();
@@ -190,13 +190,13 @@ private slots:
         // A photo under the name "0" must not be shown either: "0" means no picture.
         ResourceStore::SetOverride("CUSTOM", "0", ResourceStore::Read("CUSTOM", "APPLE"));
         QLabel box;
-        const QPixmap previous = Solid(Qt::green, QSize(300, 225));
+        const QPixmap previous = solid(Qt::green, QSize(300, 225));
         box.setPixmap(previous);
         WordPictureLoad(&box, word);
         if (shows.isEmpty()) {
             QCOMPARE(box.pixmap().cacheKey(), previous.cacheKey());
         } else {
-            QCOMPARE(box.pixmap().toImage(), Decoded("CUSTOM", shows).convertToFormat(box.pixmap().toImage().format()));
+            QCOMPARE(box.pixmap().toImage(), decoded("CUSTOM", shows).convertToFormat(box.pixmap().toImage().format()));
             QCOMPARE(box.alignment(), Qt::AlignLeft | Qt::AlignTop);
         }
     }
@@ -210,7 +210,7 @@ private slots:
     void brokenPhotoLeavesTheBox()
     {
         QFETCH(bool, truncated);
-        ResourceStore::SetOverride("CUSTOM", "ICECREAM", Broken("CUSTOM", "ICECREAM", truncated));
+        ResourceStore::SetOverride("CUSTOM", "ICECREAM", broken("CUSTOM", "ICECREAM", truncated));
         QLabel box;
         WordPictureLoad(&box, QStringLiteral("Apple"));
         const qint64 apple = box.pixmap().cacheKey();
@@ -244,7 +244,7 @@ private slots:
             ResourceStore::SetOverride(type, name, real.left(cut));
             ResourcePicture(type, name); // may decode a partial picture or nothing; must not crash
         }
-        ResourceStore::SetOverride(type, name, Broken(type, name, false));
+        ResourceStore::SetOverride(type, name, broken(type, name, false));
         QVERIFY(!ResourcePicture(type, name));
     }
 

@@ -17,7 +17,7 @@ struct Picture {
     QImage image;
 };
 
-Picture Read(const QString& type, const QString& name)
+Picture read(const QString& type, const QString& name)
 {
     QByteArray bytes = ResourceStore::Read(type, name).value_or(QByteArray());
     QBuffer buffer(&bytes);
@@ -29,7 +29,7 @@ Picture Read(const QString& type, const QString& name)
 }
 
 // The start-of-frame marker of a JPEG (0xC0 baseline, 0xC2 progressive), walking the segments.
-int FrameMarker(const QByteArray& jpeg)
+int frameMarker(const QByteArray& jpeg)
 {
     const auto* d = reinterpret_cast<const uchar*>(jpeg.constData());
     qsizetype i = 2;
@@ -55,8 +55,8 @@ private slots:
         QCOMPARE(names.size(), 165);
         for (const QString& name : names) {
             const QByteArray bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray());
-            QVERIFY2(FrameMarker(bytes) == 0xC2, qPrintable(name + " is not a progressive JPEG"));
-            const Picture p = Read(QStringLiteral("CUSTOM"), name);
+            QVERIFY2(frameMarker(bytes) == 0xC2, qPrintable(name + " is not a progressive JPEG"));
+            const Picture p = read(QStringLiteral("CUSTOM"), name);
             QCOMPARE(p.format, QByteArray("jpeg"));
             QVERIFY2(p.image.size() == QSize(300, 225), qPrintable(name));
         }
@@ -75,7 +75,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const Picture p = Read(QStringLiteral("DIALOG"), name);
+        const Picture p = read(QStringLiteral("DIALOG"), name);
         QCOMPARE(p.format, QByteArray("jpeg"));
         QCOMPARE(p.image.size(), size);
     }
@@ -96,7 +96,7 @@ private slots:
         const QByteArray bytes = ResourceStore::Read(QStringLiteral("BITMAP"), name).value_or(QByteArray());
         QVERIFY(bytes.startsWith("BM"));
         QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
-        const Picture p = Read(QStringLiteral("BITMAP"), name);
+        const Picture p = read(QStringLiteral("BITMAP"), name);
         QCOMPARE(p.format, QByteArray("bmp"));
         QCOMPARE(p.image.size(), size);
     }
@@ -124,7 +124,7 @@ private slots:
                 expected << qMakePair(QStringLiteral("FLAG_%1_%2").arg(flag, state), QSize(160, 110));
         expected << qMakePair(QStringLiteral("LOGO"), QSize(550, 106));
         for (const auto& [name, size] : expected) {
-            const Picture p = Read(QStringLiteral("FACES"), name);
+            const Picture p = read(QStringLiteral("FACES"), name);
             QVERIFY2(p.image.size() == size,
                 qPrintable(QStringLiteral("%1: %2x%3").arg(name).arg(p.image.width()).arg(p.image.height())));
         }
@@ -133,7 +133,7 @@ private slots:
     // A 32 x 32 pointer of two colours on a transparent ground.
     void handPointer()
     {
-        const Picture p = Read(QStringLiteral("CURSOR"), QStringLiteral("101"));
+        const Picture p = read(QStringLiteral("CURSOR"), QStringLiteral("101"));
         QCOMPARE(p.image.size(), QSize(32, 32));
         const QImage image = p.image.convertToFormat(QImage::Format_ARGB32);
         QSet<QRgb> colours;

@@ -153,7 +153,7 @@ const WordLists& americanSubjects()
 }
 
 // The British words and the American words that take their place.
-const QList<QPair<QString, QString>> WordSwaps = {
+const QList<QPair<QString, QString>> kWordSwaps = {
     { "Aubergine", "Eggplant" },
     { "Chilli", "Chili" },
     { "Courgette", "Zucchini" },
@@ -405,7 +405,7 @@ private slots:
                 american.insert(block.words.at(i), block.sentences.at(i));
 
         QHash<QString, QString> swaps;
-        for (const auto& [british, americanWord] : WordSwaps)
+        for (const auto& [british, americanWord] : kWordSwaps)
             swaps.insert(british, americanWord);
 
         int changedSentences = 0;
@@ -426,7 +426,7 @@ private slots:
                         changedWords.insert(word);
                     }
                     QCOMPARE(theirs.at(s), expected);
-                    for (const auto& [british, unused] : WordSwaps)
+                    for (const auto& [british, unused] : kWordSwaps)
                         QVERIFY2(!theirs.at(s).contains(british, Qt::CaseInsensitive), qPrintable(theirs.at(s)));
                 }
             }
@@ -527,7 +527,7 @@ private slots:
         QCOMPARE(subjectOnly, QSet<QString>({ "COAST", "TRUMPET" }));
         names += subjectOnly;
         QCOMPARE(names.size(), 165);
-        for (const auto& [british, american] : WordSwaps) {
+        for (const auto& [british, american] : kWordSwaps) {
             QVERIFY(names.contains(WordResourceName(british)));
             QVERIFY(names.contains(WordResourceName(american)));
         }

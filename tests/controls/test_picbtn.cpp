@@ -187,7 +187,7 @@ private slots:
     {
         QFETCH(QString, caption);
         // Korean captions only ever arrive with the Korean texts, which register the Korean font.
-        RegisterLanguageFont(*FindHelpLanguage(QStringLiteral("KOREAN")));
+        registerLanguageFont(*findHelpLanguage(QStringLiteral("KOREAN")));
         ButtonRig rig;
         rig.button->SetCAPTION(caption);
         QCOMPARE(rig.button->CAPTION(), caption);

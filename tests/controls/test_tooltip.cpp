@@ -15,12 +15,12 @@
 
 namespace {
 
-bool TipVisible()
+bool tipVisible()
 {
     return frmTOOLTIP::Instance() && frmTOOLTIP::Instance()->isVisible();
 }
 
-QTimer* TipTimer(const char* name)
+QTimer* tipTimer(const char* name)
 {
     return frmTOOLTIP::Instance() ? frmTOOLTIP::Instance()->findChild<QTimer*>(name) : nullptr;
 }
@@ -43,14 +43,14 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));
         rig.button->SetToolTip(QStringLiteral("Close the program"));
         QVERIFY(frmTOOLTIP::Instance()); // attached and given its text, not shown
-        QVERIFY(!TipVisible());
+        QVERIFY(!tipVisible());
         QCOMPARE(frmTOOLTIP::Text(), QStringLiteral("Close the program"));
 
         QElapsedTimer clock;
         clock.start();
         rig.moveTo(10, 5);
-        QVERIFY(!TipVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QVERIFY(!tipVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         const qint64 shownAt = clock.elapsed();
         QVERIFY2(shownAt >= 550, qPrintable(QString::number(shownAt)));
         QCOMPARE(frmTOOLTIP::ParentWindow(), rig.button);
@@ -67,13 +67,13 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), 8.25);
 
         // Hidden about 4 s later, and it stays hidden while the pointer rests on the button.
-        QTRY_VERIFY_WITH_TIMEOUT(!TipVisible(), 15000);
+        QTRY_VERIFY_WITH_TIMEOUT(!tipVisible(), 15000);
         const qint64 hiddenAfter = clock.elapsed() - shownAt;
         QVERIFY2(hiddenAfter >= 3400, qPrintable(QString::number(hiddenAfter)));
         QVERIFY(frmTOOLTIP::Instance());
         QTest::qWait(700);
         QVERIFY(frmTOOLTIP::Instance());
-        QVERIFY(!TipVisible());
+        QVERIFY(!tipVisible());
 
         // Leaving the button closes the window within a watch tick or so.
         rig.moveOff();
@@ -85,7 +85,7 @@ private slots:
         ButtonRig rig;
         rig.button->SetToolTip(QStringLiteral("Next"));
         rig.moveTo(10, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         rig.moveOff();
         QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
     }
@@ -95,7 +95,7 @@ private slots:
         ButtonRig rig;
         rig.button->SetToolTip(QStringLiteral("Next"));
         rig.moveTo(10, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         rig.press(10, 5);
         QVERIFY(!frmTOOLTIP::Instance());
         rig.release(10, 5);
@@ -105,7 +105,7 @@ private slots:
         QVERIFY(!frmTOOLTIP::Instance());
         rig.moveOff();
         rig.moveTo(10, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
     }
 
     void textChangeRestartsDisplayTime()
@@ -113,13 +113,13 @@ private slots:
         ButtonRig rig;
         rig.button->SetToolTip(QStringLiteral("First"));
         rig.moveTo(10, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         QTest::qWait(2000);
         QElapsedTimer sinceChange;
         sinceChange.start();
         frmTOOLTIP::SetText(QStringLiteral("Second, longer text"));
-        QVERIFY(TipVisible());
-        QTRY_VERIFY_WITH_TIMEOUT(!TipVisible(), 15000);
+        QVERIFY(tipVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!tipVisible(), 15000);
         QVERIFY2(sinceChange.elapsed() >= 3900, qPrintable(QString::number(sinceChange.elapsed())));
     }
 
@@ -130,17 +130,17 @@ private slots:
         frmTOOLTIP::CreateTip(rig.button);
         frmTOOLTIP::SetText(QString());
         frmTOOLTIP::ShowTip();
-        QVERIFY(!TipTimer("tmrSTART")->isActive());
+        QVERIFY(!tipTimer("tmrSTART")->isActive());
         QTest::qWait(800);
-        QVERIFY(!TipVisible());
+        QVERIFY(!tipVisible());
 
         frmTOOLTIP::SetText(QStringLiteral("Tip"));
         frmTOOLTIP::ShowTip();
-        QVERIFY(TipTimer("tmrSTART")->isActive());
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
-        QVERIFY(!TipTimer("tmrSTART")->isActive());
+        QVERIFY(tipTimer("tmrSTART")->isActive());
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
+        QVERIFY(!tipTimer("tmrSTART")->isActive());
         frmTOOLTIP::ShowTip();
-        QVERIFY(!TipTimer("tmrSTART")->isActive());
+        QVERIFY(!tipTimer("tmrSTART")->isActive());
     }
 
     // Near the screen's right and bottom edges the tip is moved to end at them, and it stays on
@@ -184,12 +184,12 @@ private slots:
         frmTOOLTIP::ShowTip();
         checkPlace();
         // The watch re-places the waiting tip every 100 ms until the show delay ends.
-        QTest::qWait(frmTOOLTIP::WatchIntervalMs * 4);
+        QTest::qWait(frmTOOLTIP::kWatchIntervalMs * 4);
         QVERIFY(frmTOOLTIP::Instance() == tip);
         checkPlace();
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
         checkPlace();
-        QTest::qWait(frmTOOLTIP::WatchIntervalMs * 3);
+        QTest::qWait(frmTOOLTIP::kWatchIntervalMs * 3);
         QVERIFY(tip->isVisible());
         checkPlace();
         frmTOOLTIP::DestroyTip();
@@ -207,7 +207,7 @@ private slots:
         ButtonRig rig;
         rig.button->SetToolTip(QStringLiteral("Tip"));
         rig.moveTo(10, 5);
-        QTRY_VERIFY_WITH_TIMEOUT(TipVisible(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         frmTOOLTIP* tip = frmTOOLTIP::Instance();
         const QPoint target = onText ? tip->findChild<QLabel*>("lblTIP")->geometry().center() : QPoint(1, 1);
         QTest::mouseMove(tip->windowHandle(), target);

@@ -76,8 +76,8 @@ void clickButton(QWidget* dialog, const QString& name)
     ClickControl(button);
 }
 
-const QColor White(0xFF, 0xFF, 0xFF);
-const QColor Blue(0x00, 0x00, 0xFF);
+const QColor kWhite(0xFF, 0xFF, 0xFF);
+const QColor kBlue(0x00, 0x00, 0xFF);
 
 } // namespace
 
@@ -192,7 +192,7 @@ private slots:
         auto* right = new frmMSGCRECT;
         QCOMPARE(FindControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral(" Word Was"));
         QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->text(), QStringLiteral("You are correct !"));
-        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->Color(), White);
+        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->Color(), kWhite);
         QVERIFY(!FindControl<QLabel>(right, "imgPICTURE")->isHidden());
         QVERIFY(FindControl<QLabel>(right, "imgPICTURE")->hasScaledContents());
         QCOMPARE(FindControl<QLabel>(right, "imgPICTURE")->size(), QSize(85, 67));
@@ -248,7 +248,7 @@ private slots:
             timer->start(50);
         });
         QVERIFY(closed);
-        QCOMPARE(seen, (QList<QColor> { White, Blue, White, Blue }));
+        QCOMPARE(seen, (QList<QColor> { kWhite, kBlue, kWhite, kBlue }));
     }
 
     // The play-again answer: true from creation, Yes keeps it, No makes it false; a close

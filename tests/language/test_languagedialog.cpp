@@ -40,7 +40,7 @@ class TestLanguageDialog : public QObject {
 private:
     mdiPROGMAIN* m_frame = nullptr;
 
-    frmMAINMENU* menu() const { return qobject_cast<frmMAINMENU*>(m_frame->CurrentChild()); }
+    frmMAINMENU* menu() const { return qobject_cast<frmMAINMENU*>(m_frame->currentForm()); }
 
 private slots:
     void init()

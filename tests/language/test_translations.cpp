@@ -110,7 +110,7 @@ QList<QGlyphRun> runsOf(const QString& text, const QFont& font)
 
 QString mainMenuCaption(mdiPROGMAIN* frame)
 {
-    return LabelText(frame->CurrentChild(), QStringLiteral("lblALPHABET"));
+    return LabelText(frame->currentForm(), QStringLiteral("lblALPHABET"));
 }
 
 } // namespace
@@ -144,7 +144,7 @@ private slots:
     void cleanup()
     {
         EndTestFrame(m_frame);
-        SetHelpLanguageForRun(QString());
+        setHelpLanguageForRun(QString());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
 
@@ -157,7 +157,7 @@ private slots:
                 qPrintable(QString("no translation file for ") + language->storedValue));
         QVERIFY2(files.isEmpty(), qPrintable("translation files of no language: " + files.join(", ")));
         QCOMPARE(kHelpLanguages.size(), std::size_t(15));
-        QVERIFY(FindHelpLanguage("ENGLISH") && FindHelpLanguage("KOREAN"));
+        QVERIFY(findHelpLanguage("ENGLISH") && findHelpLanguage("KOREAN"));
     }
 
     // Complete, current and nothing more: each text of the catalogue, with its English source as
@@ -167,7 +167,7 @@ private slots:
     {
         QFETCH(QString, language);
         QString problem;
-        const QMap<int, Message> messages = readTs(tsPath(*FindHelpLanguage(language)), &problem);
+        const QMap<int, Message> messages = readTs(tsPath(*findHelpLanguage(language)), &problem);
         QVERIFY2(problem.isEmpty(), qPrintable(problem));
         for (int position = 1; position <= int(kCatalogue.size()); ++position) {
             const QString english = QString::fromUtf8(kCatalogue[std::size_t(position - 1)].english);
@@ -191,17 +191,17 @@ private slots:
     {
         QFETCH(QString, language);
         QString problem;
-        const QMap<int, Message> messages = readTs(tsPath(*FindHelpLanguage(language)), &problem);
+        const QMap<int, Message> messages = readTs(tsPath(*findHelpLanguage(language)), &problem);
         QVERIFY(TextTranslations);
         const QStringList list =
-            TextTranslations->languageList(QLatin1String(FindHelpLanguage(language)->locale)).split('|');
+            TextTranslations->languageList(QLatin1String(findHelpLanguage(language)->locale)).split('|');
         QCOMPARE(list.size(), int(kCatalogue.size()));
         for (int position = 1; position <= list.size(); ++position)
             QCOMPARE(list[position - 1], messages[position].translation);
 
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", language));
         QCOMPARE(InterfaceText(TextId::LearnAlphabet), messages[int(TextId::LearnAlphabet)].translation);
-        m_frame->ShowChild(FormId::MainMenu);
+        m_frame->showForm(FormId::MainMenu);
         QCOMPARE(mainMenuCaption(m_frame), messages[int(TextId::LearnAlphabet)].translation);
         // English and Korean are still the catalogue's own columns.
         QCOMPARE(TextCatalogue->LanguageEnglish().split('|').at(16), QString("OK"));
@@ -214,7 +214,7 @@ private slots:
     void everyCharacterHasABundledGlyph()
     {
         QFETCH(QString, language);
-        const HelpLanguageInfo& info = *FindHelpLanguage(language);
+        const HelpLanguageInfo& info = *findHelpLanguage(language);
         QList<QRawFont> fonts { bundledFont("COMICNEUE-REGULAR") };
         if (*info.fontResource)
             fonts << bundledFont(QLatin1String(info.fontResource));
@@ -246,9 +246,9 @@ private slots:
     void arabicIsShapedAndRunsRightToLeft()
     {
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ARABIC"));
-        m_frame->ShowChild(FormId::MainMenu);
+        m_frame->showForm(FormId::MainMenu);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        QLabel* label = FindControl<QLabel>(m_frame->CurrentChild(), QStringLiteral("lblALPHABET"));
+        QLabel* label = FindControl<QLabel>(m_frame->currentForm(), QStringLiteral("lblALPHABET"));
         QVERIFY(label);
         QCOMPARE(label->layoutDirection(), Qt::RightToLeft);
         const QList<QGlyphRun> runs = runsOf(label->text(), label->font());
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(word[1] != alone);
         // Back to English: left to right again.
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ENGLISH"));
-        m_frame->ShowChild(FormId::MainMenu);
+        m_frame->showForm(FormId::MainMenu);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(mainMenuCaption(m_frame), QString("Learn the Alphabet"));
     }

@@ -177,8 +177,8 @@ private:
         SubjectKey = "ANIMALS";
         SubjectTitle = "Animals";
         const auto show = [this](FormId id) {
-            m_frame->ShowChild(id);
-            return static_cast<QWidget*>(m_frame->CurrentChild());
+            m_frame->showForm(id);
+            return static_cast<QWidget*>(m_frame->currentForm());
         };
         QWidget* shown = nullptr;
         std::unique_ptr<QDialog> dialog;
@@ -262,7 +262,7 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<int>("window");
-        addWindowRows(HelpLanguageValues());
+        addWindowRows(helpLanguageValues());
     }
     void everyWindow()
     {

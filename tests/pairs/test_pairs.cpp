@@ -28,11 +28,11 @@
 
 namespace {
 
-const QColor FaceDownBlue(0x28, 0x70, 0xDB);
-const QColor FoundYellow(0xFF, 0xFF, 0x00);
+const QColor kFaceDownBlue(0x28, 0x70, 0xDB);
+const QColor kFoundYellow(0xFF, 0xFF, 0x00);
 
 // Letter data of one letter with exactly six words: every deal holds these six.
-const QStringList SixWords { "Kangaroo", "Key", "Kitten", "Kiwi Fruit", "Knife and Fork", "Koala" };
+const QStringList kSixWords { "Kangaroo", "Key", "Kitten", "Kiwi Fruit", "Knife and Fork", "Koala" };
 
 QByteArray letterData(const QString& letter, const QStringList& words)
 {
@@ -142,15 +142,15 @@ private:
     // Opens the game from the frame, as the main menu does, dealing from the six words.
     frmLESSPAIR* open()
     {
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", SixWords));
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
         WordVariant = QStringLiteral("ENGLISH");
-        frame->ShowChild(FormId::Pairs);
-        return qobject_cast<frmLESSPAIR*>(frame->CurrentChild());
+        frame->showForm(FormId::Pairs);
+        return qobject_cast<frmLESSPAIR*>(frame->currentForm());
     }
 
     static int cardOf(frmLESSPAIR* form, const QString& word, int notThis = -1)
     {
-        for (int i = 0; i < PairsGame::CardCount; ++i)
+        for (int i = 0; i < PairsGame::kCardCount; ++i)
             if (i != notThis && form->Game().CardAt(i).word == word)
                 return i;
         return -1;
@@ -161,7 +161,7 @@ private:
         PairCard* c = card(form, index);
         QVERIFY(!c->imgMATCH->isVisible());
         QVERIFY(c->CardEnabled());
-        QCOMPARE(c->Colour(), FaceDownBlue);
+        QCOMPARE(c->Colour(), kFaceDownBlue);
     }
 
     // Finds the pair of `word`: the right-answer dialog comes and is answered.
@@ -208,7 +208,7 @@ private slots:
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
                 QCOMPARE(card(form, grid[row][column])->geometry(), TwRect(lefts[column], tops[row], 2085, 1815));
-        for (int i = 0; i < PairsGame::CardCount; ++i) {
+        for (int i = 0; i < PairsGame::kCardCount; ++i) {
             PairCard* c = card(form, i);
             checkFaceDown(form, i);
             QCOMPARE(c->toolTip(), InterfaceText(TextId::SeePictureTip));
@@ -237,19 +237,19 @@ private slots:
         const QRect inside = QRect(QPoint(0, 0), back->size()).adjusted(6, 6, -6, -6); // within the rounded rim
         const QImage backImage = AsImage(*back).copy(inside);
         const auto shows = [](PairCard* c) { return AsImage(c->grab()).copy(QRect(QPoint(0, 0), c->size())); };
-        for (int i = 0; i < PairsGame::CardCount; ++i)
+        for (int i = 0; i < PairsGame::kCardCount; ++i)
             QCOMPARE(shows(card(form, i)).copy(inside), backImage);
 
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         DialogWatcher watcher(sound);
         ClickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
-        QCOMPARE(turned.pixelColor(1, 1), FaceDownBlue);
+        QCOMPARE(turned.pixelColor(1, 1), kFaceDownBlue);
         // A 4:3 photo on the taller card: the card's colour above and below it, not a stretched photo.
         const QRect photoPlace = card(form, knife)->imgMATCH->geometry();
         QVERIFY(photoPlace.top() > TwRect(45, 45, 1950, 1680).top());
-        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.top() - 1), FaceDownBlue);
-        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.bottom() + 1), FaceDownBlue);
+        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.top() - 1), kFaceDownBlue);
+        QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.bottom() + 1), kFaceDownBlue);
         QVERIFY(turned.copy(inside) != backImage);
         ClickControl(card(form, kiwi)); // no pair: both are turned back
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
@@ -322,7 +322,7 @@ private slots:
         const int first = cardOf(form, "Knife and Fork");
         for (int index : { first, cardOf(form, "Knife and Fork", first) }) {
             PairCard* c = card(form, index);
-            QCOMPARE(c->Colour(), FoundYellow);
+            QCOMPARE(c->Colour(), kFoundYellow);
             QVERIFY(c->imgMATCH->isVisible());
             QVERIFY(!c->CardEnabled());
             ClickControl(c);
@@ -340,7 +340,7 @@ private slots:
         frmLESSPAIR* form = open();
         QAccessibleInterface* formInterface = QAccessible::queryAccessibleInterface(form);
         QVERIFY(formInterface);
-        for (int i = 0; i < PairsGame::CardCount; ++i) {
+        for (int i = 0; i < PairsGame::kCardCount; ++i) {
             QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, i));
             QVERIFY(iface);
             QVERIFY(formInterface->indexOfChild(iface) >= 0);
@@ -380,19 +380,19 @@ private slots:
         watcher.whileUp = [](QDialog*) {};
         watcher.playAgain = playAgain;
         for (int i = 0; i < 5; ++i)
-            findPair(form, SixWords[i]);
+            findPair(form, kSixWords[i]);
         QCOMPARE(watcher.names(), QStringList(5, "frmMSGCRECT"));
         QCOMPARE(form->Game().PairsFound(), 5);
-        findPair(form, SixWords[5]);
+        findPair(form, kSixWords[5]);
         QCOMPARE(watcher.names().mid(5), (QStringList { "frmMSGCRECT", "frmMSGPLYAG" }));
         if (playAgain) {
-            QCOMPARE(frame->CurrentChild(), form);
+            QCOMPARE(frame->currentForm(), form);
             QCOMPARE(form->Game().PairsFound(), 0);
-            for (int i = 0; i < PairsGame::CardCount; ++i)
+            for (int i = 0; i < PairsGame::kCardCount; ++i)
                 checkFaceDown(form, i);
         } else {
             QVERIFY(form->IsClosed());
-            QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+            QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
             QTRY_VERIFY(guard.isNull());
         }
     }
@@ -409,7 +409,7 @@ private slots:
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
         QVERIFY(sound->played.isEmpty());
-        for (int i = 0; i < PairsGame::CardCount; ++i)
+        for (int i = 0; i < PairsGame::kCardCount; ++i)
             checkFaceDown(form, i);
         QCOMPARE(form->Game().TurnClicks(), 0);
         ClickControl(card(form, 3));
@@ -454,7 +454,7 @@ private slots:
         };
         ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
         QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
@@ -496,7 +496,7 @@ private slots:
         ClickControl(card(form, second));
         QTest::qWait(300); // the word timer would have fired by now
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
         QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
@@ -516,14 +516,14 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(QString, letter);
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", SixWords));
+        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
             letterData("Q", { "Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz" }));
         WordVariant = variant;
-        frame->ShowChild(FormId::Pairs);
-        auto* form = qobject_cast<frmLESSPAIR*>(frame->CurrentChild());
+        frame->showForm(FormId::Pairs);
+        auto* form = qobject_cast<frmLESSPAIR*>(frame->currentForm());
         QVERIFY(form);
-        for (int i = 0; i < PairsGame::CardCount; ++i)
+        for (int i = 0; i < PairsGame::kCardCount; ++i)
             QVERIFY(form->Game().CardAt(i).word.startsWith(letter));
     }
 };

@@ -46,7 +46,7 @@ QString deliveredLetters(const QString& variant = QStringLiteral("AMERICAN"))
 // The other card of the pair of card `index`.
 int partnerOf(const PairsGame& game, int index)
 {
-    for (int i = 0; i < PairsGame::CardCount; ++i)
+    for (int i = 0; i < PairsGame::kCardCount; ++i)
         if (i != index && game.CardAt(i).tag == game.CardAt(index).tag)
             return i;
     return -1;
@@ -95,7 +95,7 @@ private slots:
             sortedFirst.sort();
             copies.sort();
             QCOMPARE(copies, sortedFirst);
-            for (int i = 0; i < PairsGame::CardCount; ++i) {
+            for (int i = 0; i < PairsGame::kCardCount; ++i) {
                 const PairsGame::Card& card = game.CardAt(i);
                 QVERIFY(!card.faceUp && card.enabled && !card.found);
             }
@@ -242,7 +242,7 @@ private slots:
         QCOMPARE(game.PairsFound(), 1);
 
         const auto firstEnabled = [&game](bool withWord) {
-            for (int i = 0; i < PairsGame::CardCount; ++i)
+            for (int i = 0; i < PairsGame::kCardCount; ++i)
                 if (game.CardAt(i).enabled && game.CardAt(i).tag.isEmpty() != withWord)
                     return i;
             return -1;
@@ -256,7 +256,7 @@ private slots:
         QCOMPARE(game.TurnClicks(), 0);
         QCOMPARE(game.PairsFound(), 1);
         QCOMPARE(tags(game, 0, 12), before);
-        for (int i = 0; i < PairsGame::CardCount; ++i)
+        for (int i = 0; i < PairsGame::kCardCount; ++i)
             QVERIFY(!game.CardAt(i).faceUp && game.CardAt(i).enabled && !game.CardAt(i).found);
     }
 

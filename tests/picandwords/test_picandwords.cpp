@@ -113,8 +113,8 @@ private:
     {
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
         WordVariant = QStringLiteral("ENGLISH");
-        frame->ShowChild(FormId::PicturesAndWords);
-        return qobject_cast<frmLESSPCWD*>(frame->CurrentChild());
+        frame->showForm(FormId::PicturesAndWords);
+        return qobject_cast<frmLESSPCWD*>(frame->currentForm());
     }
 
     void clickLetters(QWidget* form, const QString& letters)
@@ -342,7 +342,7 @@ private slots:
         ClickControl(button(form, "btnpNEW"));
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
         ClickControl(button(form, "btnpEXIT"));
-        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         form = open({ "Apple", "Bear", "Cat" });
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
     }
@@ -385,7 +385,7 @@ private slots:
         };
         ClickControl(letterButton(form, 'Z'));
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->CurrentChild()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QCOMPARE(sound->played, QStringList { "AUDIO/BUTTON" });
         QTRY_VERIFY(guard.isNull());
 

@@ -30,17 +30,17 @@ namespace {
 
 // Beyond this depth of nested loops, only a modal dialog on top still gets events (it must be
 // clicked until it closes); anything else waits until the loops above have returned.
-constexpr int QuietDepth = 3;
-constexpr int DeepestAllowed = 30;
-constexpr int RetryMs = 5;
+constexpr int kQuietDepth = 3;
+constexpr int kDeepestAllowed = 30;
+constexpr int kRetryMs = 5;
 
-qint64 NowNs()
+qint64 nowNs()
 {
     return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch())
         .count();
 }
 
-qint64 StatusKb(const QByteArray& field)
+qint64 statusKb(const QByteArray& field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))
@@ -56,7 +56,7 @@ public:
     void open(const QString&, const QString&) override { }
 };
 
-QString WindowName(QWidget* window)
+QString windowName(QWidget* window)
 {
     if (!window)
         return QString();
@@ -73,7 +73,7 @@ QWidget* InputWindow()
     mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
     if (!frame || !frame->isVisible())
         return nullptr;
-    if (ChildForm* child = frame->CurrentChild(); child && child->isVisible())
+    if (ChildForm* child = frame->currentForm(); child && child->isVisible())
         return child;
     return frame;
 }
@@ -116,12 +116,12 @@ void QueueClicks(QWidget* control, int count)
 
 qint64 ResidentKb()
 {
-    return StatusKb("VmRSS:");
+    return statusKb("VmRSS:");
 }
 
 qint64 PeakResidentKb()
 {
-    return StatusKb("VmHWM:");
+    return statusKb("VmHWM:");
 }
 
 namespace {
@@ -157,20 +157,20 @@ void EndSession(mdiPROGMAIN* frame)
 
 Driver::Driver(quint32 seed) : m_random(seed)
 {
-    m_lastEventNs = NowNs();
+    m_lastEventNs = nowNs();
 }
 
 qint64 Driver::IdleMs() const
 {
-    return (NowNs() - m_lastEventNs.load()) / 1000000;
+    return (nowNs() - m_lastEventNs.load()) / 1000000;
 }
 
-QPoint Driver::RandomPointIn(QWidget* control)
+QPoint Driver::randomPointIn(QWidget* control)
 {
     return QPoint(m_random.bounded(control->width()), m_random.bounded(control->height()));
 }
 
-void Driver::SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at)
+void Driver::sendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at)
 {
     // Straight into Qt's input handling, as the window system's events arrive (QTest's own
     // helpers also run the event loop after each event, which would nest every event in the
@@ -184,7 +184,7 @@ void Driver::SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton butto
         type == QEvent::MouseMove ? Qt::NoButton : button, type, Qt::NoModifier, int(m_timestamp));
 }
 
-void Driver::SendRandomEvent(QWidget* window)
+void Driver::sendRandomEvent(QWidget* window)
 {
     QWidget* top = window->window();
     // A handler may close and delete the window between a press and its release; what is left
@@ -197,14 +197,14 @@ void Driver::SendRandomEvent(QWidget* window)
     // A point on a random control, or (one time in ten, or when there is none) anywhere.
     auto somewhere = [&]() {
         if (targets.isEmpty() || m_random.bounded(10) == 0)
-            return window->mapTo(top, RandomPointIn(window));
+            return window->mapTo(top, randomPointIn(window));
         QWidget* target = targets.at(m_random.bounded(int(targets.size())));
-        return target->mapTo(top, RandomPointIn(target));
+        return target->mapTo(top, randomPointIn(target));
     };
     const QPoint at = somewhere();
     auto send = [&](QEvent::Type type, Qt::MouseButton button, QPoint p) {
         if (handle)
-            SendMouse(handle, type, button, p);
+            sendMouse(handle, type, button, p);
     };
     auto click = [&](Qt::MouseButton button) {
         send(QEvent::MouseButtonPress, button, at);
@@ -247,16 +247,16 @@ void Driver::SendRandomEvent(QWidget* window)
 QString Driver::Step()
 {
     QWidget* window = InputWindow();
-    const QString name = WindowName(window);
-    m_lastEventNs = NowNs();
+    const QString name = windowName(window);
+    m_lastEventNs = nowNs();
     ++m_sent;
     ++m_visits[name];
     if (window)
-        SendRandomEvent(window);
+        sendRandomEvent(window);
     return name;
 }
 
-void Driver::Turn()
+void Driver::turn()
 {
     if (m_sent < m_wanted && m_over && m_over())
         m_wanted = m_sent;
@@ -267,26 +267,26 @@ void Driver::Turn()
         if (modalOnTop) {
             m_wanted = m_sent + 1;
         } else if (m_depth > 0) {
-            Schedule(RetryMs);
+            schedule(kRetryMs);
             return;
         } else {
-            Finish();
+            finish();
             return;
         }
     }
-    if (m_depth >= DeepestAllowed || (m_depth >= QuietDepth && !modalOnTop)) {
+    if (m_depth >= kDeepestAllowed || (m_depth >= kQuietDepth && !modalOnTop)) {
         // Tried again shortly: by then the loops above may have returned, or a dialog opened.
-        Schedule(RetryMs);
+        schedule(kRetryMs);
         return;
     }
     ++m_depth;
     m_deepest = qMax(m_deepest, m_depth);
-    Schedule(0);
+    schedule(0);
     QString window;
     if (m_sent == m_wanted - 1 && m_last) {
-        m_lastEventNs = NowNs();
+        m_lastEventNs = nowNs();
         ++m_sent;
-        window = WindowName(InputWindow());
+        window = windowName(InputWindow());
         ++m_visits[window];
         m_last();
     } else {
@@ -296,18 +296,18 @@ void Driver::Turn()
         m_afterEach(m_sent, window);
     --m_depth;
     if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget())
-        Finish();
+        finish();
 }
 
-void Driver::Schedule(int delayMs)
+void Driver::schedule(int delayMs)
 {
     QTimer::singleShot(delayMs, this, [this, run = m_run] {
         if (run == m_run)
-            Turn();
+            turn();
     });
 }
 
-void Driver::Finish()
+void Driver::finish()
 {
     ++m_run; // what is still scheduled belongs to the run that ends here
     if (m_loop)
@@ -324,7 +324,7 @@ void Driver::Run(int events, const std::function<bool()>& over,
     QEventLoop loop;
     m_loop = &loop;
     ++m_run;
-    Schedule(0);
+    schedule(0);
     loop.exec();
     m_loop = nullptr;
     m_over = {};

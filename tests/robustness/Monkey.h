@@ -88,12 +88,12 @@ public:
     QRandomGenerator& Random() { return m_random; }
 
 private:
-    void Turn();
-    void Schedule(int delayMs);
-    void Finish();
-    void SendRandomEvent(QWidget* window);
-    void SendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at);
-    QPoint RandomPointIn(QWidget* control);
+    void turn();
+    void schedule(int delayMs);
+    void finish();
+    void sendRandomEvent(QWidget* window);
+    void sendMouse(QWindow* window, QEvent::Type type, Qt::MouseButton button, QPoint at);
+    QPoint randomPointIn(QWidget* control);
 
     QRandomGenerator m_random;
     QMap<QString, int> m_visits;

@@ -4,7 +4,7 @@
 // The sequence of saves that settings_writer makes, shared with the test that kills it, so the
 // test can tell which whole document a settings file is.
 //
-// Step s < FillerCount saves the value "F<s>" (a fixed 200-character text); every later step s
+// Step s < kFillerCount saves the value "F<s>" (a fixed 200-character text); every later step s
 // saves "COUNT" = s. A file written by the writer therefore holds F0..F<k> for some k, and
 // COUNT only once all fillers are there; its step is COUNT, or the last filler's number.
 
@@ -15,8 +15,8 @@
 
 namespace SettingsSteps {
 
-constexpr int FillerCount = 150;
-inline const QString Key = QStringLiteral("SOFTWARE\\Pellaro robustness\\writer");
+constexpr int kFillerCount = 150;
+inline const QString kKey = QStringLiteral("SOFTWARE\\Pellaro robustness\\writer");
 
 inline QString FillerName(int step)
 {
@@ -30,28 +30,28 @@ inline QString FillerText(int step)
 // Saves step `step`; true when the store wrote it.
 inline bool Save(clsREGISTRY& store, int step)
 {
-    if (step < FillerCount)
-        return store.StringSave(HKEY_CURRENT_USER, Key, FillerName(step), FillerText(step));
-    return store.StringSave(HKEY_CURRENT_USER, Key, QStringLiteral("COUNT"), QString::number(step));
+    if (step < kFillerCount)
+        return store.StringSave(HKEY_CURRENT_USER, kKey, FillerName(step), FillerText(step));
+    return store.StringSave(HKEY_CURRENT_USER, kKey, QStringLiteral("COUNT"), QString::number(step));
 }
 
 // The step of the document in the store's file: -1 for no document, -2 for a document that no
 // sequence of whole saves can give (a value missing, wrong or out of order).
 inline int StepOfFile(const clsREGISTRY& store)
 {
-    const QString count = store.StringLoad(HKEY_CURRENT_USER, Key, QStringLiteral("COUNT"), QString());
+    const QString count = store.StringLoad(HKEY_CURRENT_USER, kKey, QStringLiteral("COUNT"), QString());
     int fillers = 0;
-    while (fillers < FillerCount
-        && store.StringLoad(HKEY_CURRENT_USER, Key, FillerName(fillers), QString()) == FillerText(fillers))
+    while (fillers < kFillerCount
+        && store.StringLoad(HKEY_CURRENT_USER, kKey, FillerName(fillers), QString()) == FillerText(fillers))
         ++fillers;
-    for (int later = fillers; later < FillerCount; ++later)
-        if (!store.StringLoad(HKEY_CURRENT_USER, Key, FillerName(later), QString()).isNull())
+    for (int later = fillers; later < kFillerCount; ++later)
+        if (!store.StringLoad(HKEY_CURRENT_USER, kKey, FillerName(later), QString()).isNull())
             return -2; // a filler after a missing or wrong one
     if (count.isNull())
         return fillers - 1;
     bool ok = false;
     const int step = count.toInt(&ok);
-    return ok && fillers == FillerCount && step >= FillerCount ? step : -2;
+    return ok && fillers == kFillerCount && step >= kFillerCount ? step : -2;
 }
 
 } // namespace SettingsSteps

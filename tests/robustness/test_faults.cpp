@@ -43,15 +43,15 @@
 
 namespace {
 
-const QList<FormId> Forms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
+const QList<FormId> kForms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
     FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong };
-constexpr int EventsPerForm = 40;
+constexpr int kEventsPerForm = 40;
 // A sound that cannot be played returns within this; one that played would last 0.2 s or more.
-constexpr qint64 SilenceMs = 150;
+constexpr qint64 kSilenceMs = 150;
 
 enum class Damage { Missing, Truncated, Random };
 
-QByteArray RandomBytes(QRandomGenerator& random, int size)
+QByteArray randomBytes(QRandomGenerator& random, int size)
 {
     QByteArray bytes(size, Qt::Uninitialized);
     for (char& c : bytes)
@@ -61,14 +61,14 @@ QByteArray RandomBytes(QRandomGenerator& random, int size)
 
 bool g_damaged = false; // some content is damaged now
 
-void Repair()
+void repair()
 {
     ResourceStore::ClearOverrides();
     g_damaged = false;
 }
 
 // Damages every resource of `type`.
-void DamageType(const QString& type, Damage damage)
+void damageType(const QString& type, Damage damage)
 {
     g_damaged = true;
     QRandomGenerator random(qHash(type));
@@ -82,7 +82,7 @@ void DamageType(const QString& type, Damage damage)
             ResourceStore::SetOverride(type, name, bytes.left(bytes.size() / 3));
             break;
         case Damage::Random:
-            ResourceStore::SetOverride(type, name, RandomBytes(random, qMax(64, int(bytes.size()))));
+            ResourceStore::SetOverride(type, name, randomBytes(random, qMax(64, int(bytes.size()))));
             break;
         }
     }
@@ -112,7 +112,7 @@ private:
 };
 
 // What a picture element shows: a label's pixmap, a picture button's face.
-bool ShowsPicture(QWidget* w)
+bool showsPicture(QWidget* w)
 {
     if (auto* button = qobject_cast<picbtn*>(w))
         return !button->ShownPicture().isNull();
@@ -121,11 +121,11 @@ bool ShowsPicture(QWidget* w)
     return false;
 }
 
-QList<QPointer<QWidget>> ElementsShowingPictures(QWidget* form)
+QList<QPointer<QWidget>> elementsShowingPictures(QWidget* form)
 {
     QList<QPointer<QWidget>> shown;
     for (QWidget* w : form->findChildren<QWidget*>())
-        if (w->isVisible() && ShowsPicture(w))
+        if (w->isVisible() && showsPicture(w))
             shown << w;
     return shown;
 }
@@ -137,11 +137,11 @@ public:
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
         deepest = qMax(deepest, SoundNestingDepth());
-        if (SoundNestingDepth() <= SilentPastDepth)
+        if (SoundNestingDepth() <= kSilentPastDepth)
             m_device.play(type, name, wav);
         lastEnd.start();
     }
-    static constexpr int SilentPastDepth = 12;
+    static constexpr int kSilentPastDepth = 12;
     int deepest = 0;
     QElapsedTimer lastEnd;
 
@@ -150,7 +150,7 @@ private:
 };
 
 // Makes `path` a FIFO, a link to a device, or a folder.
-void MakeSpecial(const QString& path, const QString& kind)
+void makeSpecial(const QString& path, const QString& kind)
 {
     QFile::remove(path);
     const QByteArray name = QFile::encodeName(path);
@@ -162,20 +162,20 @@ void MakeSpecial(const QString& path, const QString& kind)
         QCOMPARE(::symlink(kind.toLatin1().constData(), name.constData()), 0);
 }
 
-void WriteSettings(const QString& language, const QString& help)
+void writeSettings(const QString& language, const QString& help)
 {
     clsREGISTRY store;
     QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), language));
     QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help));
 }
 
-QByteArray FileBytes(const QString& path)
+QByteArray fileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-QString FormName(FormId id)
+QString formName(FormId id)
 {
     QWidget parent;
     std::unique_ptr<QWidget> form(CreateChildForm(id, &parent));
@@ -193,32 +193,32 @@ class TestFaults : public QObject {
 
     // Shows form `id`, plays it with the driver while it stays open, and notes a picture
     // element that stops showing a picture.
-    void PlayForm(FormId id, const std::function<void()>& damage)
+    void playForm(FormId id, const std::function<void()>& damage)
     {
         ShowChildForm(id);
-        ChildForm* form = m_frame->CurrentChild();
-        const QString expected = m_formNames.at(Forms.indexOf(id));
+        ChildForm* form = m_frame->currentForm();
+        const QString expected = m_formNames.at(kForms.indexOf(id));
         if (!form || form->objectName() != expected) {
             m_failures << QStringLiteral("%1 did not open").arg(expected);
             return;
         }
-        const QList<QPointer<QWidget>> shown = ElementsShowingPictures(form);
+        const QList<QPointer<QWidget>> shown = elementsShowingPictures(form);
         damage();
         QPointer<ChildForm> open = form;
         m_driver->Run(
-            EventsPerForm, [&] { return !open || open->IsClosed() || m_frame->IsClosing(); },
+            kEventsPerForm, [&] { return !open || open->IsClosed() || m_frame->IsClosing(); },
             [&](int, const QString&) {
                 if (!open || open->IsClosed())
                     return;
                 for (const QPointer<QWidget>& w : shown)
-                    if (w && w->isVisible() && !ShowsPicture(w))
+                    if (w && w->isVisible() && !showsPicture(w))
                         m_failures << QStringLiteral("%1: %2 lost its picture").arg(expected, w->objectName());
             });
-        Repair();
+        repair();
     }
 
     // Opens a modal dialog and sends it events until it has closed.
-    void PlayDialog(void (*run)(QWidget*))
+    void playDialog(void (*run)(QWidget*))
     {
         bool closed = false;
         QTimer::singleShot(0, m_frame, [&] {
@@ -229,26 +229,26 @@ class TestFaults : public QObject {
     }
 
     // Opens every form and both menu dialogs with `damage` in place, and plays each.
-    void PlayEverything(const std::function<void()>& damage)
+    void playEverything(const std::function<void()>& damage)
     {
         m_failures.clear();
         m_frame = Monkey::StartSession();
         QVERIFY(m_frame);
         Monkey::Watchdog watchdog(*m_driver, 60000);
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        for (FormId id : Forms) {
+        for (FormId id : kForms) {
             if (m_frame->IsClosing())
                 break;
-            PlayForm(id, damage); // a form that was showing pictures, then damage
+            playForm(id, damage); // a form that was showing pictures, then damage
             if (m_frame->IsClosing())
                 break;
             damage();
-            PlayForm(id, damage); // a form opened with the damage in place
+            playForm(id, damage); // a form opened with the damage in place
             // The two modal dialogs of the menu; the driver's events close them.
             damage();
-            PlayDialog(RunAboutDialog);
-            PlayDialog(RunLanguageDialog);
-            Repair();
+            playDialog(RunAboutDialog);
+            playDialog(RunLanguageDialog);
+            repair();
         }
         Monkey::EndSession(m_frame);
         mdiPROGMAIN::SetProgramEnd(nullptr);
@@ -260,8 +260,8 @@ class TestFaults : public QObject {
 private slots:
     void initTestCase()
     {
-        for (FormId id : Forms)
-            m_formNames << FormName(id);
+        for (FormId id : kForms)
+            m_formNames << formName(id);
         Random::Seed(7);
     }
     void init()
@@ -272,7 +272,7 @@ private slots:
     }
     void cleanup()
     {
-        Repair();
+        repair();
         SetSoundOutput(nullptr);
     }
 
@@ -294,8 +294,8 @@ private slots:
         QVERIFY2(!ResourceStore::Names(type).isEmpty(), "no content of this type to damage");
         auto* sounds = new DamagedSoundCheck(type);
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
-        PlayEverything([&] { DamageType(type, Damage(damage)); });
-        QVERIFY2(sounds->longestMs < SilenceMs,
+        playEverything([&] { damageType(type, Damage(damage)); });
+        QVERIFY2(sounds->longestMs < kSilenceMs,
             qPrintable(QStringLiteral("a damaged sound took %1 ms").arg(sounds->longestMs)));
     }
 
@@ -305,7 +305,7 @@ private slots:
         QTest::addColumn<bool>("present");
         QRandomGenerator random(3);
         QTest::newRow("missing") << QByteArray() << false;
-        QTest::newRow("random bytes") << RandomBytes(random, 100000) << true;
+        QTest::newRow("random bytes") << randomBytes(random, 100000) << true;
     }
     void textCatalogueBroken()
     {
@@ -319,7 +319,7 @@ private slots:
             file.write(library);
         }
         Monkey::SetTextCatalogueLibrary(path);
-        PlayEverything([] {});
+        playEverything([] {});
         Monkey::SetTextCatalogueLibrary(QString());
         QVERIFY(!TextCatalogue);
     }
@@ -332,7 +332,7 @@ private slots:
         QRandomGenerator random(5);
         QTest::newRow("not JSON") << QByteArray("{\"hives\": {\"-2147483647\": ");
         QTest::newRow("wrong shape") << QByteArray("[\"ENGLISH\", \"KOREAN\"]");
-        QTest::newRow("random bytes") << RandomBytes(random, 4096);
+        QTest::newRow("random bytes") << randomBytes(random, 4096);
         QTest::newRow("empty") << QByteArray("");
     }
     void settingsFileBroken()
@@ -352,10 +352,10 @@ private slots:
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(HelpLanguage, QStringLiteral("ENGLISH"));
         QVERIFY(!QApplication::activeModalWidget()); // nothing shown about it
-        for (FormId id : Forms) {
+        for (FormId id : kForms) {
             ShowChildForm(id);
-            QVERIFY(frame->CurrentChild());
-            QCOMPARE(frame->CurrentChild()->objectName(), m_formNames.at(Forms.indexOf(id)));
+            QVERIFY(frame->currentForm());
+            QCOMPARE(frame->currentForm()->objectName(), m_formNames.at(kForms.indexOf(id)));
         }
         mdiPROGMAIN::SetProgramEnd([](int) {});
         Monkey::EndSession(frame);
@@ -372,9 +372,9 @@ private slots:
     {
         if (!FullDisk::Available())
             QSKIP("the full-disk shim is not preloaded (run through ctest, which sets LD_PRELOAD)");
-        WriteSettings(QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"));
+        writeSettings(QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"));
         const QString path = clsREGISTRY::DefaultSettingsFile();
-        const QByteArray before = FileBytes(path);
+        const QByteArray before = fileBytes(path);
         mdiPROGMAIN* frame = Monkey::StartSession();
         {
             FullDisk full(QFileInfo(path).absolutePath());
@@ -387,7 +387,7 @@ private slots:
             });
             RunLanguageDialog(frame);
         }
-        QCOMPARE(FileBytes(path), before);
+        QCOMPARE(fileBytes(path), before);
         QVERIFY(!QFileInfo::exists(path + QStringLiteral(".broken")));
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
@@ -403,30 +403,30 @@ private slots:
     {
         if (qgetenv("SDL_AUDIODRIVER") != "dummy")
             QSKIP("plays through the dummy sound device");
-        constexpr int Clicks = 500;
-        constexpr int ClickEveryMs = 25;
+        constexpr int kClicks = 500;
+        constexpr int kClickEveryMs = 25;
         auto* probe = new NestingProbe;
         SetSoundOutput(std::unique_ptr<SoundOutput>(probe));
         mdiPROGMAIN* frame = Monkey::StartSession();
         mdiPROGMAIN::SetProgramEnd([](int) {});
         ShowChildForm(FormId::Alphabet);
-        QPointer<picbtn> letter = frame->CurrentChild()->findChild<picbtn*>(QStringLiteral("btnpLETTERS(3)"));
+        QPointer<picbtn> letter = frame->currentForm()->findChild<picbtn*>(QStringLiteral("btnpLETTERS(3)"));
         QVERIFY(letter);
         int queued = 0;
         QElapsedTimer clicking;
         QElapsedTimer sinceLastClick;
         QTimer hammer;
         QObject::connect(&hammer, &QTimer::timeout, [&] {
-            // Clicks given while a sound blocked the program are queued all at once.
-            while (letter && queued < Clicks && queued * ClickEveryMs <= clicking.elapsed()) {
+            // kClicks given while a sound blocked the program are queued all at once.
+            while (letter && queued < kClicks && queued * kClickEveryMs <= clicking.elapsed()) {
                 Monkey::QueueClicks(letter, 1);
                 ++queued;
             }
-            if (queued == Clicks && !sinceLastClick.isValid())
+            if (queued == kClicks && !sinceLastClick.isValid())
                 sinceLastClick.start();
         });
         clicking.start();
-        hammer.start(ClickEveryMs);
+        hammer.start(kClickEveryMs);
         QTRY_VERIFY_WITH_TIMEOUT(sinceLastClick.isValid() && SoundNestingDepth() == 0, 600000);
         QCoreApplication::sendPostedEvents(); // whatever was still queued
         QTRY_VERIFY_WITH_TIMEOUT(SoundNestingDepth() == 0, 600000);
@@ -498,21 +498,21 @@ private slots:
         const QString path = clsREGISTRY::DefaultSettingsFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!midRun)
-            MakeSpecial(path, kind);
+            makeSpecial(path, kind);
         QElapsedTimer clock;
         clock.start();
         mdiPROGMAIN* frame = Monkey::StartSession();
         mdiPROGMAIN::SetProgramEnd([](int) {});
         if (midRun)
-            MakeSpecial(path, kind);
-        for (FormId id : Forms) {
+            makeSpecial(path, kind);
+        for (FormId id : kForms) {
             ShowChildForm(id);
-            QVERIFY(frame->CurrentChild());
-            QCOMPARE(frame->CurrentChild()->objectName(), m_formNames.at(Forms.indexOf(id)));
+            QVERIFY(frame->currentForm());
+            QCOMPARE(frame->currentForm()->objectName(), m_formNames.at(kForms.indexOf(id)));
         }
         QTemporaryDir dir;
         const QString gif = dir.filePath(QStringLiteral("A - Ucase.gif"));
-        MakeSpecial(gif, kind);
+        makeSpecial(gif, kind);
         GifView view(nullptr, QStringLiteral("view"), QRect(0, 0, 100, 100));
         view.Navigate2(gif);
         QVERIFY(!view.Movie());
@@ -527,14 +527,14 @@ private slots:
     // language in use.
     void settingsUnreadableMidRunKeepsTheLanguage()
     {
-        WriteSettings(QStringLiteral("ENGLISH"), QStringLiteral("KOREAN"));
+        writeSettings(QStringLiteral("ENGLISH"), QStringLiteral("KOREAN"));
         mdiPROGMAIN* frame = Monkey::StartSession();
         mdiPROGMAIN::SetProgramEnd([](int) {});
         const QString path = clsREGISTRY::DefaultSettingsFile();
-        MakeSpecial(path, QStringLiteral("folder"));
-        for (FormId id : Forms) {
+        makeSpecial(path, QStringLiteral("folder"));
+        for (FormId id : kForms) {
             ShowChildForm(id);
-            QVERIFY(frame->CurrentChild());
+            QVERIFY(frame->currentForm());
         }
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
         Monkey::EndSession(frame);
@@ -553,11 +553,11 @@ private slots:
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         QElapsedTimer clock;
         clock.start();
-        PlayEverything([] {});
+        playEverything([] {});
         qInfo("%d sounds, the longest %lld ms, the whole run %lld ms", sounds->played,
             static_cast<long long>(sounds->longestMs), static_cast<long long>(clock.elapsed()));
         QVERIFY(sounds->played > 0);
-        QVERIFY2(sounds->longestMs < SilenceMs, qPrintable(QString::number(sounds->longestMs)));
+        QVERIFY2(sounds->longestMs < kSilenceMs, qPrintable(QString::number(sounds->longestMs)));
     }
 };
 

@@ -18,11 +18,11 @@
 
 namespace {
 
-constexpr int Kills = 150;
-constexpr int LongestDelayMicroseconds = 30000;
+constexpr int kKills = 150;
+constexpr int kLongestDelayMicroseconds = 30000;
 
 // The last step the writer reported as saved, or `fallback` when it reported none.
-int LastReportedStep(const QByteArray& output, int fallback)
+int lastReportedStep(const QByteArray& output, int fallback)
 {
     int last = fallback;
     for (const QByteArray& line : output.split('\n')) {
@@ -47,17 +47,17 @@ private slots:
         QRandomGenerator random(20240613);
         int step = -1;
         int killsInsideFillers = 0;
-        for (int kill = 0; kill < Kills; ++kill) {
+        for (int kill = 0; kill < kKills; ++kill) {
             QProcess writer;
             writer.start(QStringLiteral(SETTINGS_WRITER), { path });
             QVERIFY2(writer.waitForStarted(5000), qPrintable(writer.errorString()));
             QVERIFY(writer.waitForReadyRead(10000));
-            QThread::usleep(random.bounded(LongestDelayMicroseconds));
+            QThread::usleep(random.bounded(kLongestDelayMicroseconds));
             writer.kill(); // SIGKILL
             QVERIFY(writer.waitForFinished(5000));
             QCOMPARE(writer.exitStatus(), QProcess::CrashExit);
 
-            const int reported = LastReportedStep(writer.readAllStandardOutput(), step);
+            const int reported = lastReportedStep(writer.readAllStandardOutput(), step);
             QFile file(path);
             QVERIFY2(file.open(QIODevice::ReadOnly) || reported < 0, "the file is gone after a save");
             if (file.isOpen()) {
@@ -73,7 +73,7 @@ private slots:
                                .arg(found)
                                .arg(reported)));
             QVERIFY(!QFile::exists(path + QStringLiteral(".broken")));
-            if (found < SettingsSteps::FillerCount)
+            if (found < SettingsSteps::kFillerCount)
                 ++killsInsideFillers;
             step = found;
         }
@@ -83,9 +83,9 @@ private slots:
         QVERIFY(others.removeAll(QStringLiteral("settings.json")) == 1);
         for (const QString& name : others)
             QVERIFY2(name.startsWith(QStringLiteral("settings.json.")), qPrintable(name));
-        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left", Kills,
+        qInfo("%d kills, %d while the document grew, %d saves in the file at the end, %d unfinished copies left", kKills,
             killsInsideFillers, step + 1, int(others.size()));
-        QVERIFY(step > SettingsSteps::FillerCount); // the kills fell across the whole run
+        QVERIFY(step > SettingsSteps::kFillerCount); // the kills fell across the whole run
     }
 };
 

@@ -30,42 +30,42 @@
 
 namespace {
 
-constexpr int DefaultEvents = 20000;
-constexpr int Sessions = 8;
-constexpr int SampleEvery = 25;
+constexpr int kDefaultEvents = 20000;
+constexpr int kSessions = 8;
+constexpr int kSampleEvery = 25;
 // Growth allowed in the heap in use between sessions, from the first quarter of the sessions to
 // the last: caches that fill slowly (fonts, glyphs) but no leak that grows with the events.
-constexpr qint64 GrowthAllowedKb = 4 * 1024;
+constexpr qint64 kGrowthAllowedKb = 4 * 1024;
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool UnderAddressSanitizer = true; // its quarantine holds freed memory; LeakSanitizer checks
+constexpr bool kUnderAddressSanitizer = true; // its quarantine holds freed memory; LeakSanitizer checks
 #else
-constexpr bool UnderAddressSanitizer = false;
+constexpr bool kUnderAddressSanitizer = false;
 #endif
 
 // Bytes the program holds on the heap now, in kB. Unlike the resident size it does not depend
 // on how the allocator happens to return freed pages, so it shows a leak rather than noise.
-qint64 HeapInUseKb()
+qint64 heapInUseKb()
 {
     const struct mallinfo2 info = mallinfo2();
     return qint64((info.uordblks + info.hblkhd) / 1024);
 }
 
-qint64 Median(QList<qint64> values)
+qint64 median(QList<qint64> values)
 {
     std::sort(values.begin(), values.end());
     return values.isEmpty() ? 0 : values[values.size() / 2];
 }
 
-int EventsWanted()
+int eventsWanted()
 {
     bool ok = false;
     const int events = qEnvironmentVariableIntValue("PELLARO_SOAK_EVENTS", &ok);
-    return ok && events > 0 ? events : DefaultEvents;
+    return ok && events > 0 ? events : kDefaultEvents;
 }
 
 // The names of the forms the frame can show, made once to read their names.
-QStringList FormNames()
+QStringList formNames()
 {
     QWidget parent;
     QStringList names;
@@ -92,12 +92,12 @@ private slots:
 
     void randomSessions()
     {
-        const int events = EventsWanted();
-        const int perSession = qMax(1, events / Sessions);
-        const QStringList forms = FormNames();
+        const int events = eventsWanted();
+        const int perSession = qMax(1, events / kSessions);
+        const QStringList forms = formNames();
         Monkey::Driver driver(4242);
-        Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
-        QList<qint64> samples; // resident kB every SampleEvery events
+        Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
+        QList<qint64> samples; // resident kB every kSampleEvery events
         QList<qint64> between; // heap in use after each session, once its windows are gone
         int ends = 0;
         mdiPROGMAIN::SetProgramEnd([&ends](int code) {
@@ -107,12 +107,12 @@ private slots:
 
         for (int session = 0; driver.Sent() < events; ++session) {
             mdiPROGMAIN* frame = Monkey::StartSession();
-            QVERIFY(frame->CurrentChild());
+            QVERIFY(frame->currentForm());
             const int wanted = qMin(perSession, events - driver.Sent());
             driver.Run(
                 wanted, [frame] { return frame->IsClosing(); }, // the Exit button ends a session early
                 [&samples](int sent, const QString&) {
-                    if (sent % SampleEvery == 0)
+                    if (sent % kSampleEvery == 0)
                         samples << Monkey::ResidentKb();
                 },
                 [frame] { frame->close(); }); // the close box, from wherever the session is
@@ -123,7 +123,7 @@ private slots:
                     qPrintable(window->objectName() + " is still shown after the close box"));
             Monkey::EndSession(frame);
             QTest::qWait(30); // forms closed during a sound are deleted a moment later
-            between << HeapInUseKb();
+            between << heapInUseKb();
         }
         mdiPROGMAIN::SetProgramEnd(nullptr);
 
@@ -134,8 +134,8 @@ private slots:
         const qint64 firstQuarter = *std::max_element(samples.begin(), samples.begin() + qMax<qsizetype>(1, quarter));
         const qint64 lastQuarter = *std::max_element(samples.end() - qMax<qsizetype>(1, quarter), samples.end());
         const qsizetype sessionQuarter = qMax<qsizetype>(1, between.size() / 4);
-        const qint64 heapFirst = Median(between.mid(0, sessionQuarter));
-        const qint64 heapLast = Median(between.mid(between.size() - sessionQuarter));
+        const qint64 heapFirst = median(between.mid(0, sessionQuarter));
+        const qint64 heapLast = median(between.mid(between.size() - sessionQuarter));
         qInfo("events run: %d in %d sessions, deepest nesting %d", driver.Sent(), ends, driver.DeepestNesting());
         qInfo("windows visited:%s", qPrintable(visited));
         qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
@@ -145,11 +145,11 @@ private slots:
         qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
 
         QCOMPARE(driver.Sent(), events);
-        if (events >= DefaultEvents)
+        if (events >= kDefaultEvents)
             for (const QString& form : forms)
                 QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
-        if (!UnderAddressSanitizer && events >= DefaultEvents)
-            QVERIFY2(heapLast - heapFirst <= GrowthAllowedKb,
+        if (!kUnderAddressSanitizer && events >= kDefaultEvents)
+            QVERIFY2(heapLast - heapFirst <= kGrowthAllowedKb,
                 qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
     }
 
@@ -157,16 +157,16 @@ private slots:
     {
         if (qEnvironmentVariable("PELLARO_SOAK_REAL_SOUND") == QLatin1String("1"))
             QSKIP("the privacy check runs the random sessions only");
-        constexpr int Bursts = 60;
-        constexpr int ClicksPerBurst = 400;
+        constexpr int kBursts = 60;
+        constexpr int kClicksPerBurst = 400;
         // Nesting of event runs allowed: one handler inside another's sounds, and the same again
         // inside a modal dialog that a click opened.
-        constexpr int DeepestAllowed = 6;
+        constexpr int kDeepestAllowed = 6;
         int deepest = 0;
         if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
             recorder->duringPlay = [&deepest](const QString&) { deepest = qMax(deepest, SoundNestingDepth()); };
         Monkey::Driver driver(777);
-        Monkey::Watchdog watchdog(driver, UnderAddressSanitizer ? 120000 : 30000);
+        Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
         mdiPROGMAIN::SetProgramEnd([](int) {});
         const QList<FormId> forms { FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
             FormId::WriteAlong, FormId::WordsMenu };
@@ -180,7 +180,7 @@ private slots:
         dialogCloser.start(5);
         mdiPROGMAIN* frame = nullptr;
         int clicks = 0;
-        for (int burst = 0; burst < Bursts; ++burst) {
+        for (int burst = 0; burst < kBursts; ++burst) {
             if (!frame || frame->IsClosing()) {
                 Monkey::EndSession(frame);
                 frame = Monkey::StartSession();
@@ -195,8 +195,8 @@ private slots:
                     if (qobject_cast<picbtn*>(target))
                         buttons << target;
             if (!buttons.isEmpty()) {
-                Monkey::QueueClicks(buttons.at(driver.Random().bounded(int(buttons.size()))), ClicksPerBurst);
-                clicks += ClicksPerBurst;
+                Monkey::QueueClicks(buttons.at(driver.Random().bounded(int(buttons.size()))), kClicksPerBurst);
+                clicks += kClicksPerBurst;
             }
             driver.Run(5, [frame] { return frame->IsClosing(); });
         }
@@ -205,8 +205,8 @@ private slots:
         mdiPROGMAIN::SetProgramEnd(nullptr);
         if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
             recorder->duringPlay = nullptr;
-        qInfo("hammer: %d clicks in %d bursts, deepest nesting of sound event runs %d", clicks, Bursts, deepest);
-        QVERIFY2(deepest <= DeepestAllowed, qPrintable(QString::number(deepest)));
+        qInfo("hammer: %d clicks in %d bursts, deepest nesting of sound event runs %d", clicks, kBursts, deepest);
+        QVERIFY2(deepest <= kDeepestAllowed, qPrintable(QString::number(deepest)));
     }
 };
 

@@ -200,7 +200,7 @@ private slots:
                                        << "AMERICAN"
                                        << "ENGLISH";
         QTest::newRow("too large") << QByteArray(R"({"LANGUAGE":"ENGLISH","pad":")")
-                + QByteArray(MaxSystemDefaultsBytes, 'x') + QByteArray(R"("})")
+                + QByteArray(kMaxSystemDefaultsBytes, 'x') + QByteArray(R"("})")
                                    << ""
                                    << "AMERICAN"
                                    << "ENGLISH";
@@ -252,11 +252,11 @@ private slots:
     void nonRegularFilesAreIgnored()
     {
         QVERIFY(QDir(m_system->path()).mkpath("Pellaro/defaults.json"));
-        QCOMPARE(ReadRegularFile(defaultsFile(), MaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
+        QCOMPARE(ReadRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
         QCOMPARE(ReadSystemDefaults().helpLanguage, QString());
         QVERIFY(QDir(m_system->path()).rmdir("Pellaro/defaults.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(defaultsFile()).constData(), 0600), 0);
-        QCOMPARE(ReadRegularFile(defaultsFile(), MaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
+        QCOMPARE(ReadRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
         InitialiseSharedState();
         QCOMPARE(WordVariant, QString("AMERICAN"));
     }

@@ -61,7 +61,7 @@ class TestFullScreen : public QObject {
         }
         return host;
     }
-    ChildForm* form() const { return m_frame->CurrentChild(); }
+    ChildForm* form() const { return m_frame->currentForm(); }
     picbtn* button(const QString& name) const { return FindControl<picbtn>(form(), name); }
 
 private slots:

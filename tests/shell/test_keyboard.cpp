@@ -75,12 +75,12 @@ class TestKeyboard : public QObject {
     ChildForm* open(FormId id)
     {
         Random::Seed(7);
-        m_frame->ShowChild(id);
+        m_frame->showForm(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_sound->played.clear();
-        return m_frame->CurrentChild();
+        return m_frame->currentForm();
     }
-    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->CurrentChild(), name); }
+    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->currentForm(), name); }
 
 private slots:
     void initTestCase() { InitialiseSharedState(); }
@@ -124,15 +124,15 @@ private slots:
         const QStringList opened = snapshot(open(form));
         ClickOn(button(tile));
         const QStringList clickSounds = m_sound->played;
-        const QStringList clickState = snapshot(m_frame->CurrentChild());
+        const QStringList clickState = snapshot(m_frame->currentForm());
         QVERIFY(clickState != opened);
         for (int k : { int(Qt::Key_Return), int(Qt::Key_Space), letterKey }) {
             open(form);
             picbtn* target = button(tile);
             target->FaceWidget()->setFocus();
-            key(k == letterKey ? m_frame->CurrentChild() : target->FaceWidget(), k);
+            key(k == letterKey ? m_frame->currentForm() : target->FaceWidget(), k);
             QCOMPARE(m_sound->played, clickSounds);
-            QCOMPARE(snapshot(m_frame->CurrentChild()), clickState);
+            QCOMPARE(snapshot(m_frame->currentForm()), clickState);
         }
     }
 
@@ -175,7 +175,7 @@ private slots:
         SubjectKey = "ANIMALS";
         ChildForm* shown = open(form);
         key(shown, Qt::Key_Escape);
-        QCOMPARE(m_frame->CurrentChild()->objectName(), after);
+        QCOMPARE(m_frame->currentForm()->objectName(), after);
         QCOMPARE(m_programEnds, 0);
     }
     void escapeOnTheMainMenu()
@@ -391,7 +391,7 @@ private slots:
         QAccessible::queryAccessibleInterface(button("btnpALPHABET"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        ChildForm* alphabet = m_frame->CurrentChild();
+        ChildForm* alphabet = m_frame->currentForm();
         QCOMPARE(alphabet->objectName(), QString("frmLESSALPH"));
         QCOMPARE(
             QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));

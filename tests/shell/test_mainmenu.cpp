@@ -72,7 +72,7 @@ private:
     QStringList* m_hidden;
 };
 
-QPoint Centre(QWidget* w)
+QPoint centre(QWidget* w)
 {
     return w->rect().center();
 }
@@ -85,18 +85,18 @@ private:
     QList<int> m_exitCodes;
     std::unique_ptr<mdiPROGMAIN> m_frame;
 
-    frmMAINMENU* Menu() { return qobject_cast<frmMAINMENU*>(m_frame->CurrentChild()); }
+    frmMAINMENU* shownMenu() { return qobject_cast<frmMAINMENU*>(m_frame->currentForm()); }
 
-    void StoreHelp(const QString& help)
+    void storeHelp(const QString& help)
     {
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help);
     }
 
     // Pixels of the caption as the menu draws it: how many are yellow and how many are a dark
     // blue edge (neither occurs in the cream background or in plain black text).
-    QPair<int, int> CaptionInk(PLabel* label)
+    QPair<int, int> captionInk(PLabel* label)
     {
-        const QImage image = Menu()->grab(label->geometry()).toImage();
+        const QImage image = shownMenu()->grab(label->geometry()).toImage();
         int yellow = 0, edge = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -138,9 +138,9 @@ private slots:
         QCOMPARE(m_frame->maximumSize(), QSize(670, 560));
         QVERIFY(!(m_frame->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_frame->windowIcon().isNull());
-        QVERIFY(Menu());
-        QCOMPARE(Menu()->geometry(), QRect(0, 0, 670, 560));
-        QVERIFY(Menu()->isVisible());
+        QVERIFY(shownMenu());
+        QCOMPARE(shownMenu()->geometry(), QRect(0, 0, 670, 560));
+        QVERIFY(shownMenu()->isVisible());
     }
 
     void menuTexts_data()
@@ -162,26 +162,26 @@ private slots:
         QFETCH(QString, help);
         QFETCH(QStringList, captions);
         QFETCH(QStringList, buttons);
-        StoreHelp(help);
-        Menu()->RefreshText();
+        storeHelp(help);
+        shownMenu()->RefreshText();
         const QStringList labels { "lblALPHABET", "lblLEARNWORDS", "lblMATCHINGPAIR", "lblPICTSWORDS",
             "lblWRITELETTER" };
         const QStringList activityButtons { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS",
             "btnpWRITEALONG" };
         for (int i = 0; i < labels.size(); ++i) {
-            auto* label = FindControl<PLabel>(Menu(), labels[i]);
-            auto* button = FindControl<picbtn>(Menu(), activityButtons[i]);
+            auto* label = FindControl<PLabel>(shownMenu(), labels[i]);
+            auto* button = FindControl<picbtn>(shownMenu(), activityButtons[i]);
             QVERIFY(label && button);
             QCOMPARE(label->text(), captions[i]);
             QCOMPARE(button->ToolTip(), captions[i]);
             // Sized to its text, which fits, and centred under its button.
             QCOMPARE(label->size(), label->sizeHint());
             QVERIFY(qAbs(label->geometry().center().x() - button->geometry().center().x()) <= 6);
-            QVERIFY(Menu()->rect().contains(label->geometry()));
+            QVERIFY(shownMenu()->rect().contains(label->geometry()));
         }
         const QStringList textButtons { "btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE" };
         for (int i = 0; i < textButtons.size(); ++i) {
-            auto* button = FindControl<picbtn>(Menu(), textButtons[i]);
+            auto* button = FindControl<picbtn>(shownMenu(), textButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->CAPTION(), buttons[i]);
             QCOMPARE(button->ToolTip(), buttons[i]);
@@ -190,28 +190,28 @@ private slots:
 
     void freshMenuUsesStoredLanguage()
     {
-        StoreHelp(QStringLiteral("KOREAN"));
-        m_frame->ShowChild(FormId::MainMenu);
-        QCOMPARE(FindControl<PLabel>(Menu(), "lblALPHABET")->text(), QString("알파벳"));
+        storeHelp(QStringLiteral("KOREAN"));
+        m_frame->showForm(FormId::MainMenu);
+        QCOMPARE(FindControl<PLabel>(shownMenu(), "lblALPHABET")->text(), QString("알파벳"));
     }
 
     void dressing()
     {
         const QStringList shapes { "shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)" };
         for (const QString& name : shapes)
-            QVERIFY2(FindControl<PShape>(Menu(), name), qPrintable(name));
-        QCOMPARE(FindControl<PShape>(Menu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
-        QCOMPARE(FindControl<PShape>(Menu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
-        QVERIFY(FindControl<PLine>(Menu(), "lneLine1"));
+            QVERIFY2(FindControl<PShape>(shownMenu(), name), qPrintable(name));
+        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
+        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
+        QVERIFY(FindControl<PLine>(shownMenu(), "lneLine1"));
         // The menu shows its own background picture where no control covers it.
         const QImage shown = m_frame->grab().toImage();
         const QImage background = ResourcePicture("DIALOG", "MAIN")->toImage();
         for (const QPoint at : { QPoint(335, 300), QPoint(100, 60), QPoint(600, 20) })
             QCOMPARE(shown.pixelColor(at), background.pixelColor(at));
         for (const char* name : { "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" })
-            QCOMPARE(FindControl<picbtn>(Menu(), name)->PictureNormal().size(), QSize(140, 39));
+            QCOMPARE(FindControl<picbtn>(shownMenu(), name)->PictureNormal().size(), QSize(140, 39));
         for (const char* name : { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG" }) {
-            auto* button = FindControl<picbtn>(Menu(), name);
+            auto* button = FindControl<picbtn>(shownMenu(), name);
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QCOMPARE(button->PictureHLight().size(), QSize(100, 75));
             QVERIFY(button->PictureNormal().toImage() != button->PictureHLight().toImage());
@@ -237,24 +237,24 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, label);
-        auto* b = FindControl<picbtn>(Menu(), button);
-        auto* l = FindControl<PLabel>(Menu(), label);
+        auto* b = FindControl<picbtn>(shownMenu(), button);
+        auto* l = FindControl<PLabel>(shownMenu(), label);
         QVERIFY(b && l);
         QCOMPARE(l->Color(), QColor(Qt::black));
-        QCOMPARE(CaptionInk(l), qMakePair(0, 0)); // plain black at rest: neither yellow nor edged
-        QTest::mouseMove(b, Centre(b));
+        QCOMPARE(captionInk(l), qMakePair(0, 0)); // plain black at rest: neither yellow nor edged
+        QTest::mouseMove(b, centre(b));
         QTRY_COMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
         // The yellow caption is edged in a dark colour, so it reads on the cream background.
-        const QPair<int, int> ink = CaptionInk(l);
+        const QPair<int, int> ink = captionInk(l);
         QVERIFY2(ink.first > 30 && ink.second > ink.first / 2,
             qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
-        QTest::mouseMove(b, Centre(b) + QPoint(5, 3));
+        QTest::mouseMove(b, centre(b) + QPoint(5, 3));
         QCOMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
-        QTest::mouseMove(Menu(), QPoint(5, 5));
+        QTest::mouseMove(shownMenu(), QPoint(5, 5));
         QTRY_COMPARE(l->Color(), QColor(Qt::black));
-        QCOMPARE(CaptionInk(l), qMakePair(0, 0));
+        QCOMPARE(captionInk(l), qMakePair(0, 0));
         // The other captions never changed.
-        for (PLabel* other : Menu()->findChildren<PLabel*>())
+        for (PLabel* other : shownMenu()->findChildren<PLabel*>())
             QCOMPARE(other->Color(), QColor(Qt::black));
     }
 
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, form);
-        QPointer<frmMAINMENU> menu = Menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* b = FindControl<picbtn>(menu, button);
         QVERIFY(b);
         std::unique_ptr<ChildForm> probe(CreateChildForm(FormId(form), m_frame.get()));
@@ -281,19 +281,19 @@ private slots:
         ClickOn(b);
         if (formName.isEmpty()) {
             // No such activity yet: the menu stays.
-            QCOMPARE(m_frame->CurrentChild(), menu.data());
+            QCOMPARE(m_frame->currentForm(), menu.data());
             QVERIFY(!menu->IsClosed());
             QSKIP("activity not part of the program yet");
         }
-        QVERIFY(m_frame->CurrentChild());
-        QCOMPARE(m_frame->CurrentChild()->objectName(), formName);
+        QVERIFY(m_frame->currentForm());
+        QCOMPARE(m_frame->currentForm()->objectName(), formName);
         QVERIFY(!menu || menu->IsClosed());
         QTRY_VERIFY(!menu);
     }
 
     void aboutTexts()
     {
-        frmABOUTPELLARO about(Menu());
+        frmABOUTPELLARO about(shownMenu());
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.parentWidget(), m_frame.get());
         QCOMPARE(about.size(), QSize(668, 463));
@@ -327,8 +327,8 @@ private slots:
 
     void aboutTextsInKorean()
     {
-        StoreHelp(QStringLiteral("KOREAN"));
-        frmABOUTPELLARO about(Menu());
+        storeHelp(QStringLiteral("KOREAN"));
+        frmABOUTPELLARO about(shownMenu());
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
     }
 
@@ -336,7 +336,7 @@ private slots:
     {
         QList<LinkCall> calls;
         SettingsStore->setLinkOpener(std::make_unique<RecordingLinkOpener>(&calls));
-        frmABOUTPELLARO about(Menu());
+        frmABOUTPELLARO about(shownMenu());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         ClickOn(FindControl<PLabel>(&about, "Label1"));
@@ -362,22 +362,22 @@ private slots:
             auto* ok = seen->findChild<picbtn*>("btnpOK");
             ClickOn(ok);
         });
-        auto* about = FindControl<picbtn>(Menu(), "btnpABOUT");
+        auto* about = FindControl<picbtn>(shownMenu(), "btnpABOUT");
         ClickOn(about);
         QVERIFY(opened);
         QVERIFY(!seen); // destroyed when it closed
-        QVERIFY(Menu() && !Menu()->IsClosed());
+        QVERIFY(shownMenu() && !shownMenu()->IsClosed());
         QVERIFY(m_exitCodes.isEmpty());
     }
 
     void exitButtonEndsProgram()
     {
-        QPointer<frmMAINMENU> menu = Menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
         ClickOn(exit);
         QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(!m_frame->isVisible());
-        QVERIFY(!m_frame->CurrentChild());
+        QVERIFY(!m_frame->currentForm());
         QVERIFY(!menu || menu->IsClosed());
     }
 
@@ -385,8 +385,8 @@ private slots:
     {
         auto* lesson = new FakeLesson(m_frame.get());
         QPointer<FakeLesson> watch = lesson;
-        m_frame->ShowForm(lesson);
-        QCOMPARE(m_frame->CurrentChild(), lesson);
+        m_frame->showForm(lesson);
+        QCOMPARE(m_frame->currentForm(), lesson);
 
         // A feedback dialog of the lesson runs its modal loop while the frame closes.
         QDialog dialog(m_frame.get());
@@ -401,7 +401,7 @@ private slots:
         QCOMPARE(watch->closeRequests, 1);
         QVERIFY(watch->IsClosed());
         // The lesson's way back to the menu opened nothing while the frame was closing.
-        QVERIFY(!m_frame->CurrentChild());
+        QVERIFY(!m_frame->currentForm());
         QVERIFY(!m_frame->isVisible());
         QTRY_VERIFY(!watch);
         for (QWidget* window : QApplication::topLevelWidgets())
@@ -432,7 +432,7 @@ private slots:
 
     void closeWhileSoundPlaysAndAboutOpen()
     {
-        QPointer<frmMAINMENU> menu = Menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* recorder = InstallRecordingSound();
         QPointer<QDialog> about;
         recorder->duringPlay = [&](const QString&) {
@@ -440,7 +440,7 @@ private slots:
             m_frame->close();
         };
         QTimer::singleShot(0, this, [&] { EffectClick(); });
-        RunAboutDialogFromMenu();
+        runAboutDialogFromMenu();
         QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(recorder->played.size() == 1);
         QVERIFY(about.isNull()); // the About box closed and was destroyed by its opener
@@ -469,9 +469,9 @@ private slots:
     }
 
 private:
-    void RunAboutDialogFromMenu()
+    void runAboutDialogFromMenu()
     {
-        auto* button = FindControl<picbtn>(Menu(), "btnpABOUT");
+        auto* button = FindControl<picbtn>(shownMenu(), "btnpABOUT");
         ClickOn(button);
     }
 };

@@ -399,7 +399,7 @@ private slots:
         QCOMPARE(counter.opened, 1);
         opener.open("www.quorvel.example/other/", "OPEN");
         QCOMPARE(counter.opened, 2);
-        QTest::qWait(DesktopLinkOpener::RepeatIgnoredMs + 100);
+        QTest::qWait(DesktopLinkOpener::kRepeatIgnoredMs + 100);
         opener.open("www.quorvel.example/other/", "OPEN");
         QCOMPARE(counter.opened, 3);
         QDesktopServices::unsetUrlHandler("http");

@@ -22,13 +22,13 @@
 
 namespace {
 
-int Fail(const char* message)
+int fail(const char* message)
 {
     std::fprintf(stderr, "FAIL: %s\n", message);
     return 1;
 }
 
-QString WindowName(Display* display, Window window)
+QString windowName(Display* display, Window window)
 {
     char* name = nullptr;
     if (XFetchName(display, window, &name) && name) {
@@ -45,7 +45,7 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     if (argc < 2)
-        return Fail("no program given");
+        return fail("no program given");
 
     QTemporaryDir config;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -57,11 +57,11 @@ int main(int argc, char** argv)
     program.setProcessChannelMode(QProcess::ForwardedChannels);
     program.start(QString::fromLocal8Bit(argv[1]), {});
     if (!program.waitForStarted(10000))
-        return Fail("the program did not start");
+        return fail("the program did not start");
 
     Display* display = XOpenDisplay(nullptr);
     if (!display)
-        return Fail("no X display");
+        return fail("no X display");
 
     const double scale =
         qEnvironmentVariableIsSet("QT_SCALE_FACTOR") ? qEnvironmentVariable("QT_SCALE_FACTOR").toDouble() : 1.0;
@@ -73,11 +73,11 @@ int main(int argc, char** argv)
     while (!window && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
         QThread::msleep(50);
         window = FindMappedWindow(display, [display](Window candidate, const XWindowAttributes&) {
-            return WindowName(display, candidate) == QStringLiteral("Pellaro");
+            return windowName(display, candidate) == QStringLiteral("Pellaro");
         });
     }
     if (!window)
-        return Fail("no window titled Pellaro appeared");
+        return fail("no window titled Pellaro appeared");
     QThread::msleep(300); // let the menu finish painting
 
     XWindowAttributes attributes;
@@ -85,19 +85,19 @@ int main(int argc, char** argv)
     std::printf("window %dx%d at %d,%d on a %dx%d screen\n", attributes.width, attributes.height, attributes.x,
         attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
     if (attributes.width != width || attributes.height != height)
-        return Fail("the window does not have the fixed size");
+        return fail("the window does not have the fixed size");
     const int centreX = (WidthOfScreen(attributes.screen) - width) / 2;
     const int centreY = (HeightOfScreen(attributes.screen) - height) / 2;
     if (qAbs(attributes.x - centreX) > 2 || qAbs(attributes.y - centreY) > 2)
-        return Fail("the window is not centred");
+        return fail("the window is not centred");
 
     XSizeHints hints {};
     long supplied = 0;
     if (!XGetWMNormalHints(display, *window, &hints, &supplied))
-        return Fail("no size hints");
+        return fail("no size hints");
     if (!(hints.flags & PMinSize) || !(hints.flags & PMaxSize) || hints.min_width != width || hints.max_width != width
         || hints.min_height != height || hints.max_height != height)
-        return Fail("the size hints do not fix the window's size");
+        return fail("the size hints do not fix the window's size");
 
     const Atom protocols = XInternAtom(display, "WM_PROTOCOLS", False);
     const Atom deleteWindow = XInternAtom(display, "WM_DELETE_WINDOW", False);
@@ -112,13 +112,13 @@ int main(int argc, char** argv)
     XFlush(display);
 
     if (!program.waitForFinished(15000))
-        return Fail("the program did not end after its window was closed");
+        return fail("the program did not end after its window was closed");
     XCloseDisplay(display);
     if (program.exitStatus() != QProcess::NormalExit)
-        return Fail("the program crashed");
+        return fail("the program crashed");
     std::printf("exit code %d\n", program.exitCode());
     if (program.exitCode() != 0)
-        return Fail("the program's exit code is not 0");
+        return fail("the program's exit code is not 0");
     std::printf("PASS\n");
     return 0;
 }

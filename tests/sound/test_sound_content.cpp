@@ -30,14 +30,14 @@ SoundRule ruleFor(const QString& type)
 }
 
 // Limits of every delivered sound.
-const double PeakLimit = std::pow(10.0, -1.0 / 20.0); // -1 dBFS
-const double JumpLimit = 0.25; // of full scale, between neighbouring samples of a channel
+const double kPeakLimit = std::pow(10.0, -1.0 / 20.0); // -1 dBFS
+const double kJumpLimit = 0.25; // of full scale, between neighbouring samples of a channel
 // Below this a sample counts as silence (about -72 dBFS): where the sound ends.
-const double SilenceLevel = 8.0 / 32768.0;
-// A sound fades out when the last FadeWindow seconds before its end are at least FadeDepthDb
-// under its loudest FadeWindow seconds; a sound cut off while still audible is not.
-const double FadeWindow = 0.005;
-const double FadeDepthDb = 30.0;
+const double kSilenceLevel = 8.0 / 32768.0;
+// A sound fades out when the last kFadeWindow seconds before its end are at least kFadeDepthDb
+// under its loudest kFadeWindow seconds; a sound cut off while still audible is not.
+const double kFadeWindow = 0.005;
+const double kFadeDepthDb = 30.0;
 
 WavImage deliveredWav(const QString& type, const QString& name)
 {
@@ -124,8 +124,8 @@ private slots:
                 if (i > 0)
                     jump = qMax(jump, std::abs(samples.at(i) - samples.at(i - 1)));
             }
-            QVERIFY2(peak <= PeakLimit, qPrintable(QString("peak %1 dBFS").arg(20 * std::log10(peak))));
-            QVERIFY2(jump <= JumpLimit, qPrintable(QString("jump %1 of full scale").arg(jump)));
+            QVERIFY2(peak <= kPeakLimit, qPrintable(QString("peak %1 dBFS").arg(20 * std::log10(peak))));
+            QVERIFY2(jump <= kJumpLimit, qPrintable(QString("jump %1 of full scale").arg(jump)));
         }
     }
 
@@ -138,22 +138,22 @@ private slots:
         const WavImage wav = deliveredWav(type, name);
         const QList<QList<double>> channels = wav.channelSamples();
         QVERIFY(!channels.isEmpty());
-        const qsizetype window = qMax(qsizetype(1), qsizetype(wav.sampleRate * FadeWindow));
+        const qsizetype window = qMax(qsizetype(1), qsizetype(wav.sampleRate * kFadeWindow));
         for (const QList<double>& samples : channels) {
             QVERIFY2(
-                std::abs(samples.last()) <= SilenceLevel, qPrintable(QString("last sample %1").arg(samples.last())));
+                std::abs(samples.last()) <= kSilenceLevel, qPrintable(QString("last sample %1").arg(samples.last())));
             qsizetype end = samples.size();
-            while (end > 0 && std::abs(samples.at(end - 1)) <= SilenceLevel)
+            while (end > 0 && std::abs(samples.at(end - 1)) <= kSilenceLevel)
                 --end;
             QVERIFY2(end >= 2 * window, "hardly any sound");
             double loudest = 0;
             for (qsizetype at = 0; at + window <= end; at += window)
                 loudest = qMax(loudest, rms(samples, at, at + window));
             const double depth = 20 * std::log10(loudest / qMax(rms(samples, end - window, end), 1e-9));
-            QVERIFY2(depth >= FadeDepthDb,
+            QVERIFY2(depth >= kFadeDepthDb,
                 qPrintable(QString("%1 ms before the end of the sound, only %2 dB under its "
                                    "loudest")
-                               .arg(FadeWindow * 1000)
+                               .arg(kFadeWindow * 1000)
                                .arg(depth, 0, 'f', 1)));
         }
     }

@@ -65,9 +65,9 @@ class TestSoundKeyboard : public QObject {
     // The bytes that pressing `tile` of a freshly opened alphabet lesson gives the device.
     QByteArray bytesOfPress(const QString& tile, const std::function<void(picbtn*)>& press)
     {
-        m_frame->ShowChild(FormId::Alphabet);
+        m_frame->showForm(FormId::Alphabet);
         const qsizetype before = heard().size();
-        picbtn* button = FindControl<picbtn>(m_frame->CurrentChild(), tile);
+        picbtn* button = FindControl<picbtn>(m_frame->currentForm(), tile);
         if (!button)
             return {};
         press(button);
@@ -101,9 +101,9 @@ private slots:
         QFETCH(QString, tile);
         // Which sounds a click on the tile plays, by name.
         RecordingSoundOutput* recorder = InstallRecordingSound();
-        m_frame->ShowChild(FormId::Alphabet);
+        m_frame->showForm(FormId::Alphabet);
         recorder->played.clear();
-        ClickOn(FindControl<picbtn>(m_frame->CurrentChild(), tile));
+        ClickOn(FindControl<picbtn>(m_frame->currentForm(), tile));
         const QStringList sounds = recorder->played;
         QVERIFY(sounds.size() >= 2);
         SetSoundOutput(nullptr);

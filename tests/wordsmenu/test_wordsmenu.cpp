@@ -42,7 +42,7 @@ private:
     QWidget* m_frame;
 };
 
-QWidget* Face(picbtn* button)
+QWidget* face(picbtn* button)
 {
     return button ? button->findChild<QWidget*>(QStringLiteral("picImage1")) : nullptr;
 }
@@ -55,19 +55,19 @@ class TestWordsMenu : public QObject {
     mdiPROGMAIN* m_frame = nullptr;
     RecordingSoundOutput* m_sound = nullptr;
 
-    frmLESSWRDM* OpenMenu()
+    frmLESSWRDM* openMenu()
     {
-        m_frame->ShowChild(FormId::WordsMenu);
-        return qobject_cast<frmLESSWRDM*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WordsMenu);
+        return qobject_cast<frmLESSWRDM*>(m_frame->currentForm());
     }
-    static picbtn* Subject(QWidget* menu, int index)
+    static picbtn* subject(QWidget* menu, int index)
     {
         return menu->findChild<picbtn*>(QStringLiteral("btnpPicword1(%1)").arg(index));
     }
-    static QLabel* SubjectLabel(QWidget* menu) { return menu->findChild<QLabel*>(QStringLiteral("lblSUBJECT")); }
+    static QLabel* subjectLabel(QWidget* menu) { return menu->findChild<QLabel*>(QStringLiteral("lblSUBJECT")); }
 
     // Moves the pointer to `at` in `widget`'s coordinates, as the learner does.
-    void PointAt(QWidget* widget, QPoint at)
+    void pointAt(QWidget* widget, QPoint at)
     {
         QTest::mouseMove(widget, at);
         QCoreApplication::processEvents();
@@ -83,22 +83,22 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     void init() { m_sound = InstallRecordingSound(); }
-    void cleanup() { m_frame->CloseChild(); }
+    void cleanup() { m_frame->closeForm(); }
     void cleanupTestCase() { delete m_frame; }
 
     // The opening: titles, prompt, Close, the ten subjects with their tags, names as tooltips,
     // faces and frames; no subject name and no sound.
     void opening()
     {
-        frmLESSWRDM* menu = OpenMenu();
+        frmLESSWRDM* menu = openMenu();
         QVERIFY(menu);
         QCOMPARE(menu->findChild<QLabel*>("lblWordsMenu(1)")->text(), QString("Words Menu"));
         QCOMPARE(menu->findChild<QLabel*>("lblWordsMenu(0)")->text(), QString("Words Menu"));
         QCOMPARE(menu->findChild<QLabel*>("lblSELECT")->text(), InterfaceText(TextId::SubjectPrompt));
         QCOMPARE(menu->findChild<picbtn*>("btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
-        QVERIFY(SubjectLabel(menu)->text().isEmpty());
-        for (int i = 0; i < frmLESSWRDM::SubjectCount; ++i) {
-            picbtn* button = Subject(menu, i);
+        QVERIFY(subjectLabel(menu)->text().isEmpty());
+        for (int i = 0; i < frmLESSWRDM::kSubjectCount; ++i) {
+            picbtn* button = subject(menu, i);
             QVERIFY(button);
             QCOMPARE(button->Tag(), QString(kTags[i]));
             QCOMPARE(button->ToolTip(), InterfaceText(kNames[i]));
@@ -121,21 +121,21 @@ private slots:
     // other name; leaving every subject clears it.
     void subjectNameFollowsPointer()
     {
-        frmLESSWRDM* menu = OpenMenu();
-        QLabel* name = SubjectLabel(menu);
-        PointAt(menu, QPoint(5, 400));
+        frmLESSWRDM* menu = openMenu();
+        QLabel* name = subjectLabel(menu);
+        pointAt(menu, QPoint(5, 400));
         QVERIFY(name->text().isEmpty());
 
-        PointAt(Face(Subject(menu, 0)), QPoint(20, 20));
+        pointAt(face(subject(menu, 0)), QPoint(20, 20));
         QCOMPARE(name->text(), InterfaceText(TextId::Animals));
         QCOMPARE(name->palette().color(QPalette::WindowText), QColor(0xFF, 0xFF, 0x00));
-        PointAt(Face(Subject(menu, 0)), QPoint(40, 30));
+        pointAt(face(subject(menu, 0)), QPoint(40, 30));
         QCOMPARE(name->text(), InterfaceText(TextId::Animals));
 
-        PointAt(Face(Subject(menu, 8)), QPoint(30, 30));
+        pointAt(face(subject(menu, 8)), QPoint(30, 30));
         QCOMPARE(name->text(), InterfaceText(TextId::NaturalEvents));
 
-        PointAt(menu, QPoint(5, 400));
+        pointAt(menu, QPoint(5, 400));
         QVERIFY(name->text().isEmpty());
         QVERIFY(m_sound->played.isEmpty());
     }
@@ -165,19 +165,19 @@ private slots:
         QFETCH(QString, key);
         SubjectTitle.clear();
         SubjectKey.clear();
-        frmLESSWRDM* menu = OpenMenu();
+        frmLESSWRDM* menu = openMenu();
         QPointer<frmLESSWRDM> guard(menu);
         ShownForms shown(m_frame);
 
-        QTest::mouseClick(Face(Subject(menu, index)), mouseButton, {}, QPoint(30, 30));
+        QTest::mouseClick(face(subject(menu, index)), mouseButton, {}, QPoint(30, 30));
 
         QCOMPARE(SubjectTitle, title);
         QCOMPARE(SubjectKey, key);
-        QVERIFY(m_frame->CurrentChild());
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDS"));
+        QVERIFY(m_frame->currentForm());
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDS"));
         QCOMPARE(shown.names, QStringList { "frmLESSWRDS" }); // never the main menu in between
         QVERIFY(!guard || guard->IsClosed());
-        auto* quizTitle = m_frame->CurrentChild()->findChild<QLabel*>("lblWORDS(1)");
+        auto* quizTitle = m_frame->currentForm()->findChild<QLabel*>("lblWORDS(1)");
         QCOMPARE(quizTitle->text(), title);
         QTRY_VERIFY(!guard);
     }
@@ -185,24 +185,24 @@ private slots:
     // A press that does not end in a release on the subject chooses nothing.
     void pressAloneChoosesNothing()
     {
-        frmLESSWRDM* menu = OpenMenu();
-        QTest::mousePress(Face(Subject(menu, 3)), Qt::LeftButton, {}, QPoint(30, 30));
-        QCOMPARE(m_frame->CurrentChild(), menu);
-        QTest::mouseRelease(Face(Subject(menu, 3)), Qt::LeftButton, {}, QPoint(30, 30));
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDS"));
+        frmLESSWRDM* menu = openMenu();
+        QTest::mousePress(face(subject(menu, 3)), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(m_frame->currentForm(), menu);
+        QTest::mouseRelease(face(subject(menu, 3)), Qt::LeftButton, {}, QPoint(30, 30));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDS"));
         QCOMPARE(SubjectKey, QString("GENERAL"));
     }
 
     // Close, and a close request from outside, return to the main menu.
     void closeReturnsToMainMenu()
     {
-        frmLESSWRDM* menu = OpenMenu();
-        QTest::mouseClick(Face(menu->findChild<picbtn*>("btnpEXIT")), Qt::LeftButton, {}, QPoint(10, 10));
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+        frmLESSWRDM* menu = openMenu();
+        QTest::mouseClick(face(menu->findChild<picbtn*>("btnpEXIT")), Qt::LeftButton, {}, QPoint(10, 10));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
 
-        menu = OpenMenu();
+        menu = openMenu();
         menu->close();
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
     }
 };
 

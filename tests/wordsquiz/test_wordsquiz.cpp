@@ -81,7 +81,7 @@ private:
     QElapsedTimer m_shownAt;
 };
 
-picbtn* Button(QWidget* form, const QString& name)
+picbtn* buttonNamed(QWidget* form, const QString& name)
 {
     return form ? form->findChild<picbtn*>(name) : nullptr;
 }
@@ -94,48 +94,48 @@ class TestWordsQuiz : public QObject {
     mdiPROGMAIN* m_frame = nullptr;
     RecordingSoundOutput* m_sound = nullptr;
 
-    frmLESSWRDS* Quiz() const { return qobject_cast<frmLESSWRDS*>(m_frame->CurrentChild()); }
+    frmLESSWRDS* shownQuiz() const { return qobject_cast<frmLESSWRDS*>(m_frame->currentForm()); }
 
-    frmLESSWRDS* OpenQuiz(const QString& tag)
+    frmLESSWRDS* openQuiz(const QString& tag)
     {
         SubjectTitle = QStringLiteral("Words - ") + tag;
         SubjectKey = tag.toUpper();
-        m_frame->ShowChild(FormId::WordsQuiz);
-        return Quiz();
+        m_frame->showForm(FormId::WordsQuiz);
+        return shownQuiz();
     }
 
-    picbtn* TargetButton(frmLESSWRDS* quiz)
+    picbtn* targetButton(frmLESSWRDS* quiz)
     {
         const int index = quiz->Model().TargetButton();
-        return Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
+        return buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
     }
-    picbtn* WrongButton(frmLESSWRDS* quiz)
+    picbtn* wrongButton(frmLESSWRDS* quiz)
     {
-        const int index = (quiz->Model().TargetButton() + 1) % WordsQuizModel::ButtonCount;
-        return Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
+        const int index = (quiz->Model().TargetButton() + 1) % WordsQuizModel::kButtonCount;
+        return buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
     }
 
-    static QWidget* Bar(frmLESSWRDS* quiz) { return quiz->findChild<QWidget*>(QStringLiteral("shpLEVEL")); }
-    static QString BarTip(frmLESSWRDS* quiz)
+    static QWidget* bar(frmLESSWRDS* quiz) { return quiz->findChild<QWidget*>(QStringLiteral("shpLEVEL")); }
+    static QString barTip(frmLESSWRDS* quiz)
     {
         return quiz->findChild<QWidget*>(QStringLiteral("picSCALE"))->toolTip();
     }
-    static int BarTop(int run) { return Tw(-run * frmLESSWRDS::BarStep()); }
+    static int barTop(int run) { return Tw(-run * frmLESSWRDS::BarStep()); }
 
-    QStringList Captions(frmLESSWRDS* quiz)
+    QStringList captionsOf(frmLESSWRDS* quiz)
     {
         QStringList captions;
-        for (int i = 0; i < WordsQuizModel::ButtonCount; ++i)
-            captions << Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i))->CAPTION();
+        for (int i = 0; i < WordsQuizModel::kButtonCount; ++i)
+            captions << buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i))->CAPTION();
         return captions;
     }
 
     // Answers right `count` times, closing every dialog at once.
-    void AnswerRight(int count)
+    void answerRight(int count)
     {
         ModalWatcher watcher;
         for (int i = 0; i < count; ++i)
-            ClickControl(TargetButton(Quiz()));
+            ClickControl(targetButton(shownQuiz()));
     }
 
 private slots:
@@ -157,7 +157,7 @@ private slots:
     void cleanup()
     {
         ResourceStore::ClearOverrides();
-        m_frame->CloseChild();
+        m_frame->closeForm();
     }
     void cleanupTestCase() { delete m_frame; }
 
@@ -165,19 +165,19 @@ private slots:
     // right one among them, the photo of the word, and no sound.
     void opening()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
         QVERIFY(quiz);
         for (const char* title : { "lblWORDS(0)", "lblWORDS(1)" })
             QCOMPARE(quiz->findChild<QLabel*>(title)->text(), QString("Words - Animals"));
         QCOMPARE(quiz->findChild<QLabel*>("lblWORDSCLICK")->text(), InterfaceText(TextId::WordPrompt));
-        QCOMPARE(Button(quiz, "btnpNEXT")->CAPTION(), InterfaceText(TextId::GoNext));
-        QCOMPARE(Button(quiz, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
-        QCOMPARE(Button(quiz, "btnpHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
+        QCOMPARE(buttonNamed(quiz, "btnpNEXT")->CAPTION(), InterfaceText(TextId::GoNext));
+        QCOMPARE(buttonNamed(quiz, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
+        QCOMPARE(buttonNamed(quiz, "btnpHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
         auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
         QCOMPARE(count->text(), QStringLiteral("%1 of 31").arg(quiz->Model().TargetIndex()));
         QCOMPARE(count->toolTip(), InterfaceText(TextId::PictureCountTip));
-        QCOMPARE(BarTip(quiz), QString("0/10"));
-        QCOMPARE(Bar(quiz)->y(), 0);
+        QCOMPARE(barTip(quiz), QString("0/10"));
+        QCOMPARE(bar(quiz)->y(), 0);
         // At rest the bar shows a dark frame and, at the top of its inside, a star over the
         // white cover.
         auto* scale = quiz->findChild<QFrame*>("picSCALE");
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
         QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
-        const QStringList captions = Captions(quiz);
+        const QStringList captions = captionsOf(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
         QVERIFY(captions.contains(quiz->Model().TargetWord()));
         auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
@@ -206,7 +206,7 @@ private slots:
     // word spoken while it is open, then the bar one step up and a new question.
     void rightAnswer()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Fruit"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Fruit"));
         const QString word = quiz->Model().TargetWord();
         const int index = quiz->Model().TargetIndex();
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
@@ -215,7 +215,7 @@ private slots:
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.contains(spoken); };
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
@@ -226,43 +226,43 @@ private slots:
         QCOMPARE(watcher.seen[0].note, QString("AUDIO/WIN"));
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
 
-        QCOMPARE(Quiz(), quiz);
-        QCOMPARE(BarTip(quiz), QString("1/10"));
-        QCOMPARE(Bar(quiz)->y(), BarTop(1));
-        QVERIFY(Bar(quiz)->y() < 0);
+        QCOMPARE(shownQuiz(), quiz);
+        QCOMPARE(barTip(quiz), QString("1/10"));
+        QCOMPARE(bar(quiz)->y(), barTop(1));
+        QVERIFY(bar(quiz)->y() < 0);
         QVERIFY(quiz->Model().TargetIndex() != index);
-        QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
+        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
     }
 
     // The right-answer dialog closed before the word was spoken: the found word is said once
     // it has closed, never the word of the next question.
     void rightDialogClosedAtOnce()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Vegetables"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Vegetables"));
         const QString spoken = QStringLiteral("WORDS/") + WordResourceName(quiz->Model().TargetWord());
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).note, QString("AUDIO/WIN")); // closed before the word
         QTest::qWait(400);
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
-        QCOMPARE(BarTip(quiz), QString("1/10"));
+        QCOMPARE(barTip(quiz), QString("1/10"));
     }
 
     // A wrong answer empties the bar (tooltip 0/10) and keeps the photo and the buttons.
     void wrongAnswer()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Transport"));
-        AnswerRight(2);
-        QCOMPARE(BarTip(quiz), QString("2/10"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Transport"));
+        answerRight(2);
+        QCOMPARE(barTip(quiz), QString("2/10"));
         const int index = quiz->Model().TargetIndex();
-        const QStringList captions = Captions(quiz);
+        const QStringList captions = captionsOf(quiz);
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
         m_sound->played.clear();
 
         ModalWatcher watcher;
-        watcher.onShow = [&](QDialog*) { return BarTip(quiz) + QLatin1Char(' ') + QString::number(Bar(quiz)->y()); };
-        ClickControl(WrongButton(quiz));
+        watcher.onShow = [&](QDialog*) { return barTip(quiz) + QLatin1Char(' ') + QString::number(bar(quiz)->y()); };
+        ClickControl(wrongButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGWRONG"));
@@ -270,10 +270,10 @@ private slots:
         QCOMPARE(watcher.seen[0].photoKey, photoKey);
         QCOMPARE(watcher.seen[0].note, QString("0/10 0")); // emptied before the dialog shows
         QCOMPARE(m_sound->played, QStringList { "AUDIO/LOOSE" });
-        QCOMPARE(BarTip(quiz), QString("0/10"));
-        QCOMPARE(Bar(quiz)->y(), 0);
+        QCOMPARE(barTip(quiz), QString("0/10"));
+        QCOMPARE(bar(quiz)->y(), 0);
         QCOMPARE(quiz->Model().TargetIndex(), index);
-        QCOMPARE(Captions(quiz), captions);
+        QCOMPARE(captionsOf(quiz), captions);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey(), photoKey);
     }
 
@@ -281,28 +281,28 @@ private slots:
     // the bar full while it is open, then empty at 0/10 with a new question.
     void tenInARow()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
-        AnswerRight(9);
-        QCOMPARE(BarTip(quiz), QString("9/10"));
-        QCOMPARE(Bar(quiz)->y(), BarTop(9));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
+        answerRight(9);
+        QCOMPARE(barTip(quiz), QString("9/10"));
+        QCOMPARE(bar(quiz)->y(), barTop(9));
         const int index = quiz->Model().TargetIndex();
         m_sound->played.clear();
 
         ModalWatcher watcher;
-        watcher.onShow = [&](QDialog*) { return BarTip(quiz) + QLatin1Char(' ') + QString::number(Bar(quiz)->y()); };
+        watcher.onShow = [&](QDialog*) { return barTip(quiz) + QLatin1Char(' ') + QString::number(bar(quiz)->y()); };
         watcher.closeWhen = [&](QDialog* dialog) {
             return dialog->objectName() != "frmMSGCRECT" || m_sound->played.size() >= 2;
         };
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
         QCOMPARE(watcher.seen[1].name, QString("frmMSGCRT10"));
-        QCOMPARE(watcher.seen[1].note, QStringLiteral("10/10 %1").arg(BarTop(10)));
+        QCOMPARE(watcher.seen[1].note, QStringLiteral("10/10 %1").arg(barTop(10)));
         QCOMPARE(m_sound->played.size(), 3);
         QCOMPARE(m_sound->played.last(), QString("AUDIO/BELLHIGH"));
-        QCOMPARE(BarTip(quiz), QString("0/10"));
-        QCOMPARE(Bar(quiz)->y(), 0);
+        QCOMPARE(barTip(quiz), QString("0/10"));
+        QCOMPARE(bar(quiz)->y(), 0);
         QVERIFY(quiz->Model().TargetIndex() != index);
     }
 
@@ -310,27 +310,27 @@ private slots:
     // high; the ten-in-a-row dialog comes with the seventh right answer after that.
     void runKeptAcrossSubjects()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
-        AnswerRight(3);
-        ClickControl(Button(quiz, "btnpEXIT"));
-        QVERIFY(m_frame->CurrentChild());
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
+        answerRight(3);
+        ClickControl(buttonNamed(quiz, "btnpEXIT"));
+        QVERIFY(m_frame->currentForm());
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
 
-        quiz = OpenQuiz(QStringLiteral("Pets"));
+        quiz = openQuiz(QStringLiteral("Pets"));
         QCOMPARE(quiz->findChild<QLabel*>("lblWORDS(1)")->text(), QString("Words - Pets"));
         QCOMPARE(quiz->Model().SubjectWordCount(), 10);
-        QCOMPARE(BarTip(quiz), QString("3/10"));
-        QCOMPARE(Bar(quiz)->y(), BarTop(3));
+        QCOMPARE(barTip(quiz), QString("3/10"));
+        QCOMPARE(bar(quiz)->y(), barTop(3));
 
         ModalWatcher watcher;
         for (int i = 0; i < 6; ++i)
-            ClickControl(TargetButton(quiz));
-        QCOMPARE(BarTip(quiz), QString("9/10"));
+            ClickControl(targetButton(quiz));
+        QCOMPARE(barTip(quiz), QString("9/10"));
         for (const auto& s : watcher.seen)
             QCOMPARE(s.name, QString("frmMSGCRECT"));
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.last().name, QString("frmMSGCRT10"));
-        QCOMPARE(BarTip(quiz), QString("0/10"));
+        QCOMPARE(barTip(quiz), QString("0/10"));
     }
 
     // The count stands where the alphabet lesson's does: at its designed place (3600, 90 twips)
@@ -339,7 +339,7 @@ private slots:
     void counterPlace()
     {
         for (const char* subject : { "Musical", "Animals" }) {
-            frmLESSWRDS* quiz = OpenQuiz(QString::fromLatin1(subject));
+            frmLESSWRDS* quiz = openQuiz(QString::fromLatin1(subject));
             auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
             auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
             QCOMPARE(count->parentWidget(), photo);
@@ -350,7 +350,7 @@ private slots:
                 QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6,
                     qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
                 QVERIFY2(count->x() >= 200, qPrintable(shown));
-                ClickControl(Button(quiz, "btnpNEXT"));
+                ClickControl(buttonNamed(quiz, "btnpNEXT"));
             }
         }
     }
@@ -358,27 +358,27 @@ private slots:
     // NEXT never asks the same word twice in a row and leaves the run alone.
     void nextNeverRepeats()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Musical"));
-        AnswerRight(1);
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Musical"));
+        answerRight(1);
         QSet<int> asked;
         for (int i = 0; i < 150; ++i) {
             const int before = quiz->Model().TargetIndex();
-            ClickControl(Button(quiz, "btnpNEXT"));
+            ClickControl(buttonNamed(quiz, "btnpNEXT"));
             QVERIFY(quiz->Model().TargetIndex() != before);
             asked << quiz->Model().TargetIndex();
             QCOMPARE(quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS")->text(),
                 QStringLiteral("%1 of 9").arg(quiz->Model().TargetIndex()));
         }
         QCOMPARE(asked.size(), 9); // the last word of the list too
-        QCOMPARE(BarTip(quiz), QString("1/10"));
+        QCOMPARE(barTip(quiz), QString("1/10"));
     }
 
     // The speaker says the word on show, and says nothing else.
     void speakerSaysTheWord()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Sports"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Sports"));
         const int index = quiz->Model().TargetIndex();
-        ClickControl(Button(quiz, "btnpHELP"));
+        ClickControl(buttonNamed(quiz, "btnpHELP"));
         QCOMPARE(m_sound->played, QStringList { "WORDS/" + WordResourceName(quiz->Model().TargetWord()) });
         QCOMPARE(quiz->Model().TargetIndex(), index);
     }
@@ -403,12 +403,12 @@ private slots:
         QFETCH(QString, tag);
         QFETCH(QString, word);
         WordVariant = wordSet;
-        frmLESSWRDS* quiz = OpenQuiz(tag);
+        frmLESSWRDS* quiz = openQuiz(tag);
         QVERIFY(quiz->Model().Words().contains(word));
         for (int i = 0; i < 2000 && quiz->Model().TargetWord() != word; ++i)
-            ClickControl(Button(quiz, "btnpNEXT"));
+            ClickControl(buttonNamed(quiz, "btnpNEXT"));
         QCOMPARE(quiz->Model().TargetWord(), word);
-        QCOMPARE(TargetButton(quiz)->CAPTION(), word);
+        QCOMPARE(targetButton(quiz)->CAPTION(), word);
 
         const QString name = WordResourceName(word);
         QVERIFY(!name.contains(' '));
@@ -416,12 +416,12 @@ private slots:
         QVERIFY(expected);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().toImage(), expected->toImage());
 
-        ClickControl(Button(quiz, "btnpHELP"));
+        ClickControl(buttonNamed(quiz, "btnpHELP"));
         QCOMPARE(m_sound->played.last(), "WORDS/" + name);
 
         ModalWatcher watcher;
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.count("WORDS/" + name) == 2; };
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).message, "You found " + word);
         QCOMPARE(m_sound->played.count("WORDS/" + name), 2);
     }
@@ -446,11 +446,11 @@ private slots:
         for (const char* set : { "ENG_WRDS", "US_WRDS" })
             ResourceStore::SetOverride("DATA", set, data);
 
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Pets"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Pets"));
         QCOMPARE(quiz->Model().SubjectWordCount(), int(words.size()));
         int shown = 0;
-        for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
-            picbtn* button = Button(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i));
+        for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
+            picbtn* button = buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i));
             if (button->isVisibleTo(quiz)) {
                 ++shown;
                 QVERIFY(words.contains(button->CAPTION()));
@@ -458,32 +458,32 @@ private slots:
         }
         QCOMPARE(shown, int(words.size()));
 
-        ClickControl(Button(quiz, "btnpNEXT"));
-        ClickControl(Button(quiz, "btnpHELP"));
+        ClickControl(buttonNamed(quiz, "btnpNEXT"));
+        ClickControl(buttonNamed(quiz, "btnpHELP"));
         if (words.isEmpty()) {
             QVERIFY(m_sound->played.isEmpty());
-            QCOMPARE(BarTip(quiz), QString("0/10"));
+            QCOMPARE(barTip(quiz), QString("0/10"));
             return;
         }
         ModalWatcher watcher;
-        ClickControl(TargetButton(quiz));
+        ClickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).name, QString("frmMSGCRECT"));
-        QCOMPARE(BarTip(quiz), QString("1/10"));
-        QVERIFY(Captions(quiz).contains(quiz->Model().TargetWord()));
+        QCOMPARE(barTip(quiz), QString("1/10"));
+        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
     }
 
     // Close from outside (the frame's request) and the Close button both return to the menu.
     void closeReturnsToWordsMenu()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("General"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("General"));
         QPointer<frmLESSWRDS> guard(quiz);
-        ClickControl(Button(quiz, "btnpEXIT"));
+        ClickControl(buttonNamed(quiz, "btnpEXIT"));
         QVERIFY(quiz->IsClosed());
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
 
-        quiz = OpenQuiz(QStringLiteral("General"));
+        quiz = openQuiz(QStringLiteral("General"));
         quiz->close();
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
     }
 
     // The quiz closed while its handler waits on a sound or a dialog: the handler stops, no
@@ -506,19 +506,19 @@ private slots:
         QFETCH(QString, when);
         QFETCH(int, runBefore);
         QFETCH(int, runAfter);
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
-        AnswerRight(runBefore);
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
+        answerRight(runBefore);
         QPointer<frmLESSWRDS> guard(quiz);
         const bool wrong = when.contains("LOOSE") || when.contains("WRONG");
 
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound.startsWith(when) && guard && !guard->IsClosed())
-                m_frame->ShowChild(FormId::WordsMenu);
+                m_frame->showForm(FormId::WordsMenu);
         };
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog* dialog) {
             if (dialog->objectName() == when)
-                m_frame->ShowChild(FormId::WordsMenu);
+                m_frame->showForm(FormId::WordsMenu);
             return QString();
         };
         // The right-answer dialog stays open until the word has been spoken.
@@ -526,11 +526,11 @@ private slots:
             return dialog->objectName() != "frmMSGCRECT" || !guard || guard->IsClosed()
                 || m_sound->played.filter("WORDS/").size() > 0;
         };
-        ClickControl(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        ClickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
         QTest::qWait(300); // any timer of the closed quiz would fire now
         m_sound->duringPlay = nullptr;
 
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(!QApplication::activeModalWidget());
         QCOMPARE(WordsQuizRun, runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
@@ -547,7 +547,7 @@ private slots:
     void closedJustAfterAnswer()
     {
         QFETCH(bool, wrong);
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
         QPointer<frmLESSWRDS> guard(quiz);
         ModalWatcher watcher;
         QStringList shown;
@@ -556,10 +556,10 @@ private slots:
             return QString();
         };
         m_sound->played.clear();
-        ClickControlLater(Button(quiz, "btnpEXIT"));
-        ClickControl(wrong ? WrongButton(quiz) : TargetButton(quiz));
+        ClickControlLater(buttonNamed(quiz, "btnpEXIT"));
+        ClickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
         QTest::qWait(300);
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmLESSWRDM"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(shown.isEmpty());
         QVERIFY(m_sound->played.isEmpty());
         QTRY_VERIFY(!guard);
@@ -568,8 +568,8 @@ private slots:
     // A double click on the right word is one answer, not two.
     void answerWhileAnswering()
     {
-        frmLESSWRDS* quiz = OpenQuiz(QStringLiteral("Animals"));
-        picbtn* target = TargetButton(quiz);
+        frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
+        picbtn* target = targetButton(quiz);
         // A second click arrives while the effect plays; it is handled once the sound has ended.
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound == "AUDIO/WIN")
@@ -579,7 +579,7 @@ private slots:
         ClickControl(target);
         m_sound->duringPlay = nullptr;
         QCOMPARE(watcher.seen.size(), 1);
-        QCOMPARE(BarTip(quiz), QString("1/10"));
+        QCOMPARE(barTip(quiz), QString("1/10"));
     }
 };
 

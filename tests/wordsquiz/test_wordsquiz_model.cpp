@@ -20,15 +20,15 @@ const char* const kSubjects[] = { "ANIMALS", "COLORS", "FRUIT", "GENERAL", "MUSI
     "TRANSPORT", "VEGETABLES" };
 
 // What a question must always satisfy.
-void CheckQuestion(const WordsQuizModel& model)
+void checkQuestion(const WordsQuizModel& model)
 {
     const int count = model.SubjectWordCount();
     QVERIFY(model.TargetIndex() >= 1 && model.TargetIndex() <= count);
     QCOMPARE(model.TargetWord(), model.Words().at(model.TargetIndex() - 1));
     const auto& buttons = model.ButtonWords();
-    const int filled = qMin(count, int(WordsQuizModel::ButtonCount));
+    const int filled = qMin(count, int(WordsQuizModel::kButtonCount));
     QSet<QString> seen;
-    for (int i = 0; i < WordsQuizModel::ButtonCount; ++i) {
+    for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
         if (i >= filled) {
             QVERIFY2(buttons[i].isEmpty(), qPrintable(buttons[i]));
             continue;
@@ -93,7 +93,7 @@ private slots:
         const int questions = count * 400;
         QHash<int, int> asked;
         QHash<QString, int> shownWrong;
-        int onButton[WordsQuizModel::ButtonCount] = {};
+        int onButton[WordsQuizModel::kButtonCount] = {};
         model.FirstQuestion();
         for (int q = 0; q < questions; ++q) {
             if (q > 0) {
@@ -101,12 +101,12 @@ private slots:
                 model.NextQuestion();
                 QVERIFY(model.TargetIndex() != before);
             }
-            CheckQuestion(model);
+            checkQuestion(model);
             if (QTest::currentTestFailed())
                 return;
             ++asked[model.TargetIndex()];
             ++onButton[model.TargetButton()];
-            for (int b = 0; b < WordsQuizModel::ButtonCount; ++b)
+            for (int b = 0; b < WordsQuizModel::kButtonCount; ++b)
                 if (b != model.TargetButton())
                     ++shownWrong[model.ButtonWords()[b]];
         }
@@ -117,8 +117,8 @@ private slots:
                                .arg(index)
                                .arg(asked.value(index))
                                .arg(perWord)));
-        const double perButton = double(questions) / WordsQuizModel::ButtonCount;
-        for (int b = 0; b < WordsQuizModel::ButtonCount; ++b)
+        const double perButton = double(questions) / WordsQuizModel::kButtonCount;
+        for (int b = 0; b < WordsQuizModel::kButtonCount; ++b)
             QVERIFY2(onButton[b] > perButton * 0.85 && onButton[b] < perButton * 1.15,
                 qPrintable(QStringLiteral("button %1 held the word %2 times").arg(b).arg(onButton[b])));
         for (const QString& word : model.Words())
@@ -166,14 +166,14 @@ private slots:
                 model.NextQuestion();
             if (words.size() > 1 && q > 0)
                 QVERIFY(model.TargetIndex() != before);
-            CheckQuestion(model);
+            checkQuestion(model);
             if (QTest::currentTestFailed())
                 return;
             asked << model.TargetIndex();
             targetButtons << model.TargetButton();
         }
         QCOMPARE(asked.size(), int(words.size()));
-        QCOMPARE(targetButtons.size(), qMin(int(words.size()), int(WordsQuizModel::ButtonCount)));
+        QCOMPARE(targetButtons.size(), qMin(int(words.size()), int(WordsQuizModel::kButtonCount)));
     }
 
     // A subject without words (missing data) asks nothing and fills nothing.
@@ -208,7 +208,7 @@ private slots:
                 captions << caption;
             }
             QCOMPARE(right, 1);
-            QCOMPARE(captions.size(), int(WordsQuizModel::ButtonCount));
+            QCOMPARE(captions.size(), int(WordsQuizModel::kButtonCount));
         }
     }
 
@@ -223,7 +223,7 @@ private slots:
         QCOMPARE(other.CorrectRun(), 2);
         for (int i = 0; i < 12; ++i)
             other.AddRightAnswer();
-        QCOMPARE(other.CorrectRun(), WordsQuizModel::RunLength);
+        QCOMPARE(other.CorrectRun(), WordsQuizModel::kRunLength);
         other.ResetRun();
         QCOMPARE(other.CorrectRun(), 0);
     }

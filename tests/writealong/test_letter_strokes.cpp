@@ -10,7 +10,7 @@
 
 namespace {
 
-const QString Letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 // A paths document whose letter "A" is `a` and whose letter "B" is a good one-stroke letter.
 QByteArray document(const QByteArray& a, const QByteArray& head = R"("version":1,"width":165,"height":170)")
@@ -36,7 +36,7 @@ private slots:
     void deliveredSetIsWhole()
     {
         const LetterStrokes strokes = LetterStrokes::FromResource();
-        for (QChar letter : Letters) {
+        for (QChar letter : kLetters) {
             const QList<StrokePath> paths = strokes.Strokes(letter);
             QVERIFY2(!paths.isEmpty(), qPrintable(QString(letter)));
             for (const StrokePath& path : paths)
@@ -44,7 +44,7 @@ private slots:
                     QVERIFY(p.x() >= 0 && p.x() <= 165 && p.y() >= 0 && p.y() <= 170);
         }
         // The dots of i and j come last, as one point each; the other letters have no dots.
-        for (QChar letter : Letters) {
+        for (QChar letter : kLetters) {
             const QList<StrokePath> paths = strokes.Strokes(letter);
             const bool dotted = letter == QLatin1Char('i') || letter == QLatin1Char('j');
             QCOMPARE(paths.last().size() == 1, dotted);
@@ -87,7 +87,7 @@ private slots:
         QTest::newRow("other height") << document(a, R"("version":1,"width":165,"height":171)");
         QTest::newRow("number beyond a double") << document("[[[1e999,2],[3,4]]]");
         QTest::newRow("nested deep") << QByteArray(200000, '[');
-        QTest::newRow("too large") << document(a) + QByteArray(LetterStrokes::MaxBytes, ' ');
+        QTest::newRow("too large") << document(a) + QByteArray(LetterStrokes::kMaxBytes, ' ');
     }
     void unusableDocument()
     {
@@ -113,8 +113,8 @@ private slots:
         QTest::newRow("beyond the height") << QByteArray("[[[1,2],[3,170.1]]]");
         QTest::newRow("huge") << QByteArray("[[[1e308,2],[3,4]]]");
         QTest::newRow("one bad stroke of two") << QByteArray("[[[1,2],[3,4]],[[1,2],7]]");
-        QTest::newRow("too many strokes") << repeated("[[1,2],[3,4]]", LetterStrokes::MaxStrokes + 1);
-        QTest::newRow("too many points") << "[" + repeated("[1,2]", LetterStrokes::MaxPoints + 1) + "]";
+        QTest::newRow("too many strokes") << repeated("[[1,2],[3,4]]", LetterStrokes::kMaxStrokes + 1);
+        QTest::newRow("too many points") << "[" + repeated("[1,2]", LetterStrokes::kMaxPoints + 1) + "]";
     }
     void unusableLetter()
     {
@@ -126,8 +126,8 @@ private slots:
 
     void limitsAndOddKeys()
     {
-        const QByteArray most = repeated(repeated("[165,170]", LetterStrokes::MaxPoints), LetterStrokes::MaxStrokes);
-        QCOMPARE(LetterStrokes::FromJson(document(most)).Strokes(QLatin1Char('A')).size(), LetterStrokes::MaxStrokes);
+        const QByteArray most = repeated(repeated("[165,170]", LetterStrokes::kMaxPoints), LetterStrokes::kMaxStrokes);
+        QCOMPARE(LetterStrokes::FromJson(document(most)).Strokes(QLatin1Char('A')).size(), LetterStrokes::kMaxStrokes);
 
         const LetterStrokes strokes = LetterStrokes::FromJson(
             R"({"version":1.0,"width":165,"height":170,"letters":{"AB":[[[1,1]]],"1":[[[1,1]]],"":[[[1,1]]],)"

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString Letters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
+const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz");
 
 QList<StrokePath> strokesOf(QChar letter)
 {
@@ -105,7 +105,7 @@ private slots:
     {
         QTest::addColumn<QChar>("letter");
         QTest::addColumn<QString>("kind");
-        for (QChar letter : Letters)
+        for (QChar letter : kLetters)
             for (const char* kind : { "exact", "wobble", "backwards", "wrong order", "scribble", "dot", "leaves band" })
                 if (strcmp(kind, "wrong order") != 0 || strokesOf(letter).size() > 1)
                     QTest::newRow(qPrintable(QString(letter) + ' ' + kind)) << letter << QString::fromLatin1(kind);
@@ -237,7 +237,7 @@ private slots:
         QTest::newRow("infinity") << QList<QPointF> { stem.first(), QPointF(inf, -inf), stem.last() };
         QTest::newRow("far beyond the view") << QList<QPointF> { stem.first(), QPointF(1e12, 1e12), stem.last() };
         QList<QPointF> shaking { stem.first() };
-        for (int i = 0; i < TraceModel::MaxInkPoints + 10; ++i)
+        for (int i = 0; i < TraceModel::kMaxInkPoints + 10; ++i)
             shaking.append(stem.first() + QPointF(i % 2 ? 3 : -3, 0));
         shaking.append(stem);
         QTest::newRow("more points than the ink keeps") << shaking;

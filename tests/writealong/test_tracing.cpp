@@ -76,8 +76,8 @@ private:
 
     frmLESSWRIT* open()
     {
-        m_frame->ShowChild(FormId::WriteAlong);
-        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         m_sound->played.clear();
         return form;
     }
@@ -174,16 +174,16 @@ private slots:
         const QList<StrokePath> strokes = StrokesOf(capital ? 'A' : 'a');
         QCOMPARE(trace->Model().Strokes(), strokes);
         QImage shown = trace->grab().toImage();
-        QVERIFY(colourAround(shown, strokes.first().first(), TraceView::StartDot, 5));
-        QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::Pen, 8));
+        QVERIFY(colourAround(shown, strokes.first().first(), TraceView::kStartDot, 5));
+        QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::kPen, 8));
 
         const StrokePath& first = strokes.first();
         const QList<QPointF> half = first.mid(0, first.size() / 2);
         DrawLine(trace, half, true);
         shown = trace->grab().toImage();
-        QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::Pen));
+        QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::kPen));
         if (QLineF(first.first(), first.last()).length() > 20)
-            QVERIFY(!colourAround(shown, first.last(), TraceView::Pen, 3));
+            QVERIFY(!colourAround(shown, first.last(), TraceView::kPen, 3));
         QTest::mouseRelease(trace->window()->windowHandle(), Qt::LeftButton, {}, InWindow(trace, half.last()));
         QCOMPARE(trace->Model().NextStroke(), 0); // half a stroke is not the stroke
         QVERIFY(m_sound->played.isEmpty());
@@ -212,7 +212,7 @@ private slots:
         QVERIFY(strokes.size() >= 2);
         for (int k = 0; k < strokes.size(); ++k) {
             QCOMPARE(trace->Model().NextStroke(), k);
-            QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::StartDot, 5));
+            QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::kStartDot, 5));
             QVERIFY(m_sound->played.isEmpty());
             DrawLine(trace, strokes.at(k));
             QCOMPARE(trace->TracedLines().size(), k + 1);
@@ -222,8 +222,8 @@ private slots:
         QVERIFY(trace->StarShown());
         const QImage shown = trace->grab().toImage();
         for (const StrokePath& stroke : strokes)
-            QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::Traced, 1));
-        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::Star, 2));
+            QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::kTraced, 1));
+        QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::kStar, 2));
         // Finished: further lines change nothing and say nothing.
         DrawLine(trace, strokes.first());
         QCOMPARE(m_sound->played.size(), 2);
@@ -255,19 +255,19 @@ private slots:
         auto* fade = trace->findChild<QVariantAnimation*>();
         QVERIFY(fade);
         fade->pause();
-        fade->setCurrentTime(TraceView::FadeMs / 2);
+        fade->setCurrentTime(TraceView::kFadeMs / 2);
         const QImage halfway = trace->grab().toImage();
         const QPointF middle = strokes.at(0).at(strokes.at(0).size() / 2);
         const QPointF drawn = wrong.at(wrong.size() / 3);
         if (!backwards)
-            QVERIFY(colourAround(halfway, middle, TraceView::Pulse, 1));
+            QVERIFY(colourAround(halfway, middle, TraceView::kPulse, 1));
         const QColor fading = halfway.pixelColor(drawn.toPoint());
-        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::Pen, 24));
+        QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::kPen, 24));
         fade->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
         const QImage shown = trace->grab().toImage();
-        QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::Pen));
-        QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::StartDot, 5));
+        QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::kPen));
+        QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::kStartDot, 5));
         QVERIFY(m_sound->played.isEmpty());
         // The right stroke is still taken afterwards.
         DrawLine(trace, strokes.at(0));
@@ -382,8 +382,8 @@ private slots:
             ResourceStore::SetOverride("STROKES", "LETTERS", std::nullopt);
         else
             ResourceStore::SetOverride("STROKES", "LETTERS", paths);
-        m_frame->ShowChild(FormId::WriteAlong);
-        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         QVERIFY(form);
         QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
         QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalA);

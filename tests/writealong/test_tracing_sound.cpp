@@ -36,8 +36,8 @@ class TestTracingSound : public QObject {
     // The lesson opened (A is spoken) with the capital A's surface shown.
     frmLESSWRIT* openTracingA()
     {
-        m_frame->ShowChild(FormId::WriteAlong);
-        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         if (form)
             ClickOn(FindControl<picbtn>(form, "yourTurnCapital"));
         return form;

@@ -26,8 +26,8 @@ private:
 
     frmLESSWRIT* open()
     {
-        m_frame->ShowChild(FormId::WriteAlong);
-        return qobject_cast<frmLESSWRIT*>(m_frame->CurrentChild());
+        m_frame->showForm(FormId::WriteAlong);
+        return qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
     }
 
 private slots:
@@ -112,8 +112,8 @@ private slots:
         frmLESSWRIT* form = open();
         ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
         QVERIFY(form->IsClosed());
-        QVERIFY(m_frame->CurrentChild());
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+        QVERIFY(m_frame->currentForm());
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
     }
 
     // The whole lesson run from a program folder whose Animations folder is missing, or holds a
@@ -164,7 +164,7 @@ private slots:
         QVERIFY(!form->SmallView()->Movie());
         QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
         ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
-        QCOMPARE(m_frame->CurrentChild()->objectName(), QString("frmMAINMENU"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
     }
 
     // A missing file and a file of random bytes leave their view empty; the form goes on.
