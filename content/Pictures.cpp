@@ -120,7 +120,6 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word)
     if (auto picture = ResourcePicture(QStringLiteral("CUSTOM"), word.toUpper())) {
         pictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pictureBox->setPixmap(*picture);
-        pictureBox->setAccessibleName(word); // a screen reader names the photo by its word
     }
 }
 

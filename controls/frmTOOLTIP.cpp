@@ -108,6 +108,10 @@ void frmTOOLTIP::applyScale()
     m_tipLabel->setFont(font);
     m_tipLabel->adjustSize();
     SetMargin(s_margin);
+    // A tip that is up when the scale changes (the full-screen window settling at its size)
+    // takes the size of its text at the new scale, rather than cutting it off.
+    const int margin = qRound(s_margin * s_scale);
+    resize(m_tipLabel->size() + QSize(2 * margin, 2 * margin));
 }
 
 void frmTOOLTIP::SetText(const QString& text)

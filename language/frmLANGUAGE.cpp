@@ -129,10 +129,22 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     else if (findHelpLanguage(HelpLanguage))
         chooseListedLanguage(HelpLanguage);
 
-    connect(m_english, &picbtn::Click, this, [this] { chooseWordSet(true); });
-    connect(m_american, &picbtn::Click, this, [this] { chooseWordSet(false); });
-    connect(m_englishHelp, &picbtn::Click, this, [this] { chooseHelpLanguage(true); });
-    connect(m_korean, &picbtn::Click, this, [this] { chooseHelpLanguage(false); });
+    connect(m_english, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseWordSet(true);
+    });
+    connect(m_american, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseWordSet(false);
+    });
+    connect(m_englishHelp, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseHelpLanguage(true);
+    });
+    connect(m_korean, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseHelpLanguage(false);
+    });
     connect(m_ok, &picbtn::Click, this, &frmLANGUAGE::confirm);
     connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::reject);
 
@@ -140,8 +152,15 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         CentreOn(this, frame->geometry().center());
 }
 
+void frmLANGUAGE::lockChoices()
+{
+    m_locked = true;
+}
+
 void frmLANGUAGE::chooseWordSet(bool british)
 {
+    m_english->setChoice(british);
+    m_american->setChoice(!british);
     moveFrameTo(m_wordSetFrame, british ? kBritishWords : kAmericanWords);
     WordVariant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
 }
@@ -174,8 +193,11 @@ void frmLANGUAGE::makeLanguageList()
         button->SetCAPTION(QString::fromUtf8(language.nativeName));
         button->SetToolTip(
             QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ") + QLatin1String(language.englishName));
-        button->setProperty("checked", false);
-        connect(button, &picbtn::Click, this, [this, value] { chooseListedLanguage(value); });
+        button->setChoice(false);
+        connect(button, &picbtn::Click, this, [this, value] {
+            if (!m_locked)
+                chooseListedLanguage(value);
+        });
         m_languageButtons << button;
         ++index;
     }
@@ -196,11 +218,13 @@ void frmLANGUAGE::refreshTips()
 
 void frmLANGUAGE::chooseHelpLanguage(bool english)
 {
+    m_englishHelp->setChoice(english);
+    m_korean->setChoice(!english);
     moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
     m_helpFrame->show();
     m_listFrame->hide();
     for (picbtn* button : std::as_const(m_languageButtons))
-        button->setProperty("checked", false);
+        button->setChoice(false);
     refreshTips();
     HelpLanguage = english ? QStringLiteral("ENGLISH") : QStringLiteral("KOREAN");
 }
@@ -209,7 +233,7 @@ void frmLANGUAGE::chooseListedLanguage(const QString& language)
 {
     for (picbtn* button : std::as_const(m_languageButtons)) {
         const bool chosen = button->Tag() == language;
-        button->setProperty("checked", chosen); // a screen reader reads which one is chosen
+        button->setChoice(chosen); // a screen reader reads which one is chosen
         if (!chosen)
             continue;
         m_listFrame->setGeometry(
@@ -217,6 +241,8 @@ void frmLANGUAGE::chooseListedLanguage(const QString& language)
         m_listFrame->show();
         m_listFrame->raise();
         m_helpFrame->hide();
+        m_englishHelp->setChoice(false);
+        m_korean->setChoice(false);
         refreshTips();
         HelpLanguage = language;
     }
@@ -224,6 +250,10 @@ void frmLANGUAGE::chooseListedLanguage(const QString& language)
 
 void frmLANGUAGE::confirm()
 {
+    if (m_locked) { // nothing was changed, nothing is saved
+        reject();
+        return;
+    }
     if (SettingsStore) {
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);

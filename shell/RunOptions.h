@@ -11,6 +11,9 @@ struct RunOptions {
     bool kiosk = false; // full screen that a child cannot leave
     bool mute = false; // no sound until M switches it on
     QString helpLanguage; // the interface language of this run (a stored HELP value); empty: none
+    // Set only by the system-wide defaults:
+    bool keepMuted = false; // kiosk with "mute": the sound stays off, M and the mute mark do nothing
+    bool lockLanguage = false; // the language dialog shows the choices but does not change them
 
     // Kiosk implies full screen.
     bool FullScreenAtStart() const { return fullScreen || kiosk; }

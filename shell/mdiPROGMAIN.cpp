@@ -19,10 +19,12 @@
 #include "controls/FirstFrame.h"
 #include "controls/FormKit.h"
 #include "controls/LessonPictures.h"
+#include "controls/WidgetAccessible.h"
 #include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
+#include "shell/MuteMark.h"
 #include "shell/RunOptions.h"
 
 namespace {
@@ -95,7 +97,10 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     SetCurrentNavigator(this);
+    installWidgetAccessibility();
     new KeyboardControl(this);
+    MuteMark::setKeptMuted(CurrentRunOptions().keepMuted);
+    m_muteMark = new MuteMark(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
@@ -191,6 +196,7 @@ void mdiPROGMAIN::showForm(ChildForm* form)
     form->setGeometry(rect());
     m_child = form;
     form->show();
+    m_muteMark->sync(); // above the new form, in the language it shows
     form->Opened();
 }
 

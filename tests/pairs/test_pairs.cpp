@@ -332,20 +332,23 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
     }
 
-    // To a screen reader every card of the form is a button, named by its tooltip face down and by
-    // its word, spaces kept, face up; its press action turns it as a click does, and a turned
-    // card says it is disabled and offers no action.
+    // To a screen reader every card of the form is a button, named by its place in reading order
+    // face down ("Card 1 of 12" is top left: picCARD(7)) and by its word, spaces kept, and place
+    // face up, with the tooltip as its description; its press action turns it as a click does,
+    // and a turned card says it is disabled and offers no action.
     void cardsInTheAccessibilityTree()
     {
         frmLESSPAIR* form = open();
         QAccessibleInterface* formInterface = QAccessible::queryAccessibleInterface(form);
         QVERIFY(formInterface);
-        for (int i = 0; i < PairsGame::kCardCount; ++i) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, i));
+        const int readingOrder[] = { 7, 1, 9, 3, 11, 10, 0, 6, 2, 8, 4, 5 };
+        for (int place = 0; place < PairsGame::kCardCount; ++place) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, readingOrder[place]));
             QVERIFY(iface);
             QVERIFY(formInterface->indexOfChild(iface) >= 0);
             QCOMPARE(iface->role(), QAccessible::Button);
-            QCOMPARE(iface->text(QAccessible::Name), InterfaceText(TextId::SeePictureTip));
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Card %1 of 12").arg(place + 1));
+            QCOMPARE(iface->text(QAccessible::Description), InterfaceText(TextId::SeePictureTip));
             QVERIFY(!iface->state().disabled);
         }
         PairCard* knife = card(form, cardOf(form, "Knife and Fork"));
@@ -353,13 +356,15 @@ private slots:
         QVERIFY(iface->actionInterface());
         QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(knife->imgMATCH->isVisible());
+        QTRY_VERIFY(knife->imgMATCH->isVisible()); // the press runs once the call has returned
         QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
         QCOMPARE(form->Game().TurnClicks(), 1);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Knife and Fork"));
+        QVERIFY2(iface->text(QAccessible::Name).startsWith(QStringLiteral("Knife and Fork, Card ")),
+            qPrintable(iface->text(QAccessible::Name)));
         QVERIFY(iface->state().disabled);
         QVERIFY(iface->actionInterface()->actionNames().isEmpty());
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(form->Game().TurnClicks(), 1);
     }
 

@@ -273,5 +273,89 @@
         <extracomment>YourTurn: Write-along lesson, caption of the two buttons that let the child trace the letter. Button.</extracomment>
         <translation>Con viết</translation>
     </message>
+    <message>
+        <source>-</source>
+        <comment>46</comment>
+        <extracomment>(held): Held for a text that is still to come; until then a dash. Translate as "-".</extracomment>
+        <translation>-</translation>
+    </message>
+    <message>
+        <source>Picture to name</source>
+        <comment>47</comment>
+        <extracomment>PictureToName: Screen reader only: the name read for the photo whose word the child is to find. A few words.</extracomment>
+        <translation>Bức tranh cần gọi tên</translation>
+    </message>
+    <message>
+        <source>Card %1 of %2</source>
+        <comment>48</comment>
+        <extracomment>CardPlace: Screen reader only: a pairs card by its place, "Card 3 of 12". Keep %1 (this card) and %2 (all cards).</extracomment>
+        <translation>Thẻ %1 trên %2</translation>
+    </message>
+    <message>
+        <source>The sound is off. Click here to switch it on.</source>
+        <comment>49</comment>
+        <extracomment>SoundOffTip: Tooltip of the crossed-speaker mark shown while the sound is off: clicking it turns the sound on. A short sentence.</extracomment>
+        <translation>Âm thanh đang tắt. Bấm vào đây để bật lên.</translation>
+    </message>
+    <message>
+        <source>Sound off</source>
+        <comment>50</comment>
+        <extracomment>SoundOff: Screen reader only: the name of the crossed-speaker mark. Two or three words.</extracomment>
+        <translation>Tắt âm thanh</translation>
+    </message>
+    <message>
+        <source>The sound is off.</source>
+        <comment>51</comment>
+        <extracomment>SoundOffLockedTip: Tooltip of the crossed-speaker mark when the school keeps the sound off. A short sentence.</extracomment>
+        <translation>Âm thanh đang tắt.</translation>
+    </message>
+    <message>
+        <source>Trace the letter: start at the green dot and follow the arrow</source>
+        <comment>52</comment>
+        <extracomment>TracePrompt: Write-along lesson, the line above the letters while the child traces. One line, up to about 560 px.</extracomment>
+        <translation>Tô chữ: bắt đầu từ chấm xanh và đi theo mũi tên</translation>
+    </message>
+    <message>
+        <source>Your turn: capital letter</source>
+        <comment>53</comment>
+        <extracomment>YourTurnCapital: Screen reader only: the name of the "Your turn" button under the capital letter.</extracomment>
+        <translation>Con viết: chữ hoa</translation>
+    </message>
+    <message>
+        <source>Your turn: small letter</source>
+        <comment>54</comment>
+        <extracomment>YourTurnSmall: Screen reader only: the name of the "Your turn" button under the small letter.</extracomment>
+        <translation>Con viết: chữ thường</translation>
+    </message>
+    <message>
+        <source>Play the capital letter</source>
+        <comment>55</comment>
+        <extracomment>PlayCapital: Screen reader only: the name of the play button under the capital letter.</extracomment>
+        <translation>Xem chữ hoa</translation>
+    </message>
+    <message>
+        <source>Play the small letter</source>
+        <comment>56</comment>
+        <extracomment>PlaySmall: Screen reader only: the name of the play button under the small letter.</extracomment>
+        <translation>Xem chữ thường</translation>
+    </message>
+    <message>
+        <source>Tracing area, stroke %1 of %2</source>
+        <comment>57</comment>
+        <extracomment>TracingArea: Screen reader only: the tracing surface, "Tracing area, stroke 2 of 3". Keep %1 (this stroke) and %2 (all strokes).</extracomment>
+        <translation>Khung tô chữ, nét %1 trên %2</translation>
+    </message>
+    <message>
+        <source>Say the word again</source>
+        <comment>58</comment>
+        <extracomment>SayWordAgain: Screen reader only: the name of the alphabet lesson's speaker button.</extracomment>
+        <translation>Đọc lại từ này</translation>
+    </message>
+    <message>
+        <source>Press Enter to draw the next stroke</source>
+        <comment>59</comment>
+        <extracomment>GuidedStrokeTip: Screen reader only: the tracing surface's description for a keyboard user. A short sentence; keep "Enter" as the key's name.</extracomment>
+        <translation>Bấm Enter để vẽ nét tiếp theo</translation>
+    </message>
 </context>
 </TS>
