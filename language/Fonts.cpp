@@ -6,11 +6,27 @@
 #include <QFontDatabase>
 #include <QHash>
 #include <algorithm>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "content/ResourceStore.h"
 #include "core/HelpLanguages.h"
 
 namespace {
+
+// The system's font configuration, loaded on a thread of its own while the application object
+// connects to the display; the first use of the fonts waits for it rather than loading it twice.
+std::thread& configurationLoad()
+{
+    static std::thread load;
+    return load;
+}
+
+void awaitConfigurationLoad()
+{
+    if (configurationLoad().joinable())
+        configurationLoad().join();
+}
 
 struct BundledFamilies {
     QStringList designed;
@@ -34,6 +50,7 @@ bool isLanguageFont(const QString& resource)
 // The families of one FONTS resource, registered; none when it is no font.
 QStringList registerResource(const QString& name)
 {
+    awaitConfigurationLoad();
     const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), name);
     if (!bytes)
         return {};
@@ -53,6 +70,12 @@ void substitute()
 }
 
 } // namespace
+
+void startFontConfigurationLoad()
+{
+    if (!configurationLoad().joinable())
+        configurationLoad() = std::thread([] { FcInit(); });
+}
 
 void RegisterBundledFonts()
 {

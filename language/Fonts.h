@@ -10,6 +10,11 @@
 
 struct HelpLanguageInfo;
 
+// Starts reading the system's font configuration (some 50 files) on a thread of its own, to
+// be ready when the fonts are first used; called first thing at start-up, before the
+// application object is made. The first registration below waits for it.
+void startFontConfigurationLoad();
+
 // The designed fonts, at start-up: every FONTS resource that is no language's font.
 void RegisterBundledFonts();
 
