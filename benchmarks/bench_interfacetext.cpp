@@ -1,7 +1,7 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
-// One interface text lookup, including the read of the stored HELP setting; also with a settings
-// file of 875 KB (many other programs' values kept beside ours).
+// One interface text lookup, including the read of the stored HELP setting; also in a translated
+// language, and with a settings file of 875 KB (many other programs' values kept beside ours).
 
 #include <QFile>
 #include <QFileInfo>
@@ -31,6 +31,18 @@ private slots:
             text = InterfaceText(TextId::PicturesAndWords);
         }
         QCOMPARE(text, QString("단어 완성하기"));
+    }
+    // A language of a translation file: the library builds its list from the compiled translation.
+    void lookupInATranslation()
+    {
+        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "JAPANESE");
+        QString text;
+        QBENCHMARK
+        {
+            text = InterfaceText(TextId::PicturesAndWords);
+        }
+        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "KOREAN");
+        QCOMPARE(text, QString("えと ことば"));
     }
     void lookupInLargeSettingsFile()
     {

@@ -114,16 +114,23 @@ public:
         fitting = false;
     }
 
-    // A caption longer than its button is drawn smaller rather than cut off, and then keeps a
-    // margin from the button's edges so that it does not run into the face's rim.
+    // A caption longer than its button, or taller (a script whose font has tall marks), is drawn
+    // smaller rather than cut off, and then keeps a margin from the button's edges so that it
+    // does not run into the face's rim.
     void FitCaptionFont()
     {
         QFont font = caption->font();
         font.setPointSizeF(kCaptionPointSize);
         const QString text = caption->text();
-        if (QFontMetrics(font).horizontalAdvance(text) > caption->width()) {
-            const int room = caption->width() - 2 * kShrunkCaptionMargin;
-            while (font.pointSizeF() > kMinCaptionPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
+        const QRect room = caption->contentsRect();
+        const auto fits = [&](const QFont& f, int width) {
+            const QFontMetrics metrics(f);
+            return metrics.horizontalAdvance(text) <= width
+                && metrics.boundingRect(room, int(caption->alignment()), text).height() <= room.height();
+        };
+        if (!fits(font, room.width())) {
+            const int width = room.width() - 2 * kShrunkCaptionMargin;
+            while (font.pointSizeF() > kMinCaptionPointSize && !fits(font, width))
                 font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);

@@ -8,11 +8,14 @@
 class clsREGISTRY;
 class clsPRGTXT;
 class clsLIBTEXT;
+class TranslatedCatalogue;
 
 inline QString WordVariant = QStringLiteral("AMERICAN");
 inline QString HelpLanguage = QStringLiteral("ENGLISH");
 inline clsREGISTRY* SettingsStore = nullptr;
 inline clsPRGTXT* TextCatalogue = nullptr;
+// The same catalogue object's translated languages (none when its library has no translations).
+inline TranslatedCatalogue* TextTranslations = nullptr;
 inline clsLIBTEXT* TextHelper = nullptr;
 inline QString InterfaceTexts;
 inline qint32 CurrentWordCount = 0;

@@ -4,11 +4,13 @@
 
 #include <QFont>
 #include <QFontDatabase>
-#include <QStringList>
+#include <QHash>
+#include <algorithm>
 #include <fontconfig/fontconfig.h>
 #include <thread>
 
 #include "content/ResourceStore.h"
+#include "core/HelpLanguages.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ void awaitConfigurationLoad()
 
 struct BundledFamilies {
     QStringList designed;
-    QStringList hangul;
+    QHash<QString, QStringList> byResource; // language fonts registered so far
+    QStringList languageOrder; // their families, the language in use first
     bool designedRegistered = false;
-    bool hangulRegistered = false;
 };
 
 BundledFamilies& bundled()
@@ -39,34 +41,32 @@ BundledFamilies& bundled()
     return families;
 }
 
-// Registers the font resources that are (or are not) the Korean font and adds their families
-// to `families`; a resource that is no font is skipped.
-void registerFonts(bool hangul, QStringList& families)
+bool isLanguageFont(const QString& resource)
 {
-    awaitConfigurationLoad();
-    for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS"))) {
-        if (name.contains(QLatin1String("HANGUL")) != hangul)
-            continue;
-        const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), name);
-        if (!bytes)
-            continue;
-        const int id = QFontDatabase::addApplicationFontFromData(*bytes);
-        for (const QString& family : QFontDatabase::applicationFontFamilies(id))
-            if (!families.contains(family))
-                families << family;
-    }
+    return std::any_of(kHelpLanguages.begin(), kHelpLanguages.end(),
+        [&resource](const HelpLanguageInfo& l) { return resource == QLatin1String(l.fontResource); });
 }
 
-// The designed fonts first, then the Hangul font for the characters they lack.
+// The families of one FONTS resource, registered; none when it is no font.
+QStringList registerResource(const QString& name)
+{
+    awaitConfigurationLoad();
+    const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), name);
+    if (!bytes)
+        return {};
+    return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(*bytes));
+}
+
+// The designed fonts first, then the language fonts for the characters they lack.
 void substitute()
 {
     const BundledFamilies& families = bundled();
     const QString comic = QStringLiteral("Comic Sans MS");
     const QString tahoma = QStringLiteral("Tahoma");
     QFont::removeSubstitutions(comic);
-    QFont::insertSubstitutions(comic, families.designed + families.hangul);
+    QFont::insertSubstitutions(comic, families.designed + families.languageOrder);
     QFont::removeSubstitutions(tahoma);
-    QFont::insertSubstitutions(tahoma, QStringList { QStringLiteral("DejaVu Sans") } + families.hangul);
+    QFont::insertSubstitutions(tahoma, QStringList { QStringLiteral("DejaVu Sans") } + families.languageOrder);
 }
 
 } // namespace
@@ -83,16 +83,39 @@ void RegisterBundledFonts()
     if (families.designedRegistered)
         return;
     families.designedRegistered = true;
-    registerFonts(false, families.designed);
+    for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS")))
+        if (!isLanguageFont(name))
+            for (const QString& family : registerResource(name))
+                if (!families.designed.contains(family))
+                    families.designed << family;
     substitute();
 }
 
-void RegisterHangulFont()
+QStringList languageFontFamilies(const HelpLanguageInfo& language)
 {
+    const QString resource = QLatin1String(language.fontResource);
+    if (resource.isEmpty())
+        return {};
     BundledFamilies& families = bundled();
-    if (families.hangulRegistered)
+    auto found = families.byResource.find(resource);
+    if (found == families.byResource.end()) {
+        found = families.byResource.insert(resource, registerResource(resource));
+        for (const QString& family : *found)
+            if (!families.languageOrder.contains(family))
+                families.languageOrder << family;
+        substitute();
+    }
+    return *found;
+}
+
+void registerLanguageFont(const HelpLanguageInfo& language)
+{
+    const QStringList families = languageFontFamilies(language);
+    QStringList& order = bundled().languageOrder;
+    if (families.isEmpty() || order.mid(0, families.size()) == families)
         return;
-    families.hangulRegistered = true;
-    registerFonts(true, families.hangul);
+    for (const QString& family : families)
+        order.removeAll(family);
+    order = families + order;
     substitute();
 }

@@ -8,12 +8,17 @@
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
+#include "core/HelpLanguages.h"
 #include "core/Navigator.h"
 #include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
+#include "language/Fonts.h"
 #include "language/modPELLAROLANG.h"
+
+#include <QLabel>
+#include <QPainter>
 
 namespace {
 
@@ -23,6 +28,30 @@ constexpr QPoint kAmericanWords(5070, 1245);
 constexpr QPoint kKoreanHelp(1680, 4695);
 constexpr QPoint kEnglishHelp(5070, 4695);
 constexpr int kFrameOffset = 75;
+
+// The columns of the other help languages (pixels): left of the Korean flag and right of the
+// English one, below the help line, clear of the flags' frames and of OK and Close.
+constexpr int kListTop = 297;
+constexpr int kListStep = 32;
+constexpr QSize kListButton(98, 31);
+constexpr int kListLeftColumn = 4;
+constexpr int kListRightColumn = 515;
+constexpr int kListRows = 7;
+constexpr int kListFrameMargin = 2;
+
+// A face of a language button: a cream pill with an orange edge, like the "BTN" skin but low
+// enough for seven in a column.
+QPixmap languageFace(const QColor& fill, int drop)
+{
+    QPixmap face(kListButton);
+    face.fill(Qt::transparent);
+    QPainter painter(&face);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(QPen(QColor(0xE8, 0x9A, 0x2C), 2));
+    painter.setBrush(fill);
+    painter.drawRoundedRect(QRectF(1, 1 + drop, kListButton.width() - 2, kListButton.height() - 2 - drop), 12, 12);
+    return face;
+}
 
 picbtn* makeFlag(QWidget* dialog, const QString& name, QPoint place, const QString& flag)
 {
@@ -76,6 +105,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     notice.wordWrap = true;
     m_saveFailedNotice = new PLabel(this, QStringLiteral("lblSAVEFAILED"), TwRect(810, 6840, 7740, 450), QString(), notice);
     m_saveFailedNotice->hide();
+    makeLanguageList();
 
     // Opening.
     FormBackgroundLoad(QStringLiteral("LANGUAGE"), QStringLiteral("DIALOG"), this);
@@ -104,6 +134,8 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         chooseHelpLanguage(true);
     else if (HelpLanguage == Preferences::storedValue(InterfaceLanguage::Korean))
         chooseHelpLanguage(false);
+    else if (findHelpLanguage(HelpLanguage))
+        chooseListedLanguage(HelpLanguage);
 
     connect(m_english, &picbtn::Click, this, [this] {
         if (!m_locked)
@@ -141,11 +173,46 @@ void frmLANGUAGE::chooseWordSet(bool british)
     WordVariant = Preferences::storedValue(british ? WordSet::British : WordSet::American);
 }
 
-void frmLANGUAGE::chooseHelpLanguage(bool english)
+void frmLANGUAGE::makeLanguageList()
 {
-    m_englishHelp->setChoice(english);
-    m_korean->setChoice(!english);
-    moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
+    m_listFrame = new PShape(this, QStringLiteral("shpMORESEL"), QRect(), Qt::red, 4);
+    m_listFrame->hide();
+    int index = 0;
+    for (const HelpLanguageInfo& language : kHelpLanguages) {
+        if (!*language.locale)
+            continue; // English and Korean have their flags
+        const QString value = QLatin1String(language.storedValue);
+        const int column = index < kListRows ? kListLeftColumn : kListRightColumn;
+        const int row = index % kListRows;
+        auto* button = new picbtn(this, QStringLiteral("btnpHELPLANG(%1)").arg(index),
+            QRect(QPoint(column, kListTop + row * kListStep), kListButton));
+        button->SetBorderStyle(0);
+        button->SetTag(value);
+        button->SetPictureNormal(languageFace(QColor(0xFF, 0xF8, 0xE1), 0));
+        button->SetPictureHLight(languageFace(QColor(0xFF, 0xEB, 0xB0), 0));
+        button->SetPicturePressed(languageFace(QColor(0xFF, 0xDA, 0x80), 1));
+        // Each name in its own language's font, so Han characters take that language's shapes.
+        if (auto* caption = button->findChild<QLabel*>(QStringLiteral("lblWORDS"))) {
+            QFont font = caption->font();
+            font.setFamilies(languageFontFamilies(language) + QStringList { QStringLiteral("Comic Sans MS") });
+            caption->setFont(font);
+            caption->setLayoutDirection(language.direction);
+        }
+        button->SetCAPTION(QString::fromUtf8(language.nativeName));
+        button->SetToolTip(
+            QString::fromUtf8(language.nativeName) + QStringLiteral(" \u00b7 ") + QLatin1String(language.englishName));
+        button->setChoice(false);
+        connect(button, &picbtn::Click, this, [this, value] {
+            if (!m_locked)
+                chooseListedLanguage(value);
+        });
+        m_languageButtons << button;
+        ++index;
+    }
+}
+
+void frmLANGUAGE::refreshTips()
+{
     // The texts follow the stored setting, which changes only on OK: they stay as they were.
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     m_cancel->SetCAPTION(InterfaceText(TextId::Close));
@@ -155,7 +222,38 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
     m_english->SetToolTip(InterfaceText(TextId::EnglishWords));
     m_american->SetToolTip(InterfaceText(TextId::AmericanWords));
     m_englishTypePrompt->setToolTip(InterfaceText(TextId::EnglishTypePrompt));
+}
+
+void frmLANGUAGE::chooseHelpLanguage(bool english)
+{
+    m_englishHelp->setChoice(english);
+    m_korean->setChoice(!english);
+    moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
+    m_helpFrame->show();
+    m_listFrame->hide();
+    for (picbtn* button : std::as_const(m_languageButtons))
+        button->setChoice(false);
+    refreshTips();
     HelpLanguage = Preferences::storedValue(english ? InterfaceLanguage::English : InterfaceLanguage::Korean);
+}
+
+void frmLANGUAGE::chooseListedLanguage(const QString& language)
+{
+    for (picbtn* button : std::as_const(m_languageButtons)) {
+        const bool chosen = button->Tag() == language;
+        button->setChoice(chosen); // a screen reader reads which one is chosen
+        if (!chosen)
+            continue;
+        m_listFrame->setGeometry(
+            button->geometry().adjusted(-kListFrameMargin, -kListFrameMargin, kListFrameMargin, kListFrameMargin));
+        m_listFrame->show();
+        m_listFrame->raise();
+        m_helpFrame->hide();
+        m_englishHelp->setChoice(false);
+        m_korean->setChoice(false);
+        refreshTips();
+        HelpLanguage = language;
+    }
 }
 
 void frmLANGUAGE::confirm()
@@ -165,6 +263,8 @@ void frmLANGUAGE::confirm()
         return;
     }
     const bool saved = SettingsStore && Preferences(*SettingsStore).save(WordVariant, HelpLanguage);
+    // The learner's choice now holds, also over a language given on the command line.
+    setHelpLanguageForRun(QString());
     LoadLanguage(HelpLanguage);
     if (!saved) {
         showSaveFailed();

@@ -4,9 +4,12 @@
 // The language dialog: which English word set, and which language the help texts are in.
 // OK keeps both choices (a save that fails keeps the dialog open, saying so: the choice then
 // holds until the program ends); Close, Escape and the close box put back the values the dialog
-// opened with. The dialog opens centred on the frame.
+// opened with. The dialog opens centred on the frame. Beside the Korean and English help flags,
+// two short columns list the other help languages, each by its own name in its own script;
+// a red frame marks the chosen one as the flags' frame marks a flag.
 
 #include <QDialog>
+#include <QList>
 
 class picbtn;
 class PLabel;
@@ -33,6 +36,10 @@ public:
 private:
     void chooseWordSet(bool british);
     void chooseHelpLanguage(bool english);
+    // A help language of the columns, by its stored value.
+    void chooseListedLanguage(const QString& language);
+    void makeLanguageList();
+    void refreshTips();
     void confirm();
     void showSaveFailed();
     void refreshMenu();
@@ -48,6 +55,8 @@ private:
     picbtn* m_cancel = nullptr;
     PShape* m_wordSetFrame = nullptr;
     PShape* m_helpFrame = nullptr;
+    PShape* m_listFrame = nullptr; // around the chosen language of the columns
+    QList<picbtn*> m_languageButtons; // the columns, in the order of the language table
     PLabel* m_englishTypePrompt = nullptr;
     PLabel* m_helpTypePrompt = nullptr;
     PLabel* m_englishLabel = nullptr;

@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "language/modPELLAROLANG.h"
 
+#include <QGuiApplication>
 #include <QtGlobal>
 
 #include "CatalogueTexts.h"
+#include "TranslatedCatalogue.h"
 #include "clsPRGTXT.h"
+#include "core/HelpLanguages.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "language/Fonts.h"
@@ -39,29 +42,70 @@ QString designedText(qint32 position)
 
 void LoadLanguage(const QString& language)
 {
-    if (!TextCatalogue)
+    const HelpLanguageInfo* info = findHelpLanguage(language);
+    if (!info || !TextCatalogue)
         return;
+    QString list;
     if (language == QLatin1String("ENGLISH"))
-        InterfaceTexts = TextCatalogue->LanguageEnglish();
-    else if (language == QLatin1String("KOREAN")) {
-        RegisterHangulFont();
-        InterfaceTexts = TextCatalogue->LanguageKorean();
+        list = TextCatalogue->LanguageEnglish();
+    else if (language == QLatin1String("KOREAN"))
+        list = TextCatalogue->LanguageKorean();
+    else if (TextTranslations)
+        list = TextTranslations->languageList(QLatin1String(info->locale));
+    // A translation the library does not hold keeps the list in use, as an unknown value does.
+    if (!info->locale[0] || isWholeList(list)) {
+        registerLanguageFont(*info);
+        InterfaceTexts = list;
+        if (QGuiApplication::layoutDirection() != info->direction)
+            QGuiApplication::setLayoutDirection(info->direction);
     }
 }
 
 namespace {
 
-// The language the texts follow: the stored HELP setting. A settings file that cannot be read
-// gives no language, so the last list stays in use; once a save has failed, the stored setting
-// no longer says what the learner chose, and the run-time choice stands for it.
+// The interface language of this run given on the command line; empty when none was.
+QString& runLanguage()
+{
+    static QString language;
+    return language;
+}
+
+// What the texts follow while no choice is stored: the school's default or English.
+QString& fallbackLanguage()
+{
+    static QString language = QStringLiteral("ENGLISH");
+    return language;
+}
+
+} // namespace
+
+void setHelpLanguageFallback(const QString& language)
+{
+    fallbackLanguage() = language.isEmpty() ? QStringLiteral("ENGLISH") : language;
+}
+
+void setHelpLanguageForRun(const QString& language)
+{
+    runLanguage() = language;
+}
+
+namespace {
+
+// The language the texts follow: the one given on the command line for this run, until the
+// learner confirms a choice; otherwise the stored HELP setting, or, with none stored, the
+// default set at start-up (a school's or English). A settings file that cannot be read gives no
+// language, so the last list stays in use; once a save has failed, the stored setting no longer
+// says what the learner chose, and the run-time choice stands for it.
 QString languageToShow()
 {
+    if (!runLanguage().isEmpty())
+        return runLanguage();
     if (!SettingsStore)
         return QString();
     if (SettingsStore->SaveFailed())
         return HelpLanguage;
     return SettingsStore
-        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), QStringLiteral("ENGLISH"))
+        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), fallbackLanguage())
         .value_or(QString());
 }
 

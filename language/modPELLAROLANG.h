@@ -68,16 +68,27 @@ enum class TextId : qint32 {
     GuidedStrokeTip, // the tracing surface's description: Enter draws the next stroke
 };
 
-// The text at `position` in the language of the stored HELP setting (read on every call; a
-// settings file that cannot be read keeps the last language, and after a failed save the
-// run-time HelpLanguage is used); "0" for a position that does not exist. While no whole list
-// of the catalogue is at hand (library missing or broken, no language ever fetched) it is the
-// designed English text.
+// The text at `position` in the interface language: the one given on the command line for this
+// run until the learner confirms a choice, else the stored HELP setting (read on every call), or,
+// while none is stored, the default set at start-up. A settings file that cannot be read keeps
+// the last language, and after a failed save the run-time HelpLanguage is used. "0" for a
+// position that does not exist. While no whole list of the catalogue is at hand (library
+// missing or broken, no language ever fetched) it is the designed English text.
 QString InterfaceText(qint32 position);
 inline QString InterfaceText(TextId id)
 {
     return InterfaceText(static_cast<qint32>(id));
 }
 
-// Fetches the list of "ENGLISH" or "KOREAN" into InterfaceTexts; any other value keeps it.
+// Fetches the list of a language of the table (core/HelpLanguages.h) into InterfaceTexts,
+// registers its font and sets the direction its texts run in; any other value, and a language
+// whose translation the library lacks, keeps the list in use.
 void LoadLanguage(const QString& language);
+
+// What the texts follow while no HELP setting is stored: a school's default, or "ENGLISH" when
+// `language` is empty. Set at start-up.
+void setHelpLanguageFallback(const QString& language);
+
+// The language given on the command line: the texts follow it for this run, whatever is stored,
+// until the learner confirms a choice in the language dialog (which passes an empty value).
+void setHelpLanguageForRun(const QString& language);

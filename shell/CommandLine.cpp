@@ -7,6 +7,8 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include "core/HelpLanguages.h"
+
 namespace {
 
 const char* const kDescription = "Pellaro teaches English words to young children: the alphabet, words with their\n"
@@ -76,10 +78,16 @@ struct Parser {
     QCommandLineOption mute { QStringLiteral("mute"),
         QStringLiteral("Start without sound. M switches the sound on and off (Ctrl+M in the lessons "
                        "where M chooses a letter).") };
+    QCommandLineOption helpLanguage { QStringLiteral("help-language"),
+        QStringLiteral("Show the help texts, tooltips and captions in LANGUAGE for this run, until a "
+                       "choice is confirmed in the Language window: %1 (or a language code such as "
+                       "ja or pt_BR; letter case does not matter).")
+            .arg(helpLanguageValues().join(QStringLiteral(", "))),
+        QStringLiteral("LANGUAGE") };
 
     Parser() : help(setUp(parser)), version(parser.addVersionOption())
     {
-        parser.addOptions({ fullScreen, kiosk, mute });
+        parser.addOptions({ fullScreen, kiosk, mute, helpLanguage });
         for (const QtOption& qt : kQtOptions) {
             QCommandLineOption option(QString::fromLatin1(qt.name));
             if (qt.takesValue)
@@ -154,6 +162,15 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     result.options.fullScreen = parser.isSet(options.fullScreen);
     result.options.kiosk = parser.isSet(options.kiosk);
     result.options.mute = parser.isSet(options.mute);
+    if (parser.isSet(options.helpLanguage)) {
+        result.options.helpLanguage = helpLanguageFromName(parser.value(options.helpLanguage));
+        if (result.options.helpLanguage.isEmpty()) {
+            result.action = CommandLine::Action::Error;
+            result.output = program + QStringLiteral(": Unknown help language '%1'.\n").arg(parser.value(options.helpLanguage))
+                + helpText();
+            result.exitCode = 2;
+        }
+    }
     return result;
 }
 
@@ -216,6 +233,7 @@ RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& s
     combined.kiosk = commandLine.kiosk || systemDefaults.kiosk;
     combined.fullScreen = commandLine.fullScreen || systemDefaults.fullScreen || combined.kiosk;
     combined.mute = commandLine.mute || systemDefaults.mute;
+    combined.helpLanguage = commandLine.helpLanguage;
     // In kiosk mode a school's "mute" is kept: the child cannot switch the sound back on.
     combined.keepMuted = combined.kiosk && systemDefaults.mute;
     combined.lockLanguage = systemDefaults.lockLanguage;

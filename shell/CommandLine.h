@@ -1,8 +1,9 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The program's command line: --fullscreen, --kiosk, --mute, --help, --help-all and --version. It
-// is read before any window or display is needed, so none of them needs a display.
+// The program's command line: --fullscreen, --kiosk, --mute, --help-language, --help, --help-all
+// and --version. It is read before any window or display is needed, so none of them needs a
+// display.
 
 #include <QString>
 #include <QStringList>

@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QPluginLoader>
 
+#include "TranslatedCatalogue.h"
 #include "clsPRGTXT.h"
 #include "content/Sounds.h"
 #include "core/Preferences.h"
@@ -25,14 +26,16 @@ QString DefaultTextCatalogueLibrary()
 
 namespace {
 
-// The catalogue object lives as long as its library stays loaded: for the whole run.
-clsPRGTXT* createTextCatalogue(const QString& library)
+// The catalogue object lives as long as its library stays loaded: for the whole run. Its
+// translated languages are a second interface of the same object.
+void createTextCatalogue(const QString& library)
 {
     static QPluginLoader* loader = nullptr;
     delete loader;
     loader = new QPluginLoader(library);
     QObject* instance = loader->instance();
-    return instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
+    TextCatalogue = instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
+    TextTranslations = instance ? qobject_cast<TranslatedCatalogue*>(instance) : nullptr;
 }
 
 } // namespace
@@ -42,7 +45,7 @@ void InitialiseSharedState(const QString& catalogueLibrary)
     InitialiseSharedState(catalogueLibrary, ReadSystemDefaults());
 }
 
-void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults)
+void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults, const QString& runLanguage)
 {
     SharedTextInit();
     WordVariant = Preferences::storedValue(Preferences::kDefaultWordSet);
@@ -52,17 +55,23 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
         WordVariant = defaults.wordVariant;
     if (!defaults.helpLanguage.isEmpty())
         HelpLanguage = defaults.helpLanguage;
+    // ...and, with nothing stored, the texts follow them too.
+    setHelpLanguageFallback(defaults.helpLanguage);
+    setHelpLanguageForRun(runLanguage);
     InterfaceTexts.clear();
     static clsREGISTRY* store = nullptr;
     delete store;
     store = new clsREGISTRY();
     SettingsStore = store;
-    TextCatalogue = createTextCatalogue(catalogueLibrary);
+    createTextCatalogue(catalogueLibrary);
     static clsLIBTEXT helper;
     TextHelper = &helper;
     const Preferences preferences(*SettingsStore);
     WordVariant = preferences.wordVariant(WordVariant);
     HelpLanguage = preferences.helpLanguage(HelpLanguage);
+    // A language given on the command line holds for this run, whatever is stored.
+    if (!runLanguage.isEmpty())
+        HelpLanguage = runLanguage;
     LoadLanguage(HelpLanguage);
 }
 
@@ -71,7 +80,7 @@ void Main(const RunOptions& commandLine)
     const SystemDefaults defaults = ReadSystemDefaults();
     CurrentRunOptions() = CombinedRunOptions(commandLine, defaults.options);
     SetSoundsMuted(CurrentRunOptions().mute);
-    InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults);
+    InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults, CurrentRunOptions().helpLanguage);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -17,8 +17,10 @@ QString DefaultTextCatalogueLibrary();
 // read before the learner's settings, which win over them.
 void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
 
-// The same with the system-wide defaults already read, so that start-up reads them only once.
-void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults);
+// The same with the system-wide defaults already read, so that start-up reads them only once,
+// and the interface language of this run (`runLanguage`, from the command line; empty: none).
+void InitialiseSharedState(
+    const QString& catalogueLibrary, const SystemDefaults& defaults, const QString& runLanguage = QString());
 
 // The whole start-up: the run's options (`commandLine` added to the system-wide defaults), the
 // shared state, then the main frame under the hourglass pointer.

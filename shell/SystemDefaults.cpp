@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+#include "core/HelpLanguages.h"
 #include "core/Preferences.h"
 #include "core/RegularFile.h"
 
@@ -27,7 +28,7 @@ bool knownWordSet(const QString& value)
 
 bool knownInterfaceLanguage(const QString& value)
 {
-    return Preferences::interfaceLanguageOf(value).has_value();
+    return helpLanguageValues().contains(value);
 }
 
 bool flag(const QJsonObject& root, const QString& key)

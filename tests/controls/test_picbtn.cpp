@@ -6,6 +6,7 @@
 #include "ButtonRig.h"
 #include "content/Pictures.h"
 #include "controls/frmTOOLTIP.h"
+#include "core/HelpLanguages.h"
 #include "language/Fonts.h"
 #include "support/TestSupport.h"
 
@@ -186,7 +187,7 @@ private slots:
     {
         QFETCH(QString, caption);
         // Korean captions only ever arrive with the Korean texts, which register the Korean font.
-        RegisterHangulFont();
+        registerLanguageFont(*findHelpLanguage(QStringLiteral("KOREAN")));
         ButtonRig rig;
         rig.button->SetCAPTION(caption);
         QCOMPARE(rig.button->CAPTION(), caption);

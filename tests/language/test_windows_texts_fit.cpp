@@ -1,6 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Every window of the program, in English and in Korean: each text it shows fits inside its
+// Every window of the program, in every interface language: each text it shows fits inside its
 // label or button and inside the window, in a font that has the characters. With a text library
 // that cannot be used (missing, not a library, a list cut short, an unknown HELP value) every
 // window shows the designed English texts instead, never "0", and one warning is written.
@@ -17,6 +17,7 @@
 #include "clsPRGTXT.h"
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
+#include "core/HelpLanguages.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
@@ -261,7 +262,7 @@ private slots:
     {
         QTest::addColumn<QString>("help");
         QTest::addColumn<int>("window");
-        addWindowRows({ "ENGLISH", "KOREAN" });
+        addWindowRows(helpLanguageValues());
     }
     void everyWindow()
     {

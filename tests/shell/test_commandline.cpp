@@ -10,8 +10,8 @@
 #include <QTemporaryDir>
 #include <sys/stat.h>
 
-#include "core/clsREGISTRY.h"
 #include "core/RegularFile.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "shell/CommandLine.h"
 #include "shell/Startup.h"
@@ -299,6 +299,12 @@ private slots:
         QTest::newRow("learner's choice wins") << QByteArray(R"({"LANGUAGE":"ENGLISH","HELP":"KOREAN"})") << "AMERICAN"
                                                << "AMERICAN"
                                                << "KOREAN";
+        QTest::newRow("file sets a translated language") << QByteArray(R"({"HELP":"CHINESE_TRADITIONAL"})") << ""
+                                                         << "AMERICAN"
+                                                         << "CHINESE_TRADITIONAL";
+        QTest::newRow("stored values are exact") << QByteArray(R"({"HELP":"japanese"})") << ""
+                                                 << "AMERICAN"
+                                                 << "ENGLISH";
         QTest::newRow("unknown values ignored") << QByteArray(R"({"LANGUAGE":"KLINGON","HELP":7})") << ""
                                                 << "AMERICAN"
                                                 << "ENGLISH";
