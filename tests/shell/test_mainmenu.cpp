@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, form);
-        QPointer<frmMAINMENU> menu = menu();
+        QPointer<frmMAINMENU> menu = this->menu();
         auto* b = FindControl<picbtn>(menu, button);
         QVERIFY(b);
         std::unique_ptr<ChildForm> probe(CreateChildForm(FormId(form), m_frame.get()));
@@ -372,7 +372,7 @@ private slots:
 
     void exitButtonEndsProgram()
     {
-        QPointer<frmMAINMENU> menu = menu();
+        QPointer<frmMAINMENU> menu = this->menu();
         auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
         ClickOn(exit);
         QCOMPARE(m_exitCodes, QList<int> { 0 });
@@ -432,7 +432,7 @@ private slots:
 
     void closeWhileSoundPlaysAndAboutOpen()
     {
-        QPointer<frmMAINMENU> menu = menu();
+        QPointer<frmMAINMENU> menu = this->menu();
         auto* recorder = InstallRecordingSound();
         QPointer<QDialog> about;
         recorder->duringPlay = [&](const QString&) {

@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
         QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
-        const QStringList captions = captions(quiz);
+        const QStringList captions = this->captions(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
         QVERIFY(captions.contains(quiz->Model().TargetWord()));
         auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
@@ -226,7 +226,7 @@ private slots:
         QCOMPARE(watcher.seen[0].note, QString("AUDIO/WIN"));
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
 
-        QCOMPARE(quiz(), quiz);
+        QCOMPARE(this->quiz(), quiz);
         QCOMPARE(barTip(quiz), QString("1/10"));
         QCOMPARE(bar(quiz)->y(), barTop(1));
         QVERIFY(bar(quiz)->y() < 0);
@@ -256,7 +256,7 @@ private slots:
         answerRight(2);
         QCOMPARE(barTip(quiz), QString("2/10"));
         const int index = quiz->Model().TargetIndex();
-        const QStringList captions = captions(quiz);
+        const QStringList captions = this->captions(quiz);
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
         m_sound->played.clear();
 
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(barTip(quiz), QString("0/10"));
         QCOMPARE(bar(quiz)->y(), 0);
         QCOMPARE(quiz->Model().TargetIndex(), index);
-        QCOMPARE(captions(quiz), captions);
+        QCOMPARE(this->captions(quiz), captions);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey(), photoKey);
     }
 
