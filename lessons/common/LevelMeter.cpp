@@ -20,7 +20,7 @@ class MeterSymbol : public QWidget {
 public:
     MeterSymbol(QWidget* parent, LevelMeter::Symbol symbol) : QWidget(parent), m_symbol(symbol)
     {
-        setObjectName(QStringLiteral("MeterSymbol"));
+        setObjectName(QStringLiteral("meterSymbol"));
         setAttribute(Qt::WA_TransparentForMouseEvents); // the meter's tooltip is picSCALE's
         setAttribute(Qt::WA_TranslucentBackground);
     }
