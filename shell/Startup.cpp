@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPluginLoader>
+#include <memory>
 
 #include "clsPRGTXT.h"
 #include "content/Sounds.h"
@@ -24,12 +25,26 @@ QString DefaultTextCatalogueLibrary()
 
 namespace {
 
-// The catalogue object lives as long as its library stays loaded: for the whole run.
+// The objects that start-up makes and the shared state points at, owned here for the whole run
+// (a new start-up, as the tests make, replaces them).
+struct RunObjects {
+    std::unique_ptr<clsREGISTRY> settingsStore;
+    // The catalogue object lives as long as its library stays loaded: for the whole run.
+    std::unique_ptr<QPluginLoader> catalogueLoader;
+    clsLIBTEXT textHelper;
+};
+
+RunObjects& runObjects()
+{
+    static RunObjects objects;
+    return objects;
+}
+
 clsPRGTXT* createTextCatalogue(const QString& library)
 {
-    static QPluginLoader* loader = nullptr;
-    delete loader;
-    loader = new QPluginLoader(library);
+    std::unique_ptr<QPluginLoader>& loader = runObjects().catalogueLoader;
+    loader.reset();
+    loader = std::make_unique<QPluginLoader>(library);
     QObject* instance = loader->instance();
     return instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
 }
@@ -52,13 +67,12 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
     if (!defaults.helpLanguage.isEmpty())
         HelpLanguage = defaults.helpLanguage;
     InterfaceTexts.clear();
-    static clsREGISTRY* store = nullptr;
-    delete store;
-    store = new clsREGISTRY();
-    SettingsStore = store;
+    std::unique_ptr<clsREGISTRY>& store = runObjects().settingsStore;
+    store.reset();
+    store = std::make_unique<clsREGISTRY>();
+    SettingsStore = store.get();
     TextCatalogue = createTextCatalogue(catalogueLibrary);
-    static clsLIBTEXT helper;
-    TextHelper = &helper;
+    TextHelper = &runObjects().textHelper;
     WordVariant =
         SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
     HelpLanguage =

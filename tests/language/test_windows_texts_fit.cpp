@@ -29,7 +29,7 @@
 #include "shell/Startup.h"
 #include "shell/frmABOUTPELLARO.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -142,10 +142,11 @@ void countCatalogueWarnings(QtMsgType type, const QMessageLogContext& context, c
 
 } // namespace
 
-class TestWindowsTextsFit : public QObject {
+class TestWindowsTextsFit : public FrameTest {
     Q_OBJECT
+public:
+    TestWindowsTextsFit() : FrameTest(true) {}
 private:
-    mdiPROGMAIN* m_frame = nullptr;
 
     void save(QWidget* window, const QString& language)
     {
@@ -252,10 +253,8 @@ private slots:
     {
         UseFreshConfig();
         InitialiseSharedState();
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        FrameTest::init();
     }
-    void cleanup() { EndTestFrame(m_frame); }
 
     void everyWindow_data()
     {
