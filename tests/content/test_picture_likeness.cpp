@@ -218,7 +218,8 @@ private slots:
         QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
     }
 
-    // The pairs that were once look-alikes, each now a picture of its own.
+    // The pairs that were once look-alikes or misleading (a kitten that was the cat's face, an
+    // ocean that was a whale's tail), each now a picture of its own.
     void formerLookAlikesAreApart_data()
     {
         QTest::addColumn<QString>("first");
@@ -226,7 +227,8 @@ private slots:
         for (const auto& [a, b] : QList<QPair<const char*, const char*>> { { "KANGAROO", "WALLABY" },
                  { "TURTLE", "TORTOISE" }, { "NIGHT", "SUNSET" }, { "BLUESEA", "OCEAN" }, { "FLUTE", "RECORDER" },
                  { "JET", "AIRPLANE" }, { "COAST", "SUMMER" }, { "FROST", "SNOW" }, { "FERRY", "SHIP" },
-                 { "LIME", "WATERMELON" }, { "GUITAR", "REDGUITAR" } })
+                 { "LIME", "WATERMELON" }, { "GUITAR", "REDGUITAR" }, { "CAT", "KITTEN" }, { "OCEAN", "WHALE" },
+                 { "LIME", "LEMON" }, { "GRAPE", "BLACKBERRY" }, { "GUITAR", "MANDOLIN" }, { "JAGUAR", "TIGER" } })
             QTest::addRow("%s/%s", a, b) << QString::fromLatin1(a) << QString::fromLatin1(b);
     }
     void formerLookAlikesAreApart()
@@ -234,6 +236,7 @@ private slots:
         QFETCH(QString, first);
         QFETCH(QString, second);
         const double d = distance(first, second);
+        qInfo("%s/%s outline distance %.3f", qPrintable(first), qPrintable(second), d);
         QVERIFY2(d >= kLookAlikeLimit, qPrintable(QString::number(d)));
     }
 

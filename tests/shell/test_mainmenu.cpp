@@ -85,7 +85,7 @@ private:
     QList<int> m_exitCodes;
     std::unique_ptr<mdiPROGMAIN> m_frame;
 
-    frmMAINMENU* menu() { return qobject_cast<frmMAINMENU*>(m_frame->currentForm()); }
+    frmMAINMENU* shownMenu() { return qobject_cast<frmMAINMENU*>(m_frame->currentForm()); }
 
     void storeHelp(const QString& help)
     {
@@ -96,7 +96,7 @@ private:
     // blue edge (neither occurs in the cream background or in plain black text).
     QPair<int, int> captionInk(PLabel* label)
     {
-        const QImage image = menu()->grab(label->geometry()).toImage();
+        const QImage image = shownMenu()->grab(label->geometry()).toImage();
         int yellow = 0, edge = 0;
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x) {
@@ -138,9 +138,9 @@ private slots:
         QCOMPARE(m_frame->maximumSize(), QSize(670, 560));
         QVERIFY(!(m_frame->windowFlags() & Qt::WindowMaximizeButtonHint));
         QVERIFY(!m_frame->windowIcon().isNull());
-        QVERIFY(menu());
-        QCOMPARE(menu()->geometry(), QRect(0, 0, 670, 560));
-        QVERIFY(menu()->isVisible());
+        QVERIFY(shownMenu());
+        QCOMPARE(shownMenu()->geometry(), QRect(0, 0, 670, 560));
+        QVERIFY(shownMenu()->isVisible());
     }
 
     void menuTexts_data()
@@ -163,25 +163,25 @@ private slots:
         QFETCH(QStringList, captions);
         QFETCH(QStringList, buttons);
         storeHelp(help);
-        menu()->RefreshText();
+        shownMenu()->RefreshText();
         const QStringList labels { "lblALPHABET", "lblLEARNWORDS", "lblMATCHINGPAIR", "lblPICTSWORDS",
             "lblWRITELETTER" };
         const QStringList activityButtons { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS",
             "btnpWRITEALONG" };
         for (int i = 0; i < labels.size(); ++i) {
-            auto* label = FindControl<PLabel>(menu(), labels[i]);
-            auto* button = FindControl<picbtn>(menu(), activityButtons[i]);
+            auto* label = FindControl<PLabel>(shownMenu(), labels[i]);
+            auto* button = FindControl<picbtn>(shownMenu(), activityButtons[i]);
             QVERIFY(label && button);
             QCOMPARE(label->text(), captions[i]);
             QCOMPARE(button->ToolTip(), captions[i]);
             // Sized to its text, which fits, and centred under its button.
             QCOMPARE(label->size(), label->sizeHint());
             QVERIFY(qAbs(label->geometry().center().x() - button->geometry().center().x()) <= 6);
-            QVERIFY(menu()->rect().contains(label->geometry()));
+            QVERIFY(shownMenu()->rect().contains(label->geometry()));
         }
         const QStringList textButtons { "btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE" };
         for (int i = 0; i < textButtons.size(); ++i) {
-            auto* button = FindControl<picbtn>(menu(), textButtons[i]);
+            auto* button = FindControl<picbtn>(shownMenu(), textButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->CAPTION(), buttons[i]);
             QCOMPARE(button->ToolTip(), buttons[i]);
@@ -192,26 +192,26 @@ private slots:
     {
         storeHelp(QStringLiteral("KOREAN"));
         m_frame->showForm(FormId::MainMenu);
-        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("알파벳"));
+        QCOMPARE(FindControl<PLabel>(shownMenu(), "lblALPHABET")->text(), QString("알파벳"));
     }
 
     void dressing()
     {
         const QStringList shapes { "shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)" };
         for (const QString& name : shapes)
-            QVERIFY2(FindControl<PShape>(menu(), name), qPrintable(name));
-        QCOMPARE(FindControl<PShape>(menu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
-        QCOMPARE(FindControl<PShape>(menu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
-        QVERIFY(FindControl<PLine>(menu(), "lneLine1"));
+            QVERIFY2(FindControl<PShape>(shownMenu(), name), qPrintable(name));
+        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
+        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
+        QVERIFY(FindControl<PLine>(shownMenu(), "lneLine1"));
         // The menu shows its own background picture where no control covers it.
         const QImage shown = m_frame->grab().toImage();
         const QImage background = ResourcePicture("DIALOG", "MAIN")->toImage();
         for (const QPoint at : { QPoint(335, 300), QPoint(100, 60), QPoint(600, 20) })
             QCOMPARE(shown.pixelColor(at), background.pixelColor(at));
         for (const char* name : { "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" })
-            QCOMPARE(FindControl<picbtn>(menu(), name)->PictureNormal().size(), QSize(140, 39));
+            QCOMPARE(FindControl<picbtn>(shownMenu(), name)->PictureNormal().size(), QSize(140, 39));
         for (const char* name : { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG" }) {
-            auto* button = FindControl<picbtn>(menu(), name);
+            auto* button = FindControl<picbtn>(shownMenu(), name);
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QCOMPARE(button->PictureHLight().size(), QSize(100, 75));
             QVERIFY(button->PictureNormal().toImage() != button->PictureHLight().toImage());
@@ -237,8 +237,8 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, label);
-        auto* b = FindControl<picbtn>(menu(), button);
-        auto* l = FindControl<PLabel>(menu(), label);
+        auto* b = FindControl<picbtn>(shownMenu(), button);
+        auto* l = FindControl<PLabel>(shownMenu(), label);
         QVERIFY(b && l);
         QCOMPARE(l->Color(), QColor(Qt::black));
         QCOMPARE(captionInk(l), qMakePair(0, 0)); // plain black at rest: neither yellow nor edged
@@ -250,11 +250,11 @@ private slots:
             qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
         QTest::mouseMove(b, centre(b) + QPoint(5, 3));
         QCOMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
-        QTest::mouseMove(menu(), QPoint(5, 5));
+        QTest::mouseMove(shownMenu(), QPoint(5, 5));
         QTRY_COMPARE(l->Color(), QColor(Qt::black));
         QCOMPARE(captionInk(l), qMakePair(0, 0));
         // The other captions never changed.
-        for (PLabel* other : menu()->findChildren<PLabel*>())
+        for (PLabel* other : shownMenu()->findChildren<PLabel*>())
             QCOMPARE(other->Color(), QColor(Qt::black));
     }
 
@@ -272,7 +272,7 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(int, form);
-        QPointer<frmMAINMENU> menu = this->menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* b = FindControl<picbtn>(menu, button);
         QVERIFY(b);
         std::unique_ptr<ChildForm> probe(CreateChildForm(FormId(form), m_frame.get()));
@@ -293,7 +293,7 @@ private slots:
 
     void aboutTexts()
     {
-        frmABOUTPELLARO about(menu());
+        frmABOUTPELLARO about(shownMenu());
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.parentWidget(), m_frame.get());
         QCOMPARE(about.size(), QSize(668, 463));
@@ -328,7 +328,7 @@ private slots:
     void aboutTextsInKorean()
     {
         storeHelp(QStringLiteral("KOREAN"));
-        frmABOUTPELLARO about(menu());
+        frmABOUTPELLARO about(shownMenu());
         QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
     }
 
@@ -336,7 +336,7 @@ private slots:
     {
         QList<LinkCall> calls;
         SettingsStore->setLinkOpener(std::make_unique<RecordingLinkOpener>(&calls));
-        frmABOUTPELLARO about(menu());
+        frmABOUTPELLARO about(shownMenu());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
         ClickOn(FindControl<PLabel>(&about, "Label1"));
@@ -362,17 +362,17 @@ private slots:
             auto* ok = seen->findChild<picbtn*>("btnpOK");
             ClickOn(ok);
         });
-        auto* about = FindControl<picbtn>(menu(), "btnpABOUT");
+        auto* about = FindControl<picbtn>(shownMenu(), "btnpABOUT");
         ClickOn(about);
         QVERIFY(opened);
         QVERIFY(!seen); // destroyed when it closed
-        QVERIFY(menu() && !menu()->IsClosed());
+        QVERIFY(shownMenu() && !shownMenu()->IsClosed());
         QVERIFY(m_exitCodes.isEmpty());
     }
 
     void exitButtonEndsProgram()
     {
-        QPointer<frmMAINMENU> menu = this->menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
         ClickOn(exit);
         QCOMPARE(m_exitCodes, QList<int> { 0 });
@@ -432,7 +432,7 @@ private slots:
 
     void closeWhileSoundPlaysAndAboutOpen()
     {
-        QPointer<frmMAINMENU> menu = this->menu();
+        QPointer<frmMAINMENU> menu = shownMenu();
         auto* recorder = InstallRecordingSound();
         QPointer<QDialog> about;
         recorder->duringPlay = [&](const QString&) {
@@ -471,7 +471,7 @@ private slots:
 private:
     void runAboutDialogFromMenu()
     {
-        auto* button = FindControl<picbtn>(menu(), "btnpABOUT");
+        auto* button = FindControl<picbtn>(shownMenu(), "btnpABOUT");
         ClickOn(button);
     }
 };

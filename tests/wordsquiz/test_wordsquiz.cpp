@@ -94,14 +94,14 @@ class TestWordsQuiz : public QObject {
     mdiPROGMAIN* m_frame = nullptr;
     RecordingSoundOutput* m_sound = nullptr;
 
-    frmLESSWRDS* quiz() const { return qobject_cast<frmLESSWRDS*>(m_frame->currentForm()); }
+    frmLESSWRDS* shownQuiz() const { return qobject_cast<frmLESSWRDS*>(m_frame->currentForm()); }
 
     frmLESSWRDS* openQuiz(const QString& tag)
     {
         SubjectTitle = QStringLiteral("Words - ") + tag;
         SubjectKey = tag.toUpper();
         m_frame->showForm(FormId::WordsQuiz);
-        return quiz();
+        return shownQuiz();
     }
 
     picbtn* targetButton(frmLESSWRDS* quiz)
@@ -122,7 +122,7 @@ class TestWordsQuiz : public QObject {
     }
     static int barTop(int run) { return Tw(-run * frmLESSWRDS::BarStep()); }
 
-    QStringList captions(frmLESSWRDS* quiz)
+    QStringList captionsOf(frmLESSWRDS* quiz)
     {
         QStringList captions;
         for (int i = 0; i < WordsQuizModel::kButtonCount; ++i)
@@ -135,7 +135,7 @@ class TestWordsQuiz : public QObject {
     {
         ModalWatcher watcher;
         for (int i = 0; i < count; ++i)
-            ClickControl(targetButton(quiz()));
+            ClickControl(targetButton(shownQuiz()));
     }
 
 private slots:
@@ -191,7 +191,7 @@ private slots:
         QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
         QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
-        const QStringList captions = this->captions(quiz);
+        const QStringList captions = captionsOf(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
         QVERIFY(captions.contains(quiz->Model().TargetWord()));
         auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
@@ -226,12 +226,12 @@ private slots:
         QCOMPARE(watcher.seen[0].note, QString("AUDIO/WIN"));
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
 
-        QCOMPARE(this->quiz(), quiz);
+        QCOMPARE(shownQuiz(), quiz);
         QCOMPARE(barTip(quiz), QString("1/10"));
         QCOMPARE(bar(quiz)->y(), barTop(1));
         QVERIFY(bar(quiz)->y() < 0);
         QVERIFY(quiz->Model().TargetIndex() != index);
-        QVERIFY(captions(quiz).contains(quiz->Model().TargetWord()));
+        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
     }
 
     // The right-answer dialog closed before the word was spoken: the found word is said once
@@ -256,7 +256,7 @@ private slots:
         answerRight(2);
         QCOMPARE(barTip(quiz), QString("2/10"));
         const int index = quiz->Model().TargetIndex();
-        const QStringList captions = this->captions(quiz);
+        const QStringList captions = captionsOf(quiz);
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
         m_sound->played.clear();
 
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(barTip(quiz), QString("0/10"));
         QCOMPARE(bar(quiz)->y(), 0);
         QCOMPARE(quiz->Model().TargetIndex(), index);
-        QCOMPARE(this->captions(quiz), captions);
+        QCOMPARE(captionsOf(quiz), captions);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey(), photoKey);
     }
 
@@ -469,7 +469,7 @@ private slots:
         ClickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).name, QString("frmMSGCRECT"));
         QCOMPARE(barTip(quiz), QString("1/10"));
-        QVERIFY(captions(quiz).contains(quiz->Model().TargetWord()));
+        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
     }
 
     // Close from outside (the frame's request) and the Close button both return to the menu.

@@ -4,9 +4,9 @@
 // Renders the word photos resources/CUSTOM/<NAME>.jpg (300 x 225, progressive JPEG).
 //
 // Every photo is a card: a pastel gradient, a white disc with a soft shadow, and on the disc
-// one or more emoji icons (Noto, and a few from Fluent Emoji Flat and Twemoji, pinned in
-// package.json) or pictures drawn for this program (drawn/*.svg). words.tsv says, per word, which pictures go where and how
-// they are recoloured. The card is written as SVG, rendered by rsvg-convert and encoded by
+// one or more Noto emoji icons (pinned in package.json) or pictures drawn for this program
+// (drawn/*.svg, which may place Noto icons among their own shapes). words.tsv says, per word,
+// which pictures go where and how they are recoloured. The card is written as SVG, rendered by rsvg-convert and encoded by
 // ImageMagick; nothing depends on time or randomness, so a rerun gives the same bytes.
 //
 // Usage: node make-photos.js [--out DIR] [NAME ...]   (default DIR: ../../resources/CUSTOM)
@@ -18,8 +18,6 @@ const { execFileSync } = require('child_process');
 const HERE = __dirname;
 const SETS = {
   noto: '@iconify-json/noto',
-  fluent: '@iconify-json/fluent-emoji-flat',
-  twemoji: '@iconify-json/twemoji',
 };
 const W = 300, H = 225;
 // The stage is the square on the disc in which items are placed; item coordinates are percent.
@@ -63,13 +61,28 @@ function iconifyIcon(prefix, name) {
   return { body, box: [merged.left || 0, merged.top || 0, width, height] };
 }
 
-// A picture drawn for this program: a standalone SVG file with a viewBox.
+// A picture drawn for this program: a standalone SVG file with a viewBox. It may place emoji
+// icons among its own shapes with `<icon ref="noto:NAME" x=".." y=".." width=".." height=".."
+// [recolour="FROM-TO>#rrggbb!..."] [flip="1"] [box="x y w h"]/>`: the icon's viewBox (or the
+// part `box` names) fills that box.
 function drawnIcon(name) {
   const text = fs.readFileSync(path.join(HERE, 'drawn', `${name}.svg`), 'utf8');
   const open = text.match(/<svg\b[^>]*>/);
   const viewBox = open[0].match(/viewBox="([^"]+)"/)[1].trim().split(/[\s,]+/).map(Number);
-  const body = text.slice(open.index + open[0].length, text.lastIndexOf('</svg>'));
-  return { body, box: viewBox };
+  let count = 0;
+  const body = text.slice(open.index + open[0].length, text.lastIndexOf('</svg>'))
+    .replace(/<icon\b((?:[^>"]|"[^"]*")*)\/>/g, (_, attrs) => {
+      const attr = (key) => (attrs.match(new RegExp(`\\b${key}="([^"]*)"`)) || [])[1];
+      const [prefix, iconName] = attr('ref').split(':');
+      const icon = iconifyIcon(prefix, iconName);
+      const rules = attr('recolour') ? attr('recolour').split('!').map(parseRule) : [];
+      let inner = uniqueIds(recolour(icon.body, rules), `${name.replace(/\W/g, '')}${count++}`);
+      const [left, top, width] = icon.box;
+      if (attr('flip') === '1') inner = `<g transform="translate(${2 * left + width} 0) scale(-1 1)">${inner}</g>`;
+      const box = attr('box') || icon.box.join(' ');
+      return `<svg x="${attr('x')}" y="${attr('y')}" width="${attr('width')}" height="${attr('height')}" viewBox="${box}">${inner}</svg>`;
+    });
+  return { body, box: viewBox, composed: count > 0 };
 }
 
 // The square around what an icon really draws (icons leave margins of different sizes), so
@@ -92,7 +105,7 @@ function contentBox(icon) {
 function loadIcon(ref) {
   const [prefix, name] = ref.split(':');
   const icon = prefix === 'draw' ? drawnIcon(name) : iconifyIcon(prefix, name);
-  return { body: icon.body, box: contentBox(icon) };
+  return { body: icon.body, box: contentBox(icon), gloss: prefix === 'draw' && !icon.composed };
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -162,33 +175,57 @@ function recolour(body, rules) {
 // ---------------------------------------------------------------------------------------------
 // Card
 
+// Light from the upper left: a soft highlight inside the upper-left edges of a drawn picture
+// and a soft shade inside its lower-right edges, as the emoji art is shaded.
+const GLOSS = `<filter id="gloss" x="-5%" y="-5%" width="110%" height="110%" color-interpolation-filters="sRGB">
+<feGaussianBlur in="SourceAlpha" stdDeviation="3.2" result="blur"/>
+<feOffset in="blur" dx="-2.6" dy="-2.6" result="up"/>
+<feComposite in="SourceAlpha" in2="up" operator="out" result="shadeArea"/>
+<feOffset in="blur" dx="2.2" dy="2.2" result="down"/>
+<feComposite in="SourceAlpha" in2="down" operator="out" result="lightArea"/>
+<feFlood flood-color="#2a1a10" flood-opacity="0.30"/><feComposite in2="shadeArea" operator="in" result="shade"/>
+<feFlood flood-color="#ffffff" flood-opacity="0.45"/><feComposite in2="lightArea" operator="in" result="light"/>
+<feMerge><feMergeNode in="SourceGraphic"/><feMergeNode in="shade"/><feMergeNode in="light"/></feMerge>
+<feComposite in2="SourceAlpha" operator="in"/>
+</filter>`;
+
 // Gives the ids inside one placed icon a unique prefix, so that icons placed together keep
 // their own gradients and clip paths.
 function uniqueIds(body, tag) {
   return body
     .replace(/\bid="([^"]+)"/g, (_, id) => `id="${tag}${id}"`)
-    .replace(/url\(#([^)]+)\)/g, (_, id) => `url(#${tag}${id})`)
+    .replace(/url\(#([^)]+)\)/g, (_, id) => (id === 'gloss' ? 'url(#gloss)' : `url(#${tag}${id})`))
     .replace(/href="#([^"]+)"/g, (_, id) => `href="#${tag}${id}"`);
 }
 
 // An item: "set:name@x,y,size,rotate!rule!rule": x, y the centre of the picture and size its
 // larger side, in percent of the stage; rotate in degrees.
+// A fifth number 1 mirrors the picture; the rule "!round" clips it to a circle (scenes).
 function parseItem(text) {
   const [head, ...rules] = text.trim().split('!');
   const [ref, place] = head.split('@');
-  const [x = 50, y = 50, size = 72, rotate = 0] = (place ? place.split(',') : []).map(Number);
-  return { ref, x, y, size, rotate, rules: rules.map(parseRule) };
+  const [x = 50, y = 50, size = 72, rotate = 0, flip = 0] = (place ? place.split(',') : []).map(Number);
+  const round = rules.includes('round');
+  return { ref, x, y, size, rotate, flip: flip === 1, round, rules: rules.filter((r) => r !== 'round').map(parseRule) };
 }
 
 function placeItem(item, index) {
   const icon = loadIcon(item.ref);
   const body = uniqueIds(recolour(icon.body, item.rules), `i${index}`);
+  // Pictures drawn for this program get the soft light and shade of the emoji art around them.
+  const gloss = icon.gloss ? ' filter="url(#gloss)"' : '';
   const size = (item.size / 100) * STAGE.size;
   const cx = STAGE.x + (item.x / 100) * STAGE.size;
   const cy = STAGE.y + (item.y / 100) * STAGE.size;
-  const svg = `<svg x="${-size / 2}" y="${-size / 2}" width="${size}" height="${size}" viewBox="${icon.box.join(' ')}">${body}</svg>`;
+  const [left, top, side] = icon.box;
+  let inner = item.flip ? `<g transform="translate(${2 * left + side} 0) scale(-1 1)">${body}</g>` : body;
+  if (item.round) {
+    inner = `<clipPath id="i${index}round"><circle cx="${left + side / 2}" cy="${top + side / 2}" r="${side / 2}"/></clipPath>`
+      + `<g clip-path="url(#i${index}round)">${inner}</g>`;
+  }
+  const svg = `<svg x="${-size / 2}" y="${-size / 2}" width="${size}" height="${size}" viewBox="${icon.box.join(' ')}">${inner}</svg>`;
   const rotate = item.rotate ? ` rotate(${item.rotate})` : '';
-  return `<g transform="translate(${cx.toFixed(2)} ${cy.toFixed(2)})${rotate}">${svg}</g>`;
+  return `<g transform="translate(${cx.toFixed(2)} ${cy.toFixed(2)})${rotate}"${gloss}>${svg}</g>`;
 }
 
 function background(key) {
@@ -208,6 +245,7 @@ function cardSvg(key, entries) {
 <linearGradient id="bg" x1="0" y1="0" x2="1" y2="1"><stop offset="0" stop-color="${top}"/><stop offset="1" stop-color="${bottom}"/></linearGradient>
 <radialGradient id="disc" cx="0.45" cy="0.4" r="0.65"><stop offset="0.7" stop-color="${discColour}"/><stop offset="1" stop-color="${discColour}" stop-opacity="0.88"/></radialGradient>
 <filter id="soft" x="-30%" y="-30%" width="160%" height="160%"><feGaussianBlur stdDeviation="5"/></filter>
+${GLOSS}
 </defs>
 <rect width="${W}" height="${H}" fill="url(#bg)"/>
 <circle cx="${DISC.cx + 2}" cy="${DISC.cy + 5}" r="${DISC.r}" fill="#7a5a48" opacity="0.28" filter="url(#soft)"/>
