@@ -227,7 +227,7 @@ private slots:
             QCOMPARE(shows(card(form, i)).copy(inside), backImage);
 
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         ClickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
         QCOMPARE(turned.pixelColor(1, 1), kFaceDownBlue);
@@ -271,7 +271,7 @@ private slots:
             c->setFocus();
             QTest::keyClick(c, Qt::Key(turnKey));
         };
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         turn(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
@@ -296,7 +296,7 @@ private slots:
     void match()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         findPair(form, "Knife and Fork");
         QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         const SeenDialog& dialog = watcher.seen.first();
@@ -362,7 +362,7 @@ private slots:
         QFETCH(bool, playAgain);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         watcher.whileUp = [](QDialog*) {};
         watcher.playAgain = playAgain;
         for (int i = 0; i < 5; ++i)
@@ -388,7 +388,7 @@ private slots:
     void newDealMidTurn()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         ClickControl(card(form, 3));
         m_sound->played.clear();
         ClickControl(button(form, "btnpNEW"));
@@ -408,7 +408,7 @@ private slots:
     void clickDuringSecondCardSound()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int other = cardOf(form, "Koala");
         ClickControl(card(form, knife));
@@ -430,7 +430,7 @@ private slots:
     {
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         const int knife = cardOf(form, "Knife and Fork");
         ClickControl(card(form, knife));
         m_sound->duringPlay = [&](const QString&) {
@@ -470,7 +470,7 @@ private slots:
         QFETCH(bool, pair);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(m_sound);
+        DialogWatcher watcher(sound);
         const int knife = cardOf(form, "Knife and Fork");
         const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
         ClickControl(card(form, knife));
