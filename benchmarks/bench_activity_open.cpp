@@ -9,7 +9,10 @@
 // activity, against the minimal Qt program bench_minimal (a binary of its own, with no
 // fonts or content of Pellaro) run in the same call.
 //
-// Run headless: QT_QPA_PLATFORM=offscreen build/bin/bench_activity_open [rounds]
+// It runs on X when a display is there (DISPLAY set), as the program does, and on the offscreen
+// platform otherwise, and says which; QT_QPA_PLATFORM chooses for it. Memory on X is higher
+// (the X libraries, the keyboard map, the window's buffer).
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_activity_open [rounds]
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -189,7 +192,8 @@ qint64 field(const QByteArray& out, const char* name)
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? "offscreen" : qgetenv("QT_QPA_PLATFORM"));
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
     UseFreshConfig();
     RegisterBundledFonts();
@@ -201,6 +205,9 @@ int main(int argc, char** argv)
     if (mode == QLatin1String("cold") && argc > 2)
         return coldOpen(QString::fromLatin1(argv[2]).toInt());
     const int rounds = mode.toInt() > 0 ? mode.toInt() : 20;
+    const QString platform = QGuiApplication::platformName();
+    std::printf("platform: %s%s\n", qPrintable(platform),
+        platform == QLatin1String("offscreen") ? " (no X display: the figures on X are higher)" : "");
 
     const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;

@@ -2,12 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The processor time a clicking session takes while the program speaks: ten letters of the
 // alphabet lesson clicked one after another, each spoken with its word through the sound device
-// (SDL_AUDIODRIVER=dummy by default, which plays in real time). Reports the process's user and
-// system time as a share of the wall-clock time.
+// (SDL_AUDIODRIVER=dummy by default, which plays in real time), from the recordings linked in.
+// Reports the process's user and system time as a share of the wall-clock time.
 
 #include <QElapsedTimer>
 #include <sys/resource.h>
 
+#include "content/ResourceStore.h"
 #include "content/SoundOutput.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
@@ -35,6 +36,8 @@ private slots:
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
         InitialiseSharedState();
+        // The recordings are linked in: without them every click would play nothing at all.
+        QVERIFY2(ResourceStore::Read(QStringLiteral("LETTERS"), QStringLiteral("A")), "no content linked");
     }
     void clickingLetters()
     {

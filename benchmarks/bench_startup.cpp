@@ -1,17 +1,28 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up time: from starting the process to the main menu's first frame on screen, against a
-// minimal Qt Widgets program that opens one 670 x 560 window with one picture, in the same run.
-// Both are timed from outside, the same way: an X probe waits for the program's window to be
-// mapped and to show a picture (many colours where an unpainted window shows its background's
-// one or two), then the program is ended.
+// minimal Qt Widgets program that opens one 670 x 560 window with the same picture, the two
+// started in turn in the same run. Both are timed from outside, the same way: an X probe notes
+// when the program's window is mapped and when it shows a picture (many colours where an
+// unpainted window shows its background's one or two); then the program is ended.
+//
+// At the first frame it also reads, from /proc/<pid>, the program's resident memory (VmRSS of
+// status) and the shared libraries it has mapped: the distinct files named *.so or *.so.<n> in
+// its maps, counted as
+//   grep -oE '/[^ ]+\.so(\.[0-9]+)*$' /proc/<pid>/maps | sort -u | wc -l
+// The load average before and after the run is printed with the figures.
 //
 // Run on an X display, e.g.:
-//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs]
+//   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs [program ...]]
+// Programs named after the number of runs are timed instead of this build's Pellaro, each
+// against the same yardstick in the same turns (two builds compared: name both).
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSet>
 #include <QTemporaryDir>
 #include <QThread>
@@ -51,25 +62,73 @@ bool showsPicture(Display* display, Window window)
     return colours.size() >= 8;
 }
 
-// Milliseconds from start to the first frame on screen, or nothing when no window showed one.
-std::optional<double> timeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
+struct Start {
+    double mappedMs = 0; // the window mapped
+    double paintedMs = 0; // the window shows a picture
+    qint64 residentKb = 0; // at the first frame
+    int libraries = 0; // shared libraries mapped at the first frame
+};
+
+qint64 residentKb(qint64 pid)
+{
+    QFile status(QStringLiteral("/proc/%1/status").arg(pid));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').value(0).toLongLong();
+    return 0;
+}
+
+int mappedLibraries(qint64 pid)
+{
+    QFile maps(QStringLiteral("/proc/%1/maps").arg(pid));
+    if (!maps.open(QIODevice::ReadOnly))
+        return 0;
+    static const QRegularExpression library(QStringLiteral("(/\\S+\\.so(\\.[0-9]+)*)$"));
+    QSet<QString> files;
+    for (const QByteArray& line : maps.readAll().split('\n')) {
+        const QRegularExpressionMatch match = library.match(QString::fromLocal8Bit(line));
+        if (match.hasMatch())
+            files.insert(match.captured(1));
+    }
+    return int(files.size());
+}
+
+// The times from start to the window's map and to its first frame, or nothing when no window
+// showed one.
+std::optional<Start> timeOneStart(Display* display, const QString& program, const QProcessEnvironment& env)
 {
     QProcess process;
     process.setProcessEnvironment(env);
     const qint64 start = nowNs();
     process.start(program, {});
-    std::optional<double> result;
+    std::optional<Start> result;
+    Start seen;
     while (!result && process.state() != QProcess::NotRunning && nowNs() - start < 10000000000LL) {
         if (const std::optional<Window> window = FindMappedWindow(
-                display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; }))
-            if (showsPicture(display, *window))
-                result = (nowNs() - start) / 1e6;
+                display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; })) {
+            if (seen.mappedMs == 0)
+                seen.mappedMs = (nowNs() - start) / 1e6;
+            if (showsPicture(display, *window)) {
+                seen.paintedMs = (nowNs() - start) / 1e6;
+                seen.residentKb = residentKb(process.processId());
+                seen.libraries = mappedLibraries(process.processId());
+                result = seen;
+            }
+        }
         if (!result)
             QThread::usleep(500);
     }
     process.kill();
     process.waitForFinished();
     return result;
+}
+
+QByteArray loadAverage()
+{
+    QFile file(QStringLiteral("/proc/loadavg"));
+    return file.open(QIODevice::ReadOnly) ? file.readAll().trimmed() : QByteArray("unknown");
 }
 
 double median(std::vector<double> values)
@@ -85,9 +144,14 @@ int main(int argc, char** argv)
 {
     QCoreApplication app(argc, argv);
     const int runs = argc > 1 ? std::max(1, atoi(argv[1])) : 21;
+    // The yardstick first, then the programs to time against it: this build's Pellaro, or the
+    // executables named after the number of runs (another build's, to compare two builds).
     const QString dir = QCoreApplication::applicationDirPath();
-    const QString pellaro = dir + QStringLiteral("/pellaro");
-    const QString minimal = dir + QStringLiteral("/bench_minimal");
+    QStringList programs { dir + QStringLiteral("/bench_minimal") };
+    for (int i = 2; i < argc; ++i)
+        programs << QString::fromLocal8Bit(argv[i]);
+    if (programs.size() == 1)
+        programs << dir + QStringLiteral("/pellaro");
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
         std::fprintf(stderr, "bench_startup needs a display; run it under xvfb-run\n");
         return 2;
@@ -104,29 +168,44 @@ int main(int argc, char** argv)
         return 2;
     }
 
-    // One unmeasured start of each warms the file cache; then the two alternate.
-    timeOneStart(display, minimal, env);
-    timeOneStart(display, pellaro, env);
-    std::vector<double> minimalTimes, pellaroTimes;
-    for (int i = 0; i < runs; ++i) {
-        if (auto t = timeOneStart(display, minimal, env))
-            minimalTimes.push_back(*t);
-        if (auto t = timeOneStart(display, pellaro, env))
-            pellaroTimes.push_back(*t);
+    // One unmeasured start of each warms the file cache; then they take turns.
+    const QByteArray loadBefore = loadAverage();
+    for (const QString& program : programs)
+        timeOneStart(display, program, env);
+    std::vector<std::vector<Start>> starts(programs.size());
+    for (int i = 0; i < runs; ++i)
+        for (qsizetype p = 0; p < programs.size(); ++p)
+            if (auto s = timeOneStart(display, programs[p], env))
+                starts[p].push_back(*s);
+    for (qsizetype p = 0; p < programs.size(); ++p)
+        if (starts[p].empty()) {
+            std::fprintf(stderr, "%s showed no first frame\n", qPrintable(programs[p]));
+            return 1;
+        }
+    auto column = [](const std::vector<Start>& runsOfOne, auto field) {
+        std::vector<double> values;
+        for (const Start& s : runsOfOne)
+            values.push_back(double(s.*field));
+        return values;
+    };
+    std::printf("runs: %d of each, taking turns; load average before: %s\n", runs, loadBefore.constData());
+    double yardstick = 0;
+    for (qsizetype p = 0; p < programs.size(); ++p) {
+        const std::vector<double> painted = column(starts[p], &Start::paintedMs);
+        const double firstFrame = median(painted);
+        if (p == 0)
+            yardstick = firstFrame;
+        std::printf("%s, median of %zu: mapped %.1f ms, first frame %.1f ms (min %.1f, max %.1f), %.1f MB resident, "
+                    "%.0f shared libraries mapped",
+            qPrintable(QFileInfo(programs[p]).absoluteFilePath()), painted.size(),
+            median(column(starts[p], &Start::mappedMs)), firstFrame, *std::min_element(painted.begin(), painted.end()),
+            *std::max_element(painted.begin(), painted.end()), median(column(starts[p], &Start::residentKb)) / 1024.0,
+            median(column(starts[p], &Start::libraries)));
+        if (p > 0)
+            std::printf("; ratio to the minimal window %.2f (goal: at most 1.1)", firstFrame / yardstick);
+        std::printf("\n");
     }
-    if (minimalTimes.empty() || pellaroTimes.empty()) {
-        std::fprintf(stderr, "a program showed no first frame\n");
-        return 1;
-    }
-    const double m = median(minimalTimes), p = median(pellaroTimes);
-    std::printf("runs: %zu minimal, %zu Pellaro\n", minimalTimes.size(), pellaroTimes.size());
-    std::printf("minimal Qt window, median: %.1f ms (min %.1f, max %.1f)\n", m,
-        *std::min_element(minimalTimes.begin(), minimalTimes.end()),
-        *std::max_element(minimalTimes.begin(), minimalTimes.end()));
-    std::printf("Pellaro main menu, median: %.1f ms (min %.1f, max %.1f)\n", p,
-        *std::min_element(pellaroTimes.begin(), pellaroTimes.end()),
-        *std::max_element(pellaroTimes.begin(), pellaroTimes.end()));
-    std::printf("ratio Pellaro / minimal: %.2f (goal: at most 1.2)\n", p / m);
+    std::printf("load average after: %s\n", loadAverage().constData());
     XCloseDisplay(display);
     return 0;
 }

@@ -39,13 +39,26 @@ bool cutShort(const QByteArray& bytes)
     return false;
 }
 
+// The format by the first bytes: named, the decoder alone is loaded, where a format left to be
+// found out loads and asks every image plugin Qt has.
+const char* formatOf(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xFF\xD8"))
+        return "jpeg";
+    if (bytes.startsWith("\x89PNG"))
+        return "png";
+    if (bytes.startsWith("BM"))
+        return "bmp";
+    return nullptr;
+}
+
 std::optional<QPixmap> decode(const QString& type, const QString& name)
 {
     const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
     if (!bytes || cutShort(*bytes))
         return std::nullopt;
     QImage image;
-    if (!image.loadFromData(*bytes) || image.isNull())
+    if (!image.loadFromData(*bytes, formatOf(*bytes)) || image.isNull())
         return std::nullopt;
     return QPixmap::fromImage(image);
 }
@@ -133,7 +146,6 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word)
     if (auto picture = ResourcePicture(QStringLiteral("CUSTOM"), word.toUpper())) {
         pictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pictureBox->setPixmap(*picture);
-        pictureBox->setAccessibleName(word); // a screen reader names the photo by its word
     }
 }
 

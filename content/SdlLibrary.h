@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // SDL's audio, loaded when it is first needed rather than linked: the library and what it brings
-// with it (sound servers, codecs) are not loaded before the first frame. PreloadSoundLibrary
-// starts loading it on a thread of its own once the frame is up, so that the first sound finds
-// it ready. Without the library every sound is silence.
+// with it (sound servers, codecs) are not loaded while the main menu, which plays no sound, is
+// all there is. PreloadSoundLibrary starts loading it on a thread of its own as the first
+// activity opens, so that the first sound finds it ready or nearly. Without the library every
+// sound is silence.
 
 #include <SDL.h>
 

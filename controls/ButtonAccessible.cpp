@@ -2,7 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/ButtonAccessible.h"
 
+#include <QPointer>
+#include <QTimer>
 #include <QWidget>
+
+#include "controls/WidgetAccessible.h"
 
 ButtonAccessible::ButtonAccessible(QWidget* widget, QWidget* control, QWidget* focusTaker)
     : QAccessibleWidget(widget, QAccessible::Button), m_control(control), m_focusTaker(focusTaker)
@@ -16,6 +20,11 @@ QString ButtonAccessible::text(QAccessible::Text t) const
     if (t == QAccessible::Description)
         return tip() != name() ? tip() : QString();
     return QAccessibleWidget::text(t);
+}
+
+QRect ButtonAccessible::rect() const
+{
+    return drawnScreenRect(m_control);
 }
 
 QAccessible::State ButtonAccessible::state() const
@@ -39,8 +48,15 @@ void ButtonAccessible::doAction(const QString& action)
 {
     if (!pressable())
         return;
-    if (action == pressAction())
-        press();
+    // The press runs once this call has returned, as Qt's own buttons' press action does: a
+    // press that opens a modal dialog must not hold the screen reader that asked for it.
+    if (action == pressAction()) {
+        QPointer<QWidget> control(m_control);
+        QTimer::singleShot(0, m_control, [this, control] {
+            if (control) // the control, and the face this interface may stand for, are still there
+                press();
+        });
+    }
     else if (action == setFocusAction())
         m_focusTaker->setFocus(Qt::OtherFocusReason);
 }

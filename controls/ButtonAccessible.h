@@ -16,6 +16,8 @@ public:
 
     QString text(QAccessible::Text t) const override;
     QAccessible::State state() const override;
+    // Where the control is drawn (scaled, full screen).
+    QRect rect() const override;
 
     // The parts of the control are not objects of their own.
     int childCount() const override { return 0; }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPalette>
 
+#include "controls/WidgetAccessible.h"
+
 LabelStyle TextStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Alignment alignment)
 {
     LabelStyle style;
@@ -21,6 +23,7 @@ TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName
     TitlePair title;
     title.shadow = new PLabel(form, shadowName, TwRect(left + kShadowOffset, top + kShadowOffset, 0, 0), text,
         TextStyle(pointSize, kShadowBlue, true));
+    setDecorative(title.shadow); // read once, from the black copy
     title.text = new PLabel(form, name, TwRect(left, top, 0, 0), text, TextStyle(pointSize, Qt::black, true));
     return title;
 }
@@ -66,6 +69,7 @@ PShape::PShape(QWidget* parent, const QString& objectName, const QRect& geometry
     : QWidget(parent), m_border(border), m_borderWidth(borderWidth), m_fill(fill)
 {
     setObjectName(objectName);
+    setDecorative(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     setGeometry(geometry);
@@ -92,6 +96,7 @@ PLine::PLine(
     : QWidget(parent), m_color(color), m_style(style)
 {
     setObjectName(objectName);
+    setDecorative(this);
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setAttribute(Qt::WA_TranslucentBackground);
     const QRect box = QRect(from, to).normalized().adjusted(0, 0, 1, 1);

@@ -3,16 +3,18 @@
 #include "controls/PicbtnAccessible.h"
 
 #include "controls/ButtonAccessible.h"
+#include "controls/WidgetAccessible.h"
 #include "controls/picbtn.h"
 
 namespace {
 
-// The name a screen reader gives `button`: its caption, else its tooltip, else its tag.
+// The name a screen reader gives `button`: the accessible name its form gave it (a button
+// whose caption does not say enough alone), else its caption, else its tooltip, else its tag.
 QString picbtnAccessibleName(const picbtn* button)
 {
     if (!button)
         return {};
-    for (const QString& name : { button->CAPTION(), button->ToolTip(), button->Tag() })
+    for (const QString& name : { button->accessibleName(), button->CAPTION(), button->ToolTip(), button->Tag() })
         if (!name.trimmed().isEmpty())
             return name.trimmed();
     return {};
@@ -24,6 +26,21 @@ public:
     PicbtnAccessible(QWidget* widget, picbtn* button)
         : ButtonAccessible(widget, button, button->FaceWidget()), m_button(button)
     {
+    }
+
+    // A button that stands for one of several choices is a radio button, checked or not.
+    QAccessible::Role role() const override
+    {
+        return m_button->isChoice() ? QAccessible::RadioButton : QAccessible::Button;
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = ButtonAccessible::state();
+        if (m_button->isChoice()) {
+            s.checkable = true;
+            s.checked = m_button->isChosen();
+        }
+        return s;
     }
 
 protected:
@@ -53,6 +70,7 @@ QAccessibleInterface* picbtnFactory(const QString& className, QObject* object)
 void InstallPicbtnAccessibility()
 {
     static const bool installed = [] {
+        installWidgetAccessibility();
         QAccessible::installFactory(picbtnFactory);
         return true;
     }();

@@ -8,6 +8,7 @@
 #include <QPainter>
 #include <QScreen>
 
+#include "controls/FirstFrame.h"
 #include "controls/FormKit.h"
 
 QPointer<frmTOOLTIP> frmTOOLTIP::s_window;
@@ -106,15 +107,33 @@ void frmTOOLTIP::applyScale()
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSizeF(kTipPointSize * s_scale);
     m_tipLabel->setFont(font);
-    m_tipLabel->adjustSize();
+    fitText();
     SetMargin(s_margin);
+    // A tip that is up when the scale changes (the full-screen window settling at its size)
+    // takes the size of its text at the new scale, rather than cutting it off.
+    const int margin = qRound(s_margin * s_scale);
+    resize(m_tipLabel->size() + QSize(2 * margin, 2 * margin));
+}
+
+// Measuring the text loads the tip's font, which the program's first frame does not show: the
+// buttons of the first window set their tips while it is made, and the hidden tip's text is
+// fitted once that frame is on screen (every placement reads the fitted size).
+void frmTOOLTIP::fitText()
+{
+    if (m_fitPending)
+        return;
+    m_fitPending = true;
+    AfterFirstFrame(this, [this] {
+        m_fitPending = false;
+        m_tipLabel->adjustSize();
+    });
 }
 
 void frmTOOLTIP::SetText(const QString& text)
 {
     frmTOOLTIP* w = load();
     w->m_tipLabel->setText(text);
-    w->m_tipLabel->adjustSize();
+    w->fitText();
     w->m_showTimer->start(); // a text change restarts the display time
     w->place();
 }

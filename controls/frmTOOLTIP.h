@@ -56,11 +56,13 @@ private:
     void startTick();
     void watchTick();
     void applyScale();
+    void fitText();
 
     QLabel* m_tipLabel;
     QTimer* m_startTimer;
     QTimer* m_showTimer;
     QTimer* m_parentTimer;
+    bool m_fitPending = false;
 
     static QPointer<frmTOOLTIP> s_window;
     static QPointer<QWidget> s_parent;

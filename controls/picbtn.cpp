@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/picbtn.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
@@ -9,6 +10,7 @@
 #include <QPointer>
 
 #include "content/Pictures.h"
+#include "controls/FocusRing.h"
 #include "controls/FormKit.h"
 #include "controls/PicbtnAccessible.h"
 #include "controls/PicbtnModel.h"
@@ -22,12 +24,9 @@ using Face = PicbtnModel::Face;
 constexpr int kDefaultWidthPx = 144; // 2160 twips
 constexpr int kDefaultHeightPx = 42; // 630 twips
 const QColor kCaptionColor(0xC0, 0x00, 0x00);
-// The keyboard focus ring: a wide orange ring with a dark inner edge, seen on every face.
-const QColor kFocusRingOuter(0xFF, 0x8C, 0x00);
-const QColor kFocusRingInner(0x1A, 0x2A, 0x5A);
-bool g_focusRingsShown = false;
 constexpr qreal kCaptionPointSize = 12;
 constexpr qreal kMinCaptionPointSize = 8;
+constexpr int kShrunkCaptionMargin = 5; // pixels each side
 
 qint16 buttonBits(Qt::MouseButtons buttons)
 {
@@ -115,14 +114,18 @@ public:
         fitting = false;
     }
 
-    // A caption longer than its button is drawn smaller rather than cut off.
+    // A caption longer than its button is drawn smaller rather than cut off, and then keeps a
+    // margin from the button's edges so that it does not run into the face's rim.
     void FitCaptionFont()
     {
         QFont font = caption->font();
         font.setPointSizeF(kCaptionPointSize);
-        const int room = caption->width();
-        while (font.pointSizeF() > kMinCaptionPointSize && QFontMetrics(font).horizontalAdvance(caption->text()) > room)
-            font.setPointSizeF(font.pointSizeF() - 0.5);
+        const QString text = caption->text();
+        if (QFontMetrics(font).horizontalAdvance(text) > caption->width()) {
+            const int room = caption->width() - 2 * kShrunkCaptionMargin;
+            while (font.pointSizeF() > kMinCaptionPointSize && QFontMetrics(font).horizontalAdvance(text) > room)
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
         caption->setFont(font);
     }
 
@@ -208,7 +211,7 @@ void FaceSurface::paintEvent(QPaintEvent*)
         painter.fillRect(rect(), palette().color(QPalette::Window));
     else
         painter.drawPixmap(0, 0, shown);
-    picbtn::PaintFocusRing(painter, rect(), this);
+    FocusRing::paint(painter, rect(), this);
 }
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
@@ -231,7 +234,7 @@ void FaceSurface::leaveEvent(QEvent*)
 
 void FaceSurface::mousePressEvent(QMouseEvent* e)
 {
-    picbtn::SetFocusRingsShown(false);
+    FocusRing::setShown(false);
     m_owner->d->leftPressed = e->button() == Qt::LeftButton;
     m_owner->d->model.Press(pointerOf(buttonBits(e->button()), e));
 }
@@ -260,7 +263,7 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
 
 void FaceSurface::keyPressEvent(QKeyEvent* e)
 {
-    if (!picbtn::PressByKey(e, [this, e] { m_owner->Press(shiftBits(e->modifiers())); }))
+    if (!FocusRing::pressByKey(e, [this, e] { m_owner->Press(shiftBits(e->modifiers())); }))
         QWidget::keyPressEvent(e);
 }
 
@@ -371,56 +374,22 @@ void picbtn::Press(qint16 shift)
     d->ClickAt({ 1, shift, float(x), float(y) });
 }
 
-QWidget* picbtn::FaceWidget() const
+void picbtn::setChoice(bool chosen)
 {
-    return d->face;
-}
-
-void picbtn::SetFocusRingsShown(bool shown)
-{
-    if (g_focusRingsShown == shown)
-        return;
-    g_focusRingsShown = shown;
-    // Every window's focus, the active one's and one inside the full-screen host alike.
-    for (QWidget* window : QApplication::topLevelWidgets())
-        if (QWidget* focus = window->focusWidget())
-            focus->update();
-}
-
-bool picbtn::FocusRingsShown()
-{
-    return g_focusRingsShown;
-}
-
-bool picbtn::PressByKey(QKeyEvent* key, const std::function<void()>& press)
-{
-    switch (key->key()) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-    case Qt::Key_Space:
-        key->accept();
-        if (!key->isAutoRepeat()) {
-            SetFocusRingsShown(true);
-            press();
-        }
-        return true;
-    default:
-        return false;
+    const bool changed = !m_choice || m_chosen != chosen;
+    m_choice = true;
+    m_chosen = chosen;
+    if (changed && QAccessible::isActive()) {
+        QAccessible::State state;
+        state.checked = true;
+        QAccessibleStateChangeEvent event(this, state);
+        QAccessible::updateAccessibility(&event);
     }
 }
 
-void picbtn::PaintFocusRing(QPainter& painter, const QRect& area, const QWidget* focusTaker)
+QWidget* picbtn::FaceWidget() const
 {
-    if (!g_focusRingsShown || !focusTaker->hasFocus())
-        return;
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setBrush(Qt::NoBrush);
-    painter.setPen(QPen(kFocusRingOuter, 4));
-    painter.drawRoundedRect(QRectF(area).adjusted(2, 2, -2, -2), 5, 5);
-    painter.setPen(QPen(kFocusRingInner, 1.5));
-    painter.drawRoundedRect(QRectF(area).adjusted(4.75, 4.75, -4.75, -4.75), 3, 3);
-    painter.restore();
+    return d->face;
 }
 
 QString picbtn::CAPTION() const

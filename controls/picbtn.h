@@ -19,11 +19,8 @@
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
-#include <functional>
 
 class PicbtnModel;
-class QKeyEvent;
-class QPainter;
 
 class picbtn : public QWidget {
     Q_OBJECT
@@ -56,6 +53,13 @@ public:
     // True after a highlighted or pressed face was requested, False after a normal one.
     bool MousePosnONOUT() const;
 
+    // A button that stands for one of several choices (a flag of the language dialog): a screen
+    // reader meets it as a radio button, checked while it is the one chosen. The look is the
+    // form's own (a frame around the chosen one).
+    void setChoice(bool chosen);
+    bool isChoice() const { return m_choice; }
+    bool isChosen() const { return m_chosen; }
+
     // What the hosting form keeps on the button (a letter, a subject key, a word).
     QString Tag() const { return m_tag; }
     void SetTag(const QString& tag) { m_tag = tag; }
@@ -66,18 +70,6 @@ public:
     void Press(qint16 shift = 0);
     // The face surface picImage1: it takes the keyboard focus for the button.
     QWidget* FaceWidget() const;
-
-    // Whether the focused button draws its focus ring: on while the keyboard is in use, off
-    // from the next pointer press. A ring is never drawn for a mouse user.
-    static void SetFocusRingsShown(bool shown);
-    static bool FocusRingsShown();
-    // Draws the focus ring inside `area` while `focusTaker` has the focus and rings are shown:
-    // the face's ring, for every control that takes the focus.
-    static void PaintFocusRing(QPainter& painter, const QRect& area, const QWidget* focusTaker);
-    // Enter and Space press a focused control as a left click does: `press` runs (once for a held
-    // key, as for a held mouse button) and the focus rings show. False for any other key, which
-    // the control passes on to the form.
-    static bool PressByKey(QKeyEvent* key, const std::function<void()>& press);
 
     // The picture the face shows now (empty when the requested slot is empty).
     QPixmap ShownPicture() const;
@@ -109,4 +101,6 @@ private:
     friend class FaceSurface;
     Private* d;
     QString m_tag;
+    bool m_choice = false;
+    bool m_chosen = false;
 };

@@ -97,7 +97,15 @@ picbtn* FeedbackDialog::addOkButton(QRect twips)
 {
     picbtn* ok = addButton(QStringLiteral("btnpOK"), twips);
     connect(ok, &picbtn::Click, this, &FeedbackDialog::finish);
+    setDefaultButton(ok);
     return ok;
+}
+
+void FeedbackDialog::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    if (m_defaultButton)
+        m_defaultButton->FaceWidget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FeedbackDialog::loadBackground()

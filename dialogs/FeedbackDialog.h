@@ -43,8 +43,11 @@ protected:
     // A photo with a single-line border that stretches its picture to its size.
     QLabel* addPhoto(const QString& name, QRect twips);
     picbtn* addButton(const QString& name, QRect twips);
-    // The OK button: closes the dialog.
+    // The OK button: closes the dialog. It is the dialog's default button.
     picbtn* addOkButton(QRect twips);
+    // The button that has the keyboard focus when the dialog opens, however it was opened, so
+    // that Enter answers at once (no focus ring shows for a mouse user).
+    void setDefaultButton(picbtn* button) { m_defaultButton = button; }
 
     // The headline lblCORRECT, white at design, and its timer tmrANIM (1000 ms, stopped):
     // each tick turns a blue headline white and any other colour blue.
@@ -56,8 +59,11 @@ protected:
     // Closes the dialog (and so destroys it once its modal run returns).
     void finish();
 
+    void showEvent(QShowEvent* event) override;
+
 private:
     void centreOnScreen();
 
     QTimer* m_blinkTimer = nullptr;
+    picbtn* m_defaultButton = nullptr;
 };

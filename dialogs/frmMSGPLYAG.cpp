@@ -16,6 +16,7 @@ frmMSGPLYAG::frmMSGPLYAG(QWidget* owner)
 {
     connect(m_yesButton, &picbtn::Click, this, [this] { answer(true); });
     connect(m_noButton, &picbtn::Click, this, [this] { answer(false); });
+    setDefaultButton(m_yesButton);
 
     ButtonSkinLoad(m_yesButton, QStringLiteral("BTN"));
     ButtonSkinLoad(m_noButton, QStringLiteral("BTN"));

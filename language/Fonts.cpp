@@ -5,10 +5,26 @@
 #include <QFont>
 #include <QFontDatabase>
 #include <QStringList>
+#include <fontconfig/fontconfig.h>
+#include <thread>
 
 #include "content/ResourceStore.h"
 
 namespace {
+
+// The system's font configuration, loaded on a thread of its own while the application object
+// connects to the display; the first use of the fonts waits for it rather than loading it twice.
+std::thread& configurationLoad()
+{
+    static std::thread load;
+    return load;
+}
+
+void awaitConfigurationLoad()
+{
+    if (configurationLoad().joinable())
+        configurationLoad().join();
+}
 
 struct BundledFamilies {
     QStringList designed;
@@ -27,6 +43,7 @@ BundledFamilies& bundled()
 // to `families`; a resource that is no font is skipped.
 void registerFonts(bool hangul, QStringList& families)
 {
+    awaitConfigurationLoad();
     for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS"))) {
         if (name.contains(QLatin1String("HANGUL")) != hangul)
             continue;
@@ -53,6 +70,12 @@ void substitute()
 }
 
 } // namespace
+
+void startFontConfigurationLoad()
+{
+    if (!configurationLoad().joinable())
+        configurationLoad() = std::thread([] { FcInit(); });
+}
 
 void RegisterBundledFonts()
 {

@@ -97,10 +97,22 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     else if (HelpLanguage == QLatin1String("KOREAN"))
         chooseHelpLanguage(false);
 
-    connect(m_english, &picbtn::Click, this, [this] { chooseWordSet(true); });
-    connect(m_american, &picbtn::Click, this, [this] { chooseWordSet(false); });
-    connect(m_englishHelp, &picbtn::Click, this, [this] { chooseHelpLanguage(true); });
-    connect(m_korean, &picbtn::Click, this, [this] { chooseHelpLanguage(false); });
+    connect(m_english, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseWordSet(true);
+    });
+    connect(m_american, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseWordSet(false);
+    });
+    connect(m_englishHelp, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseHelpLanguage(true);
+    });
+    connect(m_korean, &picbtn::Click, this, [this] {
+        if (!m_locked)
+            chooseHelpLanguage(false);
+    });
     connect(m_ok, &picbtn::Click, this, &frmLANGUAGE::confirm);
     connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::reject);
 
@@ -108,14 +120,23 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
         CentreOn(this, frame->geometry().center());
 }
 
+void frmLANGUAGE::lockChoices()
+{
+    m_locked = true;
+}
+
 void frmLANGUAGE::chooseWordSet(bool british)
 {
+    m_english->setChoice(british);
+    m_american->setChoice(!british);
     moveFrameTo(m_wordSetFrame, british ? kBritishWords : kAmericanWords);
     WordVariant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
 }
 
 void frmLANGUAGE::chooseHelpLanguage(bool english)
 {
+    m_englishHelp->setChoice(english);
+    m_korean->setChoice(!english);
     moveFrameTo(m_helpFrame, english ? kEnglishHelp : kKoreanHelp);
     // The texts follow the stored setting, which changes only on OK: they stay as they were.
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
@@ -131,6 +152,10 @@ void frmLANGUAGE::chooseHelpLanguage(bool english)
 
 void frmLANGUAGE::confirm()
 {
+    if (m_locked) { // nothing was changed, nothing is saved
+        reject();
+        return;
+    }
     if (SettingsStore) {
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), WordVariant);
         SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), HelpLanguage);

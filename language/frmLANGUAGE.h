@@ -23,6 +23,12 @@ public:
     // is saved.
     void reject() override;
 
+    // The school has fixed word set and help language for every account: the dialog shows them
+    // (frames round the chosen flags) but the flags no longer change them, and OK saves
+    // nothing.
+    void lockChoices();
+    bool choicesLocked() const { return m_locked; }
+
 private:
     void chooseWordSet(bool british);
     void chooseHelpLanguage(bool english);
@@ -30,6 +36,7 @@ private:
 
     QString m_savedHelpLanguage;
     QString m_savedWordVariant;
+    bool m_locked = false;
     picbtn* m_english = nullptr;
     picbtn* m_american = nullptr;
     picbtn* m_korean = nullptr;

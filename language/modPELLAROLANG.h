@@ -52,6 +52,20 @@ enum class TextId : qint32 {
     EnglishHelp,
     PlayAnimationTip,
     YourTurn,
+    // Added after the catalogue's first texts; position 46 belongs to the interface-language work.
+    PictureToName = 47, // the accessible name of a photo whose word the learner is to find
+    CardPlace, // "Card %1 of %2": a match-pairs card by its place in reading order
+    SoundOffTip, // the mute mark's tooltip
+    SoundOff, // the mute mark's accessible name
+    SoundOffLockedTip, // the mute mark's tooltip when the sound is kept off for the run
+    TracePrompt, // the write-along prompt while the child traces
+    YourTurnCapital, // accessible names of the two "Your turn" buttons
+    YourTurnSmall,
+    PlayCapital, // accessible names of the two play buttons
+    PlaySmall,
+    TracingArea, // "Tracing area, stroke %1 of %2": the tracing surface
+    SayWordAgain, // the alphabet lesson's speaker button
+    GuidedStrokeTip, // the tracing surface's description: Enter draws the next stroke
 };
 
 // The text at `position` in the language of the stored HELP setting (read on every call; a

@@ -12,7 +12,8 @@ const char* const kDescription = "Pellaro teaches English words to young childre
                                  "\n"
                                  "Keys: Tab and the arrow keys move between buttons (and the cards of the pairs\n"
                                  "game), Enter or Space presses one or turns the card over, Escape closes the\n"
-                                 "window or gives the question's usual answer. In the alphabet, write-along and\n"
+                                 "lesson or window (not the main menu) or gives the question's usual answer.\n"
+                                 "In the tracing area Enter draws the next stroke. In the alphabet, write-along and\n"
                                  "pictures-and-words lessons a letter key chooses that letter.\n"
                                  "F11 switches full screen on and off, M switches the sound off and on (Ctrl+M\n"
                                  "where M chooses a letter), Ctrl+Alt+Q quits, also in kiosk mode.\n"
@@ -109,5 +110,8 @@ RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& s
     combined.kiosk = commandLine.kiosk || systemDefaults.kiosk;
     combined.fullScreen = commandLine.fullScreen || systemDefaults.fullScreen || combined.kiosk;
     combined.mute = commandLine.mute || systemDefaults.mute;
+    // In kiosk mode a school's "mute" is kept: the child cannot switch the sound back on.
+    combined.keepMuted = combined.kiosk && systemDefaults.mute;
+    combined.lockLanguage = systemDefaults.lockLanguage;
     return combined;
 }

@@ -3,6 +3,7 @@
 #include "shell/Dialogs.h"
 
 #include "language/frmLANGUAGE.h"
+#include "shell/RunOptions.h"
 #include "shell/frmABOUTPELLARO.h"
 
 void RunAboutDialog(QWidget* owner)
@@ -14,5 +15,7 @@ void RunAboutDialog(QWidget* owner)
 void RunLanguageDialog(QWidget* owner)
 {
     frmLANGUAGE language(owner);
+    if (CurrentRunOptions().lockLanguage)
+        language.lockChoices();
     language.exec();
 }

@@ -9,10 +9,13 @@
 #include <algorithm>
 
 #include "content/Sounds.h"
+#include "controls/FocusRing.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "lessons/pairs/PairCard.h"
+#include "lessons/writealong/TraceView.h"
 #include "shell/FullScreenHost.h"
+#include "shell/MuteMark.h"
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
 
@@ -27,7 +30,8 @@ bool reachable(QWidget* widget, const QWidget* focus)
         return button->ButtonEnabled() || button->FaceWidget() == focus;
     if (auto* card = qobject_cast<PairCard*>(widget))
         return card->CardEnabled() || card == focus;
-    return false;
+    return qobject_cast<TraceView*>(widget) != nullptr; // the write-along's tracing surface
+
 }
 
 // The widget that takes the keyboard focus for `control`: a picture button's face, a card itself.
@@ -121,7 +125,7 @@ void focusControl(QWidget* control)
 {
     if (!control)
         return;
-    picbtn::SetFocusRingsShown(true);
+    FocusRing::setShown(true);
     focusTaker(control)->setFocus(Qt::TabFocusReason);
 }
 
@@ -157,11 +161,11 @@ bool KeyboardControl::eventFilter(QObject* watched, QEvent* event)
     case QEvent::KeyPress:
         return keyPress(static_cast<QKeyEvent*>(event));
     case QEvent::MouseButtonPress:
-        picbtn::SetFocusRingsShown(false);
+        FocusRing::setShown(false);
         break;
     case QEvent::Show:
         // A keyboard user finds the focus on the first control of every window that opens.
-        if (picbtn::FocusRingsShown()) {
+        if (FocusRing::isShown()) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget
                 && (qobject_cast<QDialog*>(widget)
@@ -193,7 +197,7 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
     }
     if (k == Qt::Key_M && mods == Qt::ControlModifier) {
         if (!key->isAutoRepeat())
-            SetSoundsMuted(!SoundsMuted());
+            MuteMark::setSoundMuted(!SoundsMuted());
         return true;
     }
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up
@@ -203,8 +207,10 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
     QWidget* window = context();
     auto* form = qobject_cast<ChildForm*>(window);
     if (k == Qt::Key_Escape && mods == Qt::NoModifier && form) {
-        if (!key->isAutoRepeat() && !pressNamed(form, QStringLiteral("btnpEXIT")))
-            pressNamed(form, QStringLiteral("btnpCLOSEPROGRAM"));
+        // The main menu has no Close button: there Escape does nothing, and its Exit button
+        // stays the one way out, so a child's stray Escapes never end the program.
+        if (!key->isAutoRepeat())
+            pressNamed(form, QStringLiteral("btnpEXIT"));
         return true;
     }
     if (k >= Qt::Key_A && k <= Qt::Key_Z && (mods & ~Qt::ShiftModifier) == Qt::NoModifier) {
@@ -216,7 +222,7 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
         }
         if (k == Qt::Key_M && mods == Qt::NoModifier) {
             if (!key->isAutoRepeat())
-                SetSoundsMuted(!SoundsMuted());
+                MuteMark::setSoundMuted(!SoundsMuted());
             return true;
         }
     }
@@ -248,7 +254,7 @@ bool KeyboardControl::pressNamed(QWidget* form, const QString& name)
     picbtn* button = form->findChild<picbtn*>(name);
     if (!button || !button->isVisible() || !button->ButtonEnabled())
         return false;
-    picbtn::SetFocusRingsShown(true);
+    FocusRing::setShown(true);
     button->Press();
     return true;
 }

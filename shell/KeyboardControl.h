@@ -9,6 +9,7 @@
 //   Escape              a form: its Close/EXIT button (the main menu: its Exit button), pressed
 //                       as a click; a dialog answers its default answer itself;
 //   A to Z              in a form with letter tiles (btnpLETTERS), that tile, pressed as a click.
+// The write-along's tracing surface is reached as well: there Enter draws the next stroke.
 // Everywhere: F11 switches full screen (not in kiosk mode, not while a dialog is open), M
 // switches the sound off and on (Ctrl+M also where M chooses a letter), Ctrl+Alt+Q quits, in
 // kiosk mode too. Enter and Space are the picture button's and the card's own (picbtn::Press,

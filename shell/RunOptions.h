@@ -8,6 +8,9 @@ struct RunOptions {
     bool fullScreen = false; // the whole window scaled to the screen; F11 switches
     bool kiosk = false; // full screen that a child cannot leave
     bool mute = false; // no sound until M switches it on
+    // Set only by the system-wide defaults:
+    bool keepMuted = false; // kiosk with "mute": the sound stays off, M and the mute mark do nothing
+    bool lockLanguage = false; // the language dialog shows the choices but does not change them
 
     // Kiosk implies full screen.
     bool FullScreenAtStart() const { return fullScreen || kiosk; }

@@ -39,6 +39,7 @@ std::optional<SystemDefaults> parseSystemDefaults(const QByteArray& json)
     defaults.options.fullScreen = flag(root, QStringLiteral("fullscreen"));
     defaults.options.kiosk = flag(root, QStringLiteral("kiosk"));
     defaults.options.mute = flag(root, QStringLiteral("mute"));
+    defaults.options.lockLanguage = flag(root, QStringLiteral("lockLanguage"));
     return defaults;
 }
 

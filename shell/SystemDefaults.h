@@ -4,11 +4,13 @@
 // Defaults that a school sets for every account: Pellaro/defaults.json in the system
 // configuration folders (XDG_CONFIG_DIRS, /etc/xdg when unset), read-only for the program.
 //
-//     { "LANGUAGE": "ENGLISH", "HELP": "KOREAN", "fullscreen": true, "kiosk": false, "mute": false }
+//     { "LANGUAGE": "ENGLISH", "HELP": "KOREAN", "fullscreen": true, "kiosk": false, "mute": false,
+//       "lockLanguage": false }
 //
 // "LANGUAGE" (word set, "ENGLISH" or "AMERICAN") and "HELP" (interface language, "ENGLISH" or
 // "KOREAN") stand in for the built-in defaults; the learner's own settings still win. The three
-// switches add to the command line's. A key that is absent or holds anything else is ignored; a
+// switches add to the command line's; with "kiosk", "mute" also keeps the sound off for the
+// whole run. "lockLanguage" keeps the language dialog from changing or saving either choice. A key that is absent or holds anything else is ignored; a
 // file that is missing, not a regular file, too large or not a JSON object is ignored as a whole.
 
 #include <QString>

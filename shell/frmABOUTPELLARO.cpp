@@ -15,6 +15,7 @@
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/RunOptions.h"
 
 namespace {
 
@@ -27,12 +28,28 @@ public:
     std::function<void()> onClick;
 
 protected:
+    // The press is taken, so that the release comes back here also where the label is drawn
+    // inside the full-screen host, which hands a release only to the item that took the press.
+    void mousePressEvent(QMouseEvent* event) override
+    {
+        if (onClick && event->button() == Qt::LeftButton)
+            event->accept();
+        else
+            PLabel::mousePressEvent(event);
+    }
     void mouseReleaseEvent(QMouseEvent* event) override
     {
         if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()) && onClick)
             onClick();
     }
 };
+
+// The id of the window that shows `widget`, without making a native window for it: a window
+// inside the full-screen host has none of its own.
+QString windowHandleText(const QWidget* widget)
+{
+    return QString::number(quintptr(widget->window()->effectiveWinId()));
+}
 
 // The light cyan of the version line and the credits is kept, edged in dark blue so that it
 // reads on the light background.
@@ -100,17 +117,28 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     m_version = edgedLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
         TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
 
+    // In kiosk mode no link is handed to the system, where a browser or a mail program would
+    // take the child out of the kiosk: the two labels show the addresses as plain text.
+    m_linksOpen = !CurrentRunOptions().kiosk;
     LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
-    link.underline = true;
-    auto* website = new LinkLabel(
-        this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345), QStringLiteral("View Website"), link);
-    website->setToolTip(WebAddress());
-    website->onClick = [this] { websiteClick(); };
-    m_website = website;
+    link.underline = m_linksOpen;
+    if (!m_linksOpen)
+        link.color = Qt::black;
+    auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
+        m_linksOpen ? QStringLiteral("View Website") : WebAddress(), link);
     auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
-        QStringLiteral("Email Quorvel Software Support"), link);
-    email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
-    email->onClick = [this] { emailClick(); };
+        m_linksOpen ? QStringLiteral("Email Quorvel Software Support") : QStringLiteral(PELLARO_SUPPORT_MAIL), link);
+    if (m_linksOpen) {
+        website->setToolTip(WebAddress());
+        website->onClick = [this] { websiteClick(); };
+        email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
+        email->onClick = [this] { emailClick(); };
+    } else {
+        // A whole address, kept at the designed right edge.
+        fitRightAligned(website, Tw(1800 + 1515));
+        fitRightAligned(email, Tw(5580 + 3315));
+    }
+    m_website = website;
     m_email = email;
 
     new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), kFrameBlue);
@@ -152,19 +180,21 @@ void frmABOUTPELLARO::load()
     fitRightAligned(m_version, Tw(8370 + 1575));
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     // Both links show the program's own hand pointer.
-    m_website->setCursor(HandCursor());
-    m_email->setCursor(HandCursor());
+    if (m_linksOpen) {
+        m_website->setCursor(HandCursor());
+        m_email->setCursor(HandCursor());
+    }
     FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
 }
 
 void frmABOUTPELLARO::websiteClick()
 {
-    if (SettingsStore)
-        SettingsStore->InternetLinkRun(QString::number(winId()), LinkTypeWeb, WebAddress());
+    if (SettingsStore && m_linksOpen)
+        SettingsStore->InternetLinkRun(windowHandleText(this), LinkTypeWeb, WebAddress());
 }
 
 void frmABOUTPELLARO::emailClick()
 {
-    if (SettingsStore)
-        SettingsStore->InternetLinkRun(QString::number(winId()), QStringLiteral("mailto:"), m_supportMail);
+    if (SettingsStore && m_linksOpen)
+        SettingsStore->InternetLinkRun(windowHandleText(this), QStringLiteral("mailto:"), m_supportMail);
 }

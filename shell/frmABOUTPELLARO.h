@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The About box: the program's name and version, the sources it thanks, a link to the web page
-// and one to write to support.
+// and one to write to support. In kiosk mode the two links are plain text showing the addresses.
 
 #include <QDialog>
 #include <QString>
@@ -27,6 +27,7 @@ private:
     void emailClick();
 
     QString m_supportMail;
+    bool m_linksOpen = true; // false in kiosk mode: the addresses show as plain text
     PLabel* m_thankYou = nullptr;
     PLabel* m_version = nullptr;
     PLabel* m_email = nullptr;

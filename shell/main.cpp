@@ -24,6 +24,7 @@ int main(int argc, char* argv[])
         return commandLine.exitCode;
     }
 
+    startFontConfigurationLoad();
     QApplication app(argc, argv);
     // Ties the window to the installed desktop entry (its icon and name on Wayland desktops).
     QGuiApplication::setDesktopFileName(QStringLiteral("example.quorvel.Pellaro"));

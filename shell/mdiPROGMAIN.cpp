@@ -21,11 +21,14 @@
 #include "controls/FirstFrame.h"
 #include "controls/FormKit.h"
 #include "controls/LessonPictures.h"
+#include "controls/WidgetAccessible.h"
 #include "core/modLIBTEXT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
+#include "shell/MuteMark.h"
 #include "shell/RunOptions.h"
+#include "shell/frmMAINMENU.h"
 
 namespace {
 
@@ -64,7 +67,7 @@ QIcon programIcon()
     for (int size : { 16, 24, 32, 48, 64, 128, 256 })
         if (const auto bytes = ResourceStore::Read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
             QPixmap picture;
-            if (picture.loadFromData(*bytes))
+            if (picture.loadFromData(*bytes, "png"))
                 icon.addPixmap(picture);
         }
     return icon;
@@ -97,7 +100,10 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
     SetCurrentNavigator(this);
+    installWidgetAccessibility();
     new KeyboardControl(this);
+    MuteMark::setKeptMuted(CurrentRunOptions().keepMuted);
+    m_muteMark = new MuteMark(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
@@ -138,17 +144,19 @@ QStringList mdiPROGMAIN::UnloadOrder()
 void mdiPROGMAIN::Load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
-    // all its sizes, the sound library, which then loads in the background, and the pictures
-    // that the first lesson opens with.
+    // all its sizes, and the pictures that the first lesson opens with. The menu plays no sound:
+    // the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in
+    // the background as the first activity opens.
     WatchForFirstFrame(this);
     AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
-    AfterFirstFrame(this, [] { PreloadSoundLibrary(); });
     AfterFirstFrame(this, [] { PrepareLessonPictures(); });
+    // The menu is made whole before the window is mapped, so the first map shows it finished
+    // rather than an empty frame that is filled in later.
+    showForm(FormId::MainMenu);
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else
         ShowAsWindow();
-    showForm(FormId::MainMenu);
 }
 
 void mdiPROGMAIN::ShowAsWindow()
@@ -186,10 +194,13 @@ void mdiPROGMAIN::showForm(ChildForm* form)
         unloadWindow(form);
         return;
     }
+    if (!qobject_cast<frmMAINMENU*>(form))
+        PreloadSoundLibrary();
     form->setParent(this);
     form->setGeometry(rect());
     m_child = form;
     form->show();
+    m_muteMark->sync(); // above the new form, in the language it shows
     form->Opened();
 }
 

@@ -12,6 +12,8 @@
 #include "core/ChildForm.h"
 #include "core/Navigator.h"
 
+class MuteMark;
+
 class mdiPROGMAIN : public QWidget, public Navigator {
     Q_OBJECT
 public:
@@ -64,5 +66,6 @@ private:
     void unloadWindows();
 
     QPointer<ChildForm> m_child;
+    MuteMark* m_muteMark = nullptr;
     bool m_closing = false;
 };

@@ -13,7 +13,7 @@ struct CatalogueEntry {
 };
 
 // A text's position is the key the program asks for it by.
-inline constexpr std::array<CatalogueEntry, 45> kCatalogue { {
+inline constexpr std::array<CatalogueEntry, 59> kCatalogue { {
     { "Click a subject from below that you want to see", "원하시는 주제를 선택해주세요" },
     { "Animals", "동물" },
     { "Colors", "색깔" },
@@ -59,4 +59,19 @@ inline constexpr std::array<CatalogueEntry, 45> kCatalogue { {
     { "English help", "영어 도움말" },
     { "Click to play animation", "시작" },
     { "Your turn", "직접 써 봐요" },
+    // Position 46 is held for the text that the interface-language work adds there.
+    { "-", "-" },
+    { "Picture to name", "이름을 맞혀 볼 그림" },
+    { "Card %1 of %2", "카드 %2장 중 %1번째" },
+    { "The sound is off. Click here to switch it on.", "소리가 꺼져 있어요. 여기를 누르면 소리가 켜져요." },
+    { "Sound off", "소리 꺼짐" },
+    { "The sound is off.", "소리가 꺼져 있어요." },
+    { "Trace the letter: start at the green dot and follow the arrow", "초록 점에서 시작해서 화살표를 따라 글자를 써 봐요" },
+    { "Your turn: capital letter", "대문자 직접 써 보기" },
+    { "Your turn: small letter", "소문자 직접 써 보기" },
+    { "Play the capital letter", "대문자 쓰는 순서 보기" },
+    { "Play the small letter", "소문자 쓰는 순서 보기" },
+    { "Tracing area, stroke %1 of %2", "따라 쓰기 칸, %2획 중 %1획" },
+    { "Say the word again", "단어 다시 듣기" },
+    { "Press Enter to draw the next stroke", "Enter 키를 누르면 다음 획을 그려 줘요" },
 } };

@@ -6,6 +6,7 @@
 #include "content/WordData.h"
 #include "controls/LetterButtons.h"
 #include "controls/Skins.h"
+#include "controls/WidgetAccessible.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
@@ -91,6 +92,10 @@ void frmLESSALPH::buildLayout()
             twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), TextStyle(60, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
             twips(0, kWordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
+        // The black big letter is read as the whole word; the rest and the shadows are not read.
+        if (k == 0)
+            setDecorative(m_letterTitles[k]);
+        setDecorative(m_restTitles[k]);
     }
 }
 
@@ -102,6 +107,7 @@ void frmLESSALPH::dress()
     ButtonSkinLoad(m_nextButton, QStringLiteral("BTN"));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
+    m_speakerButton->setAccessibleName(InterfaceText(TextId::SayWordAgain)); // it has no caption
     m_letterTitles[0]->setToolTip(InterfaceText(TextId::HearSoundsTip));
     m_backButton->SetCAPTION(InterfaceText(TextId::GoBack));
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
@@ -130,8 +136,10 @@ void frmLESSALPH::LetterWordShow(const QString& letter, int index)
     }
     for (PLabel* title : m_restTitles)
         title->SetText(entry.word.mid(1));
+    m_letterTitles[1]->setAccessibleName(entry.word); // the title read as one word
     placeWordTitles();
-    WordPictureLoad(m_photo, WordWithoutBlanks(entry.word));
+    m_photo->showWordPhoto(entry.word);
+    m_photo->nameByWord(entry.word); // the title spells it out beside the photo
     for (int i = 0; i < 3; ++i)
         setWrappedText(m_sentences[i], entry.sentences.value(i));
     placeSentences();

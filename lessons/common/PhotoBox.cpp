@@ -4,6 +4,7 @@
 
 #include "content/Pictures.h"
 #include "content/WordData.h"
+#include "language/modPELLAROLANG.h"
 
 PhotoBox::PhotoBox(QWidget* parent, const QString& objectName, const QRect& geometry) : QLabel(parent)
 {
@@ -22,6 +23,16 @@ void PhotoBox::showWordPhoto(const QString& word)
     const QPixmap photo = pixmap();
     if (!photo.isNull())
         resize(photo.size());
+}
+
+void PhotoBox::nameByWord(const QString& word)
+{
+    setAccessibleName(word);
+}
+
+void PhotoBox::nameAsQuestion()
+{
+    setAccessibleName(InterfaceText(TextId::PictureToName));
 }
 
 void PhotoBox::placeCounter(QLabel* counter, const QPoint& designed, int margin) const

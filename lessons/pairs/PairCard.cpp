@@ -10,7 +10,8 @@
 #include "content/Pictures.h"
 #include "controls/ButtonAccessible.h"
 #include "controls/FormKit.h"
-#include "controls/picbtn.h"
+#include "language/modPELLAROLANG.h"
+#include "controls/FocusRing.h"
 
 namespace {
 
@@ -29,7 +30,7 @@ protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter painter(this);
-        picbtn::PaintFocusRing(painter, rect(), m_card);
+        FocusRing::paint(painter, rect(), m_card);
     }
 
 private:
@@ -41,10 +42,7 @@ public:
     explicit PairCardAccessible(PairCard* card) : ButtonAccessible(card, card, card), m_card(card) { }
 
 protected:
-    QString name() const override
-    {
-        return m_card->FaceUp() && !m_card->Word().isEmpty() ? m_card->Word() : m_card->toolTip();
-    }
+    QString name() const override { return m_card->spokenName(); }
     QString tip() const override { return m_card->toolTip(); }
     bool pressable() const override { return m_card->CardEnabled(); }
     void press() override { m_card->Press(); }
@@ -119,6 +117,19 @@ void PairCard::mouseReleaseEvent(QMouseEvent* event)
         Press();
 }
 
+void PairCard::setPlace(int number, int count)
+{
+    m_place = number;
+    m_placeCount = count;
+}
+
+QString PairCard::spokenName() const
+{
+    const QString place =
+        m_place > 0 ? InterfaceText(TextId::CardPlace).arg(m_place).arg(m_placeCount) : toolTip();
+    return FaceUp() && !Word().isEmpty() ? Word() + QStringLiteral(", ") + place : place;
+}
+
 void PairCard::Press()
 {
     if (m_enabled && isVisible())
@@ -127,7 +138,7 @@ void PairCard::Press()
 
 void PairCard::keyPressEvent(QKeyEvent* event)
 {
-    if (!picbtn::PressByKey(event, [this] { Press(); }))
+    if (!FocusRing::pressByKey(event, [this] { Press(); }))
         QWidget::keyPressEvent(event);
 }
 

@@ -9,7 +9,8 @@
 //
 // It takes the keyboard focus: Enter and Space turn it as a click does, and the focus ring of
 // the picture buttons shows for a keyboard user. A screen reader meets it as a button named by
-// its tooltip face down and by its word face up.
+// its place face down ("Card 3 of 12") and by its word and place face up; the tooltip is its
+// description.
 
 #include <QColor>
 #include <QLabel>
@@ -33,6 +34,11 @@ public:
     QString Word() const { return m_word; }
     void SetWord(const QString& word) { m_word = word; }
     bool FaceUp() const { return !imgMATCH->isHidden(); }
+    // The card's place in reading order (1 to `count`), which a screen reader says with it.
+    void setPlace(int number, int count);
+    // What a screen reader calls the card: its place ("Card 3 of 12"), after its word while it
+    // is face up.
+    QString spokenName() const;
 
     // Sends Click as a completed left click does; nothing while disabled or hidden. Enter, Space
     // and the accessibility press action come here.
@@ -55,5 +61,7 @@ private:
     bool m_pressed = false;
     QColor m_colour;
     QString m_word;
+    int m_place = 0;
+    int m_placeCount = 0;
     QWidget* const m_ring; // over the photo: draws the focus ring
 };

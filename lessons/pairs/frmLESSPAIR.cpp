@@ -46,6 +46,7 @@ void frmLESSPAIR::buildLayout()
         for (int column = 0; column < 4; ++column) {
             const int index = kGrid[row][column];
             auto* card = new PairCard(this, index, TwRect(kColumnLefts[column], kRowTops[row], kCardWidth, kCardHeight));
+            card->setPlace(row * 4 + column + 1, PairsGame::kCardCount); // "card 3 of 12", reading order
             connect(card, &PairCard::Click, this, [this, index] { cardClick(index); });
             m_cards[index] = card;
         }

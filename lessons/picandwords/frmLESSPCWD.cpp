@@ -96,6 +96,7 @@ void frmLESSPCWD::NewGame()
     m_game.NewGame(PictureWords(WordDataText(WordVariant, QStringLiteral("PICANDWORDS"))));
     if (m_game.InPlay()) {
         m_photo->showWordPhoto(m_game.CurrentWord());
+        m_photo->nameAsQuestion();
     }
     m_hiddenWord->SetText(m_game.MaskedWord());
     for (picbtn* button : m_letterButtons)
@@ -136,12 +137,14 @@ void frmLESSPCWD::showMeter()
 
 void frmLESSPCWD::winSequence()
 {
+    m_photo->nameByWord(m_game.CurrentWord());
     if (rightAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame();
 }
 
 void frmLESSPCWD::lossSequence()
 {
+    m_photo->nameByWord(m_game.CurrentWord()); // the dialog tells the word now
     if (wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("The word was ") + m_game.CurrentWord()))
         NewGame(); // the wrong letters start again at 0
 }

@@ -126,6 +126,7 @@ void frmLESSWRDS::TargetWordShow()
     if (word.isEmpty())
         return;
     m_photo->showWordPhoto(word);
+    m_photo->nameAsQuestion();
     m_counter->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
     m_photo->placeCounter(m_counter, QPoint(Tw(kCounterLeft), Tw(kCounterTop)), Tw(kCounterMargin));
 }
@@ -161,6 +162,7 @@ void frmLESSWRDS::wordClick(int button)
 void frmLESSWRDS::rightAnswer()
 {
     const QString word = m_model.TargetWord();
+    m_photo->nameByWord(word); // found: the word may now be read with the photo
     if (!rightAnswerSequence(m_photo->pixmap(), QStringLiteral("You found ") + word))
         return;
     // A dialog closed before the timer fired: the found word is said now, before the next

@@ -71,12 +71,16 @@ void TraceModel::Restart()
     m_pressed = false;
     m_overflow = false;
     m_ink.clear();
+    m_begun.clear();
 }
 
 void TraceModel::Press(QPointF at)
 {
     if (m_next >= m_strokes.size())
         return;
+    // A press away from where the kept pieces stopped starts the stroke afresh.
+    if (!m_begun.isEmpty() && !within(at, m_begun.last(), m_tolerances.startRadius))
+        m_begun.clear();
     m_pressed = true;
     m_overflow = false;
     m_ink = { at };
@@ -100,10 +104,35 @@ TraceModel::Verdict TraceModel::Release(QPointF at)
     Move(at);
     const bool overflow = m_overflow;
     const QList<QPointF> line = std::exchange(m_ink, {});
+    const QList<QPointF> begun = std::exchange(m_begun, {});
     m_pressed = false;
     m_overflow = false;
-    if (overflow || !Traces(line, m_strokes.at(m_next), m_tolerances))
+    m_lastLine = begun + line;
+    if (overflow || begun.size() + line.size() > kMaxInkPoints)
         return Verdict::Rejected;
+    const StrokePath& stroke = m_strokes.at(m_next);
+    // The line goes on from the kept pieces; failing that, it may be a fresh start on its own.
+    Follow follow = Follow::Off;
+    QList<QPointF> judged;
+    if (!begun.isEmpty()) {
+        judged = begun + line;
+        follow = follows(judged, stroke, m_tolerances);
+    }
+    if (follow == Follow::Off) {
+        judged = line;
+        follow = follows(judged, stroke, m_tolerances);
+    }
+    if (follow != Follow::Off)
+        m_lastLine = judged;
+    switch (follow) {
+    case Follow::Off:
+        return Verdict::Rejected;
+    case Follow::Beginning:
+        m_begun = judged;
+        return Verdict::Begun;
+    case Follow::Whole:
+        break;
+    }
     ++m_next;
     return IsFinished() ? Verdict::Finished : Verdict::Accepted;
 }
@@ -120,18 +149,25 @@ TraceModel::Verdict TraceModel::Trace(const QList<QPointF>& line)
 
 bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
 {
+    return follows(line, stroke, tolerances) == Follow::Whole;
+}
+
+TraceModel::Follow TraceModel::follows(
+    const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
+{
     if (line.isEmpty() || stroke.isEmpty())
-        return false;
+        return Follow::Off;
     const std::optional<double> pathLength = lengthUpTo(stroke, kLongestPath);
     if (!pathLength)
-        return false;
-    if (*pathLength <= 0) // a dot
-        return std::all_of(
-            line.cbegin(), line.cend(), [&](QPointF p) { return within(p, stroke.first(), tolerances.dotRadius); });
+        return Follow::Off;
+    if (*pathLength <= 0) // a dot: all or nothing
+        return std::all_of(line.cbegin(), line.cend(),
+                   [&](QPointF p) { return within(p, stroke.first(), tolerances.dotRadius); })
+            ? Follow::Whole
+            : Follow::Off;
     if (!within(line.first(), stroke.first(), tolerances.startRadius)
-        || !within(line.last(), stroke.last(), tolerances.endRadius)
         || !lengthUpTo(line, kLongestLineRatio * *pathLength + kLongestLineSlack))
-        return false;
+        return Follow::Off;
 
     // Walk the line and the path together, each only forward: the line traces the path when
     // there is such a walk from both starts to both ends in which every point of the line is
@@ -163,7 +199,10 @@ bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, co
             any = any || reached[j];
         }
         if (!any)
-            return false;
+            return Follow::Off;
     }
-    return reached[last];
+    // Every point of the line is paired: it follows the stroke from its start, to its end or
+    // not yet.
+    return reached[last] && within(line.last(), stroke.last(), tolerances.endRadius) ? Follow::Whole
+                                                                                     : Follow::Beginning;
 }

@@ -10,6 +10,12 @@
 // point is a dot: a tap or a small scribble on it. An accepted line moves on to the next
 // stroke; a rejected one changes nothing.
 //
+// A stroke may be drawn in pieces: a line that begins the stroke well but stops short of its
+// end (the pen lifted halfway) is kept, and the next line that starts where it stopped (within
+// the start radius) goes on from there; the pieces together are judged as one line. A piece
+// that starts anywhere else drops what was kept and is judged on its own. docs/tracing.md
+// has the table of what passes.
+//
 // Points are in the pixel coordinates of the letter view (165 x 170, y grows downward), the
 // coordinates of the stroke paths (content/LetterStrokes.h).
 
@@ -42,8 +48,15 @@ class TraceModel {
 public:
     enum class Verdict {
         Rejected, // the line does not trace the stroke; the same stroke is next again
+        Begun, // the line begins the stroke and stops short: kept for the next piece to go on
         Accepted, // the stroke is traced and another one is next
         Finished, // the last stroke is traced: the letter is written
+    };
+    // How far a line follows a stroke.
+    enum class Follow {
+        Off, // not the stroke
+        Beginning, // the stroke from its start, but not to its end
+        Whole, // the whole stroke
     };
 
     // Points of one line beyond this many end the attempt as rejected (a held-down button
@@ -68,12 +81,18 @@ public:
     Verdict Release(QPointF at);
     // The line of the attempt in progress (empty when the button is up).
     const QList<QPointF>& Ink() const { return m_ink; }
+    // The pieces of the stroke drawn so far, joined, that the next piece may go on from (empty
+    // when there are none).
+    const QList<QPointF>& begun() const { return m_begun; }
+    // The line the last release judged: the pieces and the last one joined, or the last alone.
+    const QList<QPointF>& lastLine() const { return m_lastLine; }
 
     // A whole line at once, as from press to release.
     Verdict Trace(const QList<QPointF>& line);
 
-    // Whether `line` traces `stroke`.
+    // Whether `line` traces `stroke`, and how far.
     static bool Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
+    static Follow follows(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
 
 private:
     QList<StrokePath> m_strokes;
@@ -82,4 +101,6 @@ private:
     bool m_pressed = false;
     bool m_overflow = false;
     QList<QPointF> m_ink;
+    QList<QPointF> m_begun;
+    QList<QPointF> m_lastLine;
 };

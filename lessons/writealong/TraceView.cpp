@@ -3,12 +3,16 @@
 #include "lessons/writealong/TraceView.h"
 
 #include <QLineF>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QVariantAnimation>
 #include <QtMath>
 
+#include "controls/FocusRing.h"
+#include "language/modPELLAROLANG.h"
 #include "lessons/common/StarShape.h"
+#include "lessons/writealong/TraceAccessible.h"
 
 namespace {
 
@@ -114,10 +118,25 @@ void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
 
 } // namespace
 
-TraceView::TraceView(QWidget* parent) : QWidget(parent), m_fade(new QVariantAnimation(this))
+TraceView::TraceView(QWidget* parent)
+    : QWidget(parent), m_fade(new QVariantAnimation(this)), m_guide(new QVariantAnimation(this))
 {
     setFixedSize(int(LetterStrokes::kViewWidth), int(LetterStrokes::kViewHeight));
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+    installTraceAccessibility();
+    m_fade->setObjectName(QStringLiteral("fade"));
+    m_guide->setObjectName(QStringLiteral("guide"));
+    m_guide->setStartValue(0.0);
+    m_guide->setEndValue(1.0);
+    connect(m_guide, &QVariantAnimation::valueChanged, this, [this] { update(); });
+    connect(m_guide, &QVariantAnimation::finished, this, [this] {
+        const int next = m_model.NextStroke();
+        if (next >= m_model.StrokeCount())
+            return;
+        const StrokePath stroke = m_model.Strokes().at(next);
+        accept(stroke, m_model.Trace(stroke));
+    });
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
     m_fade->setDuration(kFadeMs);
@@ -130,6 +149,7 @@ TraceView::TraceView(QWidget* parent) : QWidget(parent), m_fade(new QVariantAnim
 
 void TraceView::Start(QList<StrokePath> strokes)
 {
+    m_guide->stop();
     m_model = TraceModel(std::move(strokes));
     m_traced.clear();
     m_rejected.clear();
@@ -149,9 +169,75 @@ bool TraceView::Fading() const
     return m_fade->state() != QAbstractAnimation::Stopped;
 }
 
+bool TraceView::guiding() const
+{
+    return m_guide->state() != QAbstractAnimation::Stopped;
+}
+
+void TraceView::guideNextStroke()
+{
+    const int next = m_model.NextStroke();
+    if (guiding() || !m_model.Ink().isEmpty() || next >= m_model.StrokeCount())
+        return;
+    double length = 0;
+    const StrokePath& stroke = m_model.Strokes().at(next);
+    for (qsizetype i = 1; i < stroke.size(); ++i)
+        length += QLineF(stroke.at(i - 1), stroke.at(i)).length();
+    m_guide->setDuration(qMax(kGuideMinMs, int(length / kGuideSpeed * 1000)));
+    m_guide->start();
+}
+
+QString TraceView::spokenName() const
+{
+    const int count = m_model.StrokeCount();
+    return InterfaceText(TextId::TracingArea)
+        .arg(qMin(m_model.NextStroke() + 1, qMax(1, count)))
+        .arg(count);
+}
+
+void TraceView::accept(const QList<QPointF>& line, TraceModel::Verdict verdict)
+{
+    update();
+    switch (verdict) {
+    case TraceModel::Verdict::Rejected:
+        m_rejected = line;
+        m_fade->stop();
+        m_fade->start();
+        emit Rejected();
+        return;
+    case TraceModel::Verdict::Begun:
+        return;
+    case TraceModel::Verdict::Accepted:
+    case TraceModel::Verdict::Finished:
+        break;
+    }
+    m_traced.append(line);
+    announceTraceChange(this);
+    if (verdict == TraceModel::Verdict::Finished)
+        emit Finished();
+}
+
+void TraceView::keyPressEvent(QKeyEvent* event)
+{
+    if (!FocusRing::pressByKey(event, [this] { guideNextStroke(); }))
+        QWidget::keyPressEvent(event);
+}
+
+void TraceView::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    update();
+}
+
+void TraceView::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    update();
+}
+
 void TraceView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_model.IsFinished())
+    if (event->button() != Qt::LeftButton || m_model.IsFinished() || guiding())
         return;
     m_model.Press(event->position());
     update();
@@ -169,19 +255,8 @@ void TraceView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() != Qt::LeftButton || m_model.Ink().isEmpty())
         return;
-    QList<QPointF> line = m_model.Ink();
-    line.append(event->position());
     const TraceModel::Verdict verdict = m_model.Release(event->position());
-    update();
-    if (verdict == TraceModel::Verdict::Rejected) {
-        m_rejected = line;
-        m_fade->stop();
-        m_fade->start();
-        return;
-    }
-    m_traced.append(line);
-    if (verdict == TraceModel::Verdict::Finished)
-        emit Finished();
+    accept(m_model.lastLine(), verdict);
 }
 
 void TraceView::paintEvent(QPaintEvent*)
@@ -201,9 +276,10 @@ void TraceView::paintEvent(QPaintEvent*)
 
     const int next = m_model.NextStroke();
     const bool finished = m_model.IsFinished();
-    if (Fading() && !finished) {
+    const double pulseLevel = Fading() && !finished ? qSin(M_PI * m_fade->currentValue().toDouble()) : 0;
+    if (pulseLevel > 0) {
         QColor pulse = kPulse;
-        pulse.setAlphaF(float(qSin(M_PI * m_fade->currentValue().toDouble())));
+        pulse.setAlphaF(float(pulseLevel));
         drawLine(painter, m_model.Strokes().at(next), pulse, kInkWidth);
     }
     for (const QList<QPointF>& line : m_traced)
@@ -213,12 +289,27 @@ void TraceView::paintEvent(QPaintEvent*)
         fading.setAlphaF(float(1.0 - m_fade->currentValue().toDouble()));
         drawLine(painter, m_rejected, fading, kInkWidth);
     }
+    drawLine(painter, m_model.begun(), kPen, kInkWidth);
     if (!finished && next < m_model.StrokeCount()) {
         const StrokePath& stroke = m_model.Strokes().at(next);
+        if (guiding()) {
+            double length = 0;
+            for (qsizetype i = 1; i < stroke.size(); ++i)
+                length += QLineF(stroke.at(i - 1), stroke.at(i)).length();
+            drawLine(painter, stretch(stroke, 0, length * m_guide->currentValue().toDouble()), kPen, kInkWidth);
+        }
         drawArrow(painter, stroke);
+        // A rejected line makes the dot of the stroke that is due pulse: where to start again.
+        if (pulseLevel > 0) {
+            painter.setPen(QPen(kStartDot, 2.5));
+            painter.setBrush(Qt::NoBrush);
+            const double ring = kDotRadius + 2 + 7 * pulseLevel;
+            painter.drawEllipse(stroke.first(), ring, ring);
+        }
         drawStartDot(painter, stroke.first(), next + 1);
     }
     drawLine(painter, m_model.Ink(), kPen, kInkWidth);
     if (m_star)
         drawStar(painter, QPointF(width() - 20, 17), 15, 6.5);
+    FocusRing::paint(painter, rect(), this);
 }

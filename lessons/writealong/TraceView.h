@@ -5,9 +5,14 @@
 // writing-paper lines and the letter's ghost as the animations draw them, a green numbered dot
 // at the start of the stroke to trace next with an arrow along its first stretch, and the ink
 // following the pointer while the left button (or a finger) is held down. An accepted line
-// stays, in green, and the next stroke's dot and arrow appear; a rejected line fades out while
-// the ghost of the stroke to trace pulses once, without a sound. After the last stroke the dot
-// goes; ShowStar() then adds a star to the finished letter.
+// stays, in green, and the next stroke's dot and arrow appear; a line that begins the stroke
+// and stops short stays in the pen's colour for the next piece to go on from; a rejected line
+// fades out while the ghost of the stroke to trace and its start dot pulse once, and
+// Rejected() lets the lesson play its soft sound. After the last stroke the dot goes;
+// ShowStar() then adds a star to the finished letter.
+//
+// Without a pointer: the surface takes the keyboard focus, and Enter or Space draws the next
+// stroke while the child watches, as a guided step that counts as traced.
 //
 // The widget is 165 x 170 pixels, the frame of the stroke paths (content/LetterStrokes.h), so
 // a point of the widget is a point of the paths. Judging the lines is TraceModel's.
@@ -36,6 +41,9 @@ public:
     static constexpr double kDotRadius = 6;
     // How long a rejected line takes to fade (and the ghost to pulse), in milliseconds.
     static constexpr int kFadeMs = 700;
+    // A guided stroke is drawn at this speed (pixels a second), in no less than kGuideMinMs.
+    static constexpr double kGuideSpeed = 120;
+    static constexpr int kGuideMinMs = 500;
 
     explicit TraceView(QWidget* parent);
 
@@ -51,20 +59,35 @@ public:
     // True while a rejected line fades out.
     bool Fading() const;
 
+    // Draws the next stroke as the child watches and counts it traced (Enter, Space and the
+    // accessibility press come here). Nothing while a stroke is being drawn or guided.
+    void guideNextStroke();
+    bool guiding() const;
+
+    // What a screen reader calls the surface: which stroke is next, of how many.
+    QString spokenName() const;
+
 signals:
     // The last stroke has been traced.
     void Finished();
+    // A line was rejected.
+    void Rejected();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
+    void accept(const QList<QPointF>& line, TraceModel::Verdict verdict);
     TraceModel m_model;
     QList<QList<QPointF>> m_traced;
     QList<QPointF> m_rejected; // the line fading out
     QVariantAnimation* m_fade;
+    QVariantAnimation* m_guide;
     bool m_star = false;
 };

@@ -26,6 +26,8 @@ constexpr int kSmallFrameLeft = 5670;
 constexpr int kButtonRowInset = 75; // twips from the frame's left edge to the play button
 constexpr int kYourTurnGap = 90; // twips between the play button and "Your turn"
 constexpr int kYourTurnWidth = 85; // pixels
+// The effect of a rejected line: short and soft, a "try again", not the "wrong" of the games.
+const QString kRejectedEffect = QStringLiteral("POP");
 
 // A white box that shows only its own area of the view inside it.
 QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, bool takesInput)
@@ -88,6 +90,9 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame)
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
     m_playCapital->SetCAPTION(InterfaceText(TextId::PlayAnimationTip));
     m_playSmall->SetCAPTION(InterfaceText(TextId::PlayAnimationTip));
+    // The two play buttons look alike; a screen reader tells them apart by the letter form.
+    m_playCapital->setAccessibleName(InterfaceText(TextId::PlayCapital));
+    m_playSmall->setAccessibleName(InterfaceText(TextId::PlaySmall));
     m_prompt->SetText(InterfaceText(TextId::WriteAlongPrompt));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     for (picbtn* button : { m_exitButton, m_playCapital, m_playSmall })
@@ -133,6 +138,7 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
         QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(kYourTurnGap), 0),
             QSize(kYourTurnWidth, playPlace.height())));
     side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
+    side.yourTurn->setAccessibleName(InterfaceText(capital ? TextId::YourTurnCapital : TextId::YourTurnSmall));
     ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), kYourTurnWidth);
     // The surface lies over the view's box where the view shows its 165 x 170 pictures.
     side.trace = new TraceView(this);
@@ -142,6 +148,8 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     connect(side.yourTurn, &picbtn::Click, this, [this, &side] { startTracing(side); });
     connect(play, &picbtn::Click, this, [this, &side] { leaveTracing(side); });
     connect(side.trace, &TraceView::Finished, this, [this, &side] { traceFinished(side); });
+    // A rejected line: a soft sound, while the stroke that is due pulses on the surface.
+    connect(side.trace, &TraceView::Rejected, this, [this] { playSound([] { EffectPlay(kRejectedEffect); }); });
 }
 
 // "Your turn" only for a letter whose strokes are known.
@@ -163,16 +171,32 @@ void frmLESSWRIT::startTracing(TraceSide& side)
     if (side.view->Movie())
         side.view->Movie()->stop();
     side.view->hide();
+    // The surface takes the focus from "Your turn", so a keyboard user goes on with Enter.
+    const bool hadFocus = focusWidget() == side.yourTurn->FaceWidget();
     side.trace->Start(std::move(strokes));
     side.trace->show();
     side.trace->raise();
+    if (hadFocus)
+        side.trace->setFocus(Qt::OtherFocusReason);
+    showPrompt();
 }
 
 void frmLESSWRIT::leaveTracing(TraceSide& side)
 {
     ++m_traceSession;
+    const bool hadFocus = focusWidget() == side.trace;
     side.trace->hide();
     side.view->show();
+    if (hadFocus)
+        side.yourTurn->FaceWidget()->setFocus(Qt::OtherFocusReason);
+    showPrompt();
+}
+
+// While a letter is traced the prompt says how; otherwise it is the designed one.
+void frmLESSWRIT::showPrompt()
+{
+    const bool tracing = m_capitalTrace.trace->isVisibleTo(this) || m_smallTrace.trace->isVisibleTo(this);
+    m_prompt->SetText(InterfaceText(tracing ? TextId::TracePrompt : TextId::WriteAlongPrompt));
 }
 
 // The letter is written: its recording, then the effect of a right answer, then the star;

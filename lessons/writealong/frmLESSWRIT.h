@@ -42,6 +42,7 @@ private:
     void startTracing(TraceSide& side);
     void leaveTracing(TraceSide& side);
     void traceFinished(TraceSide& side);
+    void showPrompt();
     int questionSerial() const override { return m_traceSession; }
 
     WriteAlongModel m_model;

@@ -219,7 +219,7 @@ private slots:
     }
 
     // The pairs that were once look-alikes or misleading (a kitten that was the cat's face, an
-    // ocean that was a whale's tail), each now a picture of its own.
+    // ocean that was a whale's tail, a fog that was mostly a car), each now a picture of its own.
     void formerLookAlikesAreApart_data()
     {
         QTest::addColumn<QString>("first");
@@ -228,7 +228,8 @@ private slots:
                  { "TURTLE", "TORTOISE" }, { "NIGHT", "SUNSET" }, { "BLUESEA", "OCEAN" }, { "FLUTE", "RECORDER" },
                  { "JET", "AIRPLANE" }, { "COAST", "SUMMER" }, { "FROST", "SNOW" }, { "FERRY", "SHIP" },
                  { "LIME", "WATERMELON" }, { "GUITAR", "REDGUITAR" }, { "CAT", "KITTEN" }, { "OCEAN", "WHALE" },
-                 { "LIME", "LEMON" }, { "GRAPE", "BLACKBERRY" }, { "GUITAR", "MANDOLIN" }, { "JAGUAR", "TIGER" } })
+                 { "LIME", "LEMON" }, { "GRAPE", "BLACKBERRY" }, { "GUITAR", "MANDOLIN" }, { "JAGUAR", "TIGER" },
+                 { "FOG", "CAR" }, { "GOOSE", "DUCK" }, { "HYENA", "DOG" } })
             QTest::addRow("%s/%s", a, b) << QString::fromLatin1(a) << QString::fromLatin1(b);
     }
     void formerLookAlikesAreApart()

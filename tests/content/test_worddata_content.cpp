@@ -233,6 +233,7 @@ QString americanForms(QString sentence)
         { "ball of wool", "ball of yarn" },
         { "lay the table", "set the table" },
         { "do up my coat with a zip", "zip up my coat" },
+        { "miaow", "meow" },
     };
     for (const auto& [british, american] : forms) {
         const QRegularExpression whole(

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QTimer>
 
@@ -208,11 +209,12 @@ private slots:
         rig.button->SetToolTip(QStringLiteral("Tip"));
         rig.moveTo(10, 5);
         QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
-        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        // The closed window deletes itself once events run, which the move may already let.
+        QPointer<frmTOOLTIP> tip = frmTOOLTIP::Instance();
         const QPoint target = onText ? tip->findChild<QLabel*>("lblTIP")->geometry().center() : QPoint(1, 1);
         QTest::mouseMove(tip->windowHandle(), target);
         QVERIFY(!frmTOOLTIP::Instance());
-        QVERIFY(!tip->isVisible());
+        QVERIFY(!tip || !tip->isVisible());
     }
 
     void parentGoneClosesTheTip()

@@ -8,6 +8,7 @@
 #include <QTimer>
 
 #include "content/ResourceStore.h"
+#include "controls/FocusRing.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
@@ -325,6 +326,41 @@ private slots:
         });
         QVERIFY(closed);
         QCOMPARE(result, int(QDialog::Accepted));
+    }
+
+    // Whatever opened it, a mouse click included, a dialog opens with the keyboard focus on its
+    // default button, without a focus ring: Enter answers at once.
+    void enterAnswersAtOnce_data()
+    {
+        QTest::addColumn<Kind>("kind");
+        QTest::addColumn<QString>("button");
+        QTest::newRow("right") << Kind::Correct << "btnpOK";
+        QTest::newRow("ten") << Kind::TenInARow << "btnpOK";
+        QTest::newRow("wrong") << Kind::Wrong << "btnpOK";
+        QTest::newRow("play again") << Kind::PlayAgainQuestion << "btnpYES";
+    }
+    void enterAnswersAtOnce()
+    {
+        QFETCH(Kind, kind);
+        QFETCH(QString, button);
+        InstallRecordingSound();
+        FocusRing::setShown(false);
+        FeedbackDialog* dialog = create(kind);
+        PlayAgain = false;
+        QString focused;
+        bool ringAtOpen = true;
+        const bool closed = runModal(dialog, [&focused, &ringAtOpen](FeedbackDialog* d) {
+            ringAtOpen = FocusRing::isShown();
+            QWidget* focus = d->focusWidget();
+            focused = focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString("none");
+            if (focus)
+                QTest::keyClick(focus, Qt::Key_Return);
+        });
+        QCOMPARE(focused, button);
+        QVERIFY(closed);
+        QVERIFY(!ringAtOpen);
+        if (kind == Kind::PlayAgainQuestion)
+            QVERIFY(PlayAgain);
     }
 
     // The owner going away while the dialog runs (the frame closing everything) ends the run

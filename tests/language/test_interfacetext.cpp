@@ -78,18 +78,18 @@ private slots:
         QCOMPARE(clsLIBTEXT().StringPiece(text, separator, number), expected);
     }
 
-    void catalogueListsHave45EntriesInBothLanguages()
+    void catalogueListsHaveEveryEntryInBothLanguages()
     {
         const QStringList english = TextCatalogue->LanguageEnglish().split('|');
         const QStringList korean = TextCatalogue->LanguageKorean().split('|');
-        QCOMPARE(english.size(), 45);
-        QCOMPARE(korean.size(), 45);
+        QCOMPARE(english.size(), 59);
+        QCOMPARE(korean.size(), 59);
         QCOMPARE(english.first(), QString("Click a subject from below that you want to see"));
         QCOMPARE(english.at(43), QString("Click to play animation"));
-        QCOMPARE(english.last(), QString("Your turn"));
+        QCOMPARE(english.at(44), QString("Your turn"));
         QCOMPARE(korean.first(), QString("원하시는 주제를 선택해주세요"));
         QCOMPARE(korean.at(43), QString("시작"));
-        QCOMPARE(korean.last(), QString("직접 써 봐요"));
+        QCOMPARE(korean.at(44), QString("직접 써 봐요"));
         for (const QString& text : english + korean)
             QVERIFY2(!text.isEmpty(), "no empty catalogue text");
         QCOMPARE(TextCatalogue->strLANG(), korean.join('|')); // the last list built is kept
@@ -124,8 +124,12 @@ private slots:
                                               << "시작";
         QTest::newRow("Your turn, added at the end") << 45 << "Your turn"
                                                      << "직접 써 봐요";
-        QTest::newRow("position 46") << 46 << "0"
-                                     << "0";
+        QTest::newRow("picture to name") << 47 << "Picture to name"
+                                         << "이름을 맞혀 볼 그림";
+        QTest::newRow("last text") << 59 << "Press Enter to draw the next stroke"
+                                   << "Enter 키를 누르면 다음 획을 그려 줘요";
+        QTest::newRow("beyond the last") << 60 << "0"
+                                         << "0";
     }
     void lookupByPosition()
     {

@@ -11,6 +11,7 @@
 #include "core/modPROGMAIN.h"
 #include "language/frmLANGUAGE.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/RunOptions.h"
 #include "shell/Startup.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
@@ -185,6 +186,38 @@ private slots:
         QCOMPARE(WordVariant, QString("ENGLISH"));
         QCOMPARE(HelpLanguage, QString("KOREAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+    }
+
+    // A school's "lockLanguage": the dialog opened from the menu shows the choices, but the flags
+    // change nothing and OK stores nothing. Without the key the flags work as designed.
+    void lockedByTheSchool_data()
+    {
+        QTest::addColumn<bool>("locked");
+        QTest::newRow("locked") << true;
+        QTest::newRow("not locked") << false;
+    }
+    void lockedByTheSchool()
+    {
+        QFETCH(bool, locked);
+        CurrentRunOptions().lockLanguage = locked;
+        const QString words = WordVariant;
+        const QString other = words == "ENGLISH" ? "btnpAMERICAN" : "btnpENGLISH";
+        bool seen = false;
+        QTimer::singleShot(0, this, [&] {
+            auto* dialog = qobject_cast<frmLANGUAGE*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            seen = dialog->choicesLocked() == locked;
+            ClickOn(FindControl<picbtn>(dialog, other));
+            ClickOn(FindControl<picbtn>(dialog, "btnpKOREAN"));
+            ClickOn(FindControl<picbtn>(dialog, "btnpOK"));
+        });
+        ClickOn(FindControl<picbtn>(menu(), "btnpLANGUAGE"));
+        CurrentRunOptions() = RunOptions();
+        QVERIFY(seen);
+        QCOMPARE(WordVariant == words, locked);
+        QCOMPARE(stored("HELP"), locked ? QString("<none>") : QString("KOREAN"));
+        QCOMPARE(FindControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), locked ? QString("Language") : QString("언어타입"));
     }
 
     void theMenuOpensTheDialog()

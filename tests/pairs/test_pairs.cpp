@@ -227,7 +227,7 @@ private slots:
             QCOMPARE(shows(card(form, i)).copy(inside), backImage);
 
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
         QCOMPARE(turned.pixelColor(1, 1), kFaceDownBlue);
@@ -271,7 +271,7 @@ private slots:
             c->setFocus();
             QTest::keyClick(c, Qt::Key(turnKey));
         };
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         turn(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
@@ -296,7 +296,7 @@ private slots:
     void match()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         findPair(form, "Knife and Fork");
         QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         const SeenDialog& dialog = watcher.seen.first();
@@ -318,20 +318,23 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
     }
 
-    // To a screen reader every card of the form is a button, named by its tooltip face down and by
-    // its word, spaces kept, face up; its press action turns it as a click does, and a turned
-    // card says it is disabled and offers no action.
+    // To a screen reader every card of the form is a button, named by its place in reading order
+    // face down ("Card 1 of 12" is top left: picCARD(7)) and by its word, spaces kept, and place
+    // face up, with the tooltip as its description; its press action turns it as a click does,
+    // and a turned card says it is disabled and offers no action.
     void cardsInTheAccessibilityTree()
     {
         frmLESSPAIR* form = open();
         QAccessibleInterface* formInterface = QAccessible::queryAccessibleInterface(form);
         QVERIFY(formInterface);
-        for (int i = 0; i < PairsGame::kCardCount; ++i) {
-            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, i));
+        const int readingOrder[] = { 7, 1, 9, 3, 11, 10, 0, 6, 2, 8, 4, 5 };
+        for (int place = 0; place < PairsGame::kCardCount; ++place) {
+            QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(card(form, readingOrder[place]));
             QVERIFY(iface);
             QVERIFY(formInterface->indexOfChild(iface) >= 0);
             QCOMPARE(iface->role(), QAccessible::Button);
-            QCOMPARE(iface->text(QAccessible::Name), InterfaceText(TextId::SeePictureTip));
+            QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Card %1 of 12").arg(place + 1));
+            QCOMPARE(iface->text(QAccessible::Description), InterfaceText(TextId::SeePictureTip));
             QVERIFY(!iface->state().disabled);
         }
         PairCard* knife = card(form, cardOf(form, "Knife and Fork"));
@@ -339,13 +342,15 @@ private slots:
         QVERIFY(iface->actionInterface());
         QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
-        QVERIFY(knife->imgMATCH->isVisible());
+        QTRY_VERIFY(knife->imgMATCH->isVisible()); // the press runs once the call has returned
         QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
         QCOMPARE(form->Game().TurnClicks(), 1);
-        QCOMPARE(iface->text(QAccessible::Name), QStringLiteral("Knife and Fork"));
+        QVERIFY2(iface->text(QAccessible::Name).startsWith(QStringLiteral("Knife and Fork, Card ")),
+            qPrintable(iface->text(QAccessible::Name)));
         QVERIFY(iface->state().disabled);
         QVERIFY(iface->actionInterface()->actionNames().isEmpty());
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(form->Game().TurnClicks(), 1);
     }
 
@@ -362,7 +367,7 @@ private slots:
         QFETCH(bool, playAgain);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         watcher.whileUp = [](QDialog*) {};
         watcher.playAgain = playAgain;
         for (int i = 0; i < 5; ++i)
@@ -388,7 +393,7 @@ private slots:
     void newDealMidTurn()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(card(form, 3));
         m_sound->played.clear();
         ClickControl(button(form, "btnpNEW"));
@@ -408,7 +413,7 @@ private slots:
     void clickDuringSecondCardSound()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int other = cardOf(form, "Koala");
         ClickControl(card(form, knife));
@@ -430,7 +435,7 @@ private slots:
     {
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
         ClickControl(card(form, knife));
         m_sound->duringPlay = [&](const QString&) {
@@ -470,7 +475,7 @@ private slots:
         QFETCH(bool, pair);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
         const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
         ClickControl(card(form, knife));

@@ -226,7 +226,7 @@ private slots:
         const int coverBefore = coverTop(form);
         QCOMPARE(form->Game().WrongGuesses(), 1);
         m_sound->played.clear();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         int coverWhileUp = 0;
         QString wordWhileUp;
         watcher.whileUp = [&](QDialog*) {
@@ -256,7 +256,7 @@ private slots:
     void dialogClosedBeforeTheWord()
     {
         frmLESSPCWD* form = open({ "Zoo" });
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         watcher.whileUp = [](QDialog*) {};
         m_sound->played.clear();
         clickLetters(form, "ZO");
@@ -283,7 +283,7 @@ private slots:
             QCOMPARE(meterColour(form).rgb() & 0xFFFFFF, colours[i]);
         }
         m_sound->played.clear();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(letterButton(form, wrong.at(9)));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
@@ -309,7 +309,7 @@ private slots:
         const QString first = form->Game().CurrentWord();
         clickLetters(form, "QZ");
         m_sound->played.clear();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
@@ -344,7 +344,7 @@ private slots:
     void letterDuringEffect()
     {
         frmLESSPCWD* form = open({ "Zoo", "Zoo" });
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         bool clicked = false;
         m_sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON" && !clicked) {
@@ -378,7 +378,7 @@ private slots:
         m_sound->duringPlay = nullptr;
         form = open({ "Zoo" });
         guard = form;
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         watcher.whileUp = [&](QDialog*) { m_frame->close(); };
         clickLetters(form, "ZO");
         QCOMPARE(watcher.seen.size(), 1);

@@ -28,6 +28,7 @@
 
 #include "Monkey.h"
 #include "content/ResourceStore.h"
+#include "content/SdlLibrary.h"
 #include "content/SdlSoundOutput.h"
 #include "content/SoundNesting.h"
 #include "controls/GifView.h"
@@ -553,6 +554,9 @@ private slots:
         const QByteArray driver = qgetenv("SDL_AUDIODRIVER");
         if (driver == "dummy")
             QSKIP("needs a missing or unopenable sound device (see tests/robustness/CMakeLists.txt)");
+        // The library loads once, as the first activity opens, and the first sound may wait for
+        // it; what is checked here is that a missing device costs nothing at each sound.
+        SoundLibrary();
         auto* sounds = new DamagedSoundCheck(QStringLiteral("*"));
         SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         QElapsedTimer clock;

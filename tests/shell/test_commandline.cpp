@@ -168,6 +168,45 @@ private slots:
         QVERIFY(!CombinedRunOptions({}, {}).FullScreenAtStart());
     }
 
+    // The sound stays off for good only with the school's "mute" in kiosk mode; the language
+    // lock comes from the file alone. Unused, both leave the program as it was.
+    void locksFromTheDefaults_data()
+    {
+        QTest::addColumn<bool>("lineMute");
+        QTest::addColumn<bool>("lineKiosk");
+        QTest::addColumn<bool>("fileMute");
+        QTest::addColumn<bool>("fileKiosk");
+        QTest::addColumn<bool>("fileLock");
+        QTest::addColumn<bool>("keepMuted");
+        QTest::addColumn<bool>("lockLanguage");
+        QTest::newRow("nothing") << false << false << false << false << false << false << false;
+        QTest::newRow("--mute --kiosk") << true << true << false << false << false << false << false;
+        QTest::newRow("file mute, no kiosk") << false << false << true << false << false << false << false;
+        QTest::newRow("file mute, --kiosk") << false << true << true << false << false << true << false;
+        QTest::newRow("file mute and kiosk") << false << false << true << true << false << true << false;
+        QTest::newRow("file lock") << false << false << false << false << true << false << true;
+    }
+    void locksFromTheDefaults()
+    {
+        QFETCH(bool, lineMute);
+        QFETCH(bool, lineKiosk);
+        QFETCH(bool, fileMute);
+        QFETCH(bool, fileKiosk);
+        QFETCH(bool, fileLock);
+        QFETCH(bool, keepMuted);
+        QFETCH(bool, lockLanguage);
+        setDefaults(QStringLiteral(R"({"mute":%1,"kiosk":%2,"lockLanguage":%3})")
+                .arg(fileMute ? "true" : "false", fileKiosk ? "true" : "false", fileLock ? "true" : "false")
+                .toUtf8());
+        RunOptions line;
+        line.mute = lineMute;
+        line.kiosk = lineKiosk;
+        const RunOptions combined = CombinedRunOptions(line, ReadSystemDefaults().options);
+        QCOMPARE(combined.keepMuted, keepMuted);
+        QCOMPARE(combined.lockLanguage, lockLanguage);
+        QCOMPARE(combined.mute, lineMute || fileMute);
+    }
+
     // Built-in default < the school's defaults file < the learner's own settings.
     void defaultsPrecedence_data()
     {

@@ -13,6 +13,8 @@
 #include "controls/frmTOOLTIP.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
+#include "core/LinkOpener.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
 #include "shell/FullScreenHost.h"
@@ -42,6 +44,16 @@ QList<QDialog*> openDialogs()
             dialogs << d;
     return dialogs;
 }
+
+// Records the links handed to the system instead of opening them.
+class RecordingLinkOpener : public LinkOpener {
+public:
+    explicit RecordingLinkOpener(QStringList* handed) : m_handed(handed) { }
+    void open(const QString& target, const QString&) override { *m_handed << target; }
+
+private:
+    QStringList* m_handed;
+};
 
 } // namespace
 
@@ -173,6 +185,107 @@ private slots:
         QCOMPARE(seen, QString("frmABOUTPELLARO"));
         QVERIFY(openDialogs().isEmpty());
         QCOMPARE(form()->objectName(), QString("frmMAINMENU"));
+    }
+
+    // The About box's links work in full screen as in the window; in kiosk mode they are plain
+    // text showing the addresses, and a click on them hands nothing to the system.
+    void aboutLinks_data()
+    {
+        QTest::addColumn<bool>("kiosk");
+        QTest::newRow("full screen") << false;
+        QTest::newRow("kiosk") << true;
+    }
+    void aboutLinks()
+    {
+        QFETCH(bool, kiosk);
+        if (kiosk) {
+            EndTestFrame(m_frame);
+            CurrentRunOptions().kiosk = true;
+            m_frame = StartTestFrame(true);
+        } else {
+            enter();
+        }
+        QVERIFY(FullScreenHost::Instance());
+        QStringList handed;
+        SettingsStore->setLinkOpener(std::make_unique<RecordingLinkOpener>(&handed));
+        QStringList texts;
+        QTimer::singleShot(50, this, [&] {
+            const QList<QDialog*> dialogs = openDialogs();
+            if (dialogs.size() != 1)
+                return;
+            for (const char* name : { "Label1", "lblEMAIL" }) {
+                auto* link = FindControl<QLabel>(dialogs.first(), name);
+                texts << link->text();
+                clickThroughHost(link);
+            }
+            QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_Escape);
+        });
+        clickThroughHost(button("btnpABOUT"));
+        SettingsStore->setLinkOpener(nullptr);
+        if (kiosk) {
+            QCOMPARE(texts, (QStringList { PELLARO_WEB_HOST "/pellaro/", PELLARO_SUPPORT_MAIL }));
+            QCOMPARE(handed, QStringList());
+        } else {
+            QCOMPARE(texts, (QStringList { "View Website", "Email Quorvel Software Support" }));
+            QCOMPARE(handed, (QStringList { PELLARO_WEB_HOST "/pellaro/", "mailto:" PELLARO_SUPPORT_MAIL }));
+        }
+    }
+
+    // Full screen too, a feedback dialog opened by a click takes Enter at once: the key that
+    // reaches the full-screen window presses its OK button.
+    void dialogTakesEnterAtOnce()
+    {
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        auto* dialog = new frmMSGCRECT();
+        QPointer<QDialog> guard(dialog);
+        QString focused;
+        bool closedByEnter = false;
+        QTimer::singleShot(50, this, [&] {
+            if (!guard)
+                return;
+            QWidget* focus = guard->focusWidget();
+            focused = focus && focus->parentWidget() ? focus->parentWidget()->objectName() : QString("none");
+            QTest::keyClick(host->viewport(), Qt::Key_Return);
+            closedByEnter = !guard || !guard->isVisible();
+        });
+        QTimer::singleShot(20000, this, [guard] { // a way out, should Enter not reach it
+            if (guard)
+                guard->reject();
+        });
+        const int result = dialog->exec();
+        QCOMPARE(focused, QString("btnpOK"));
+        QVERIFY(closedByEnter);
+        QCOMPARE(result, int(QDialog::Accepted));
+    }
+
+    // The tooltip's text is drawn at the frame's scale: its letters as tall as the scaled
+    // captions around it. What is measured is the text drawn in the tip window.
+    void tooltipTextIsScaled()
+    {
+        const auto inkHeight = [](const QString& text) {
+            frmTOOLTIP::SetText(text);
+            frmTOOLTIP* tip = frmTOOLTIP::Instance();
+            const QImage shown = tip->grab().toImage();
+            int top = shown.height(), bottom = -1;
+            const QColor paper = shown.pixelColor(shown.width() / 2, 1);
+            for (int y = 2; y < shown.height() - 2; ++y)
+                for (int x = 2; x < shown.width() - 2; ++x)
+                    if (qAbs(qGray(shown.pixel(x, y)) - qGray(paper.rgb())) > 80) {
+                        top = qMin(top, y);
+                        bottom = qMax(bottom, y);
+                    }
+            frmTOOLTIP::DestroyTip();
+            return bottom - top + 1;
+        };
+        frmTOOLTIP::CreateTip(button("btnpABOUT"));
+        const int windowed = inkHeight("Help Thy");
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        frmTOOLTIP::CreateTip(button("btnpABOUT"));
+        const int fullScreen = inkHeight("Help Thy");
+        QVERIFY2(windowed > 4 && qAbs(fullScreen - windowed * host->Scale()) <= 2 + 0.15 * windowed * host->Scale(),
+            qPrintable(QString("%1 x %2 vs %3").arg(windowed).arg(host->Scale()).arg(fullScreen)));
     }
 
     // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn

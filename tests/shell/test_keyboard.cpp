@@ -14,6 +14,7 @@
 #include "content/Sounds.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"
+#include "controls/FocusRing.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/Random.h"
@@ -94,7 +95,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
         CurrentRunOptions() = RunOptions();
         SetSoundsMuted(false);
-        picbtn::SetFocusRingsShown(false);
+        FocusRing::setShown(false);
     }
     void cleanup()
     {
@@ -156,7 +157,7 @@ private slots:
     }
 
     // Escape presses the form's Close/EXIT button: every activity goes back to the main menu,
-    // the quiz to the words menu, the main menu ends the program (not in kiosk mode).
+    // the quiz to the words menu.
     void escapeInEveryForm_data()
     {
         QTest::addColumn<FormId>("form");
@@ -178,9 +179,22 @@ private slots:
         QCOMPARE(m_frame->currentForm()->objectName(), after);
         QCOMPARE(m_programEnds, 0);
     }
-    void escapeOnTheMainMenu()
+    // On the main menu Escape does nothing, however often a child presses it: from a lesson, two
+    // Escapes come back to the menu and stay there. Its Exit button, pressed with Enter, still
+    // ends the program.
+    void escapeOnTheMainMenuStays()
     {
-        key(open(FormId::MainMenu), Qt::Key_Escape);
+        ChildForm* alphabet = open(FormId::Alphabet);
+        key(alphabet, Qt::Key_Escape);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        ChildForm* menu = m_frame->currentForm();
+        QCOMPARE(menu->objectName(), QString("frmMAINMENU"));
+        for (int i = 0; i < 3; ++i)
+            key(menu, Qt::Key_Escape);
+        QCOMPARE(m_programEnds, 0);
+        QCOMPARE(m_frame->currentForm(), menu);
+        focusTaker(button("btnpCLOSEPROGRAM"))->setFocus();
+        key(focusTaker(button("btnpCLOSEPROGRAM")), Qt::Key_Return);
         QCOMPARE(m_programEnds, 1);
     }
 
@@ -227,7 +241,7 @@ private slots:
         QCOMPARE(seen, order + QStringList { order.first() }); // round the window
         key(menu, Qt::Key_Backtab);
         QCOMPARE(focusedName(menu), order.last());
-        QVERIFY(picbtn::FocusRingsShown());
+        QVERIFY(FocusRing::isShown());
     }
 
     // In the match-pairs game Tab goes from the buttons on to the cards, row by row; a card turned
@@ -323,6 +337,58 @@ private slots:
         QCOMPARE(LabelText(alphabet, "lblTITLE1(0)"), QString("D"));
     }
 
+    // While the sound is off, and only then, the crossed speaker shows in the frame's corner above
+    // every form, with its tooltip and its name for a screen reader; clicking it switches the
+    // sound back on.
+    void muteMarkShowsTheState()
+    {
+        ChildForm* menu = open(FormId::MainMenu);
+        auto* mark = FindControl<picbtn>(m_frame, "muteMark");
+        QVERIFY(!mark->isVisible());
+        key(menu, Qt::Key_M);
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->ToolTip(), QString("The sound is off. Click here to switch it on."));
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(mark);
+        QCOMPARE(named->text(QAccessible::Name), QString("Sound off"));
+        for (FormId id : { FormId::Alphabet, FormId::Pairs, FormId::WriteAlong }) {
+            ChildForm* form = open(id);
+            QVERIFY(mark->isVisible());
+            // Nothing of the form covers it: the topmost widget at its centre is the mark's.
+            QWidget* top = m_frame->childAt(mark->geometry().center());
+            QVERIFY2(top && (top == mark || mark->isAncestorOf(top)), qPrintable(form->objectName()));
+        }
+        ClickOn(mark);
+        QVERIFY(!SoundsMuted());
+        QVERIFY(!mark->isVisible());
+    }
+
+    // In a school's kiosk with "mute", the sound stays off: M and the mark do nothing, and the
+    // mark says so.
+    void keptMuted()
+    {
+        EndTestFrame(m_frame);
+        CurrentRunOptions().keepMuted = true;
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame();
+        ChildForm* menu = open(FormId::MainMenu);
+        QVERIFY(SoundsMuted());
+        auto* mark = FindControl<picbtn>(m_frame, "muteMark");
+        QVERIFY(mark->isVisible());
+        QCOMPARE(mark->ToolTip(), QString("The sound is off."));
+        key(menu, Qt::Key_M);
+        ClickOn(mark);
+        QVERIFY(SoundsMuted());
+        QVERIFY(mark->isVisible());
+        EndTestFrame(m_frame);
+        CurrentRunOptions() = RunOptions();
+        m_sound = InstallRecordingSound();
+        m_frame = StartTestFrame();
+        SetSoundsMuted(false);
+        key(open(FormId::MainMenu), Qt::Key_M);
+        key(m_frame->currentForm(), Qt::Key_M);
+        QVERIFY(!SoundsMuted()); // the next run's frame lets M switch again
+    }
+
     // Ctrl+Alt+Q ends the program, in kiosk mode too.
     void quitChord()
     {
@@ -391,8 +457,9 @@ private slots:
         QAccessible::queryAccessibleInterface(button("btnpALPHABET"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
+        // The press runs once the call has returned, so a dialog it opens never holds the caller.
+        QTRY_COMPARE(m_frame->currentForm()->objectName(), QString("frmLESSALPH"));
         ChildForm* alphabet = m_frame->currentForm();
-        QCOMPARE(alphabet->objectName(), QString("frmLESSALPH"));
         QCOMPARE(
             QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
         QCOMPARE(FindControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));
@@ -400,7 +467,7 @@ private slots:
         QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))
             ->actionInterface()
             ->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(m_sound->played.value(0), QString("LETTERS/C"));
+        QTRY_COMPARE(m_sound->played.value(0), QString("LETTERS/C"));
 
         // A disabled button says so and cannot be pressed.
         ChildForm* game = open(FormId::PicturesAndWords);
@@ -411,6 +478,7 @@ private slots:
         QVERIFY(iface->actionInterface()->actionNames().isEmpty());
         const QStringList before = snapshot(game);
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCoreApplication::processEvents();
         QCOMPARE(snapshot(game), before);
     }
 };

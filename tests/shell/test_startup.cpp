@@ -124,7 +124,7 @@ private slots:
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
         QCOMPARE(InterfaceText(44), QString("Click to play animation"));
         QCOMPARE(InterfaceText(45), QString("Your turn"));
-        QCOMPARE(InterfaceText(46), QString("0")); // no such position, as with a whole list
+        QCOMPARE(InterfaceText(60), QString("0")); // no such position, as with a whole list
         LoadLanguage("KOREAN");
         QCOMPARE(InterfaceText(TextId::Close), QString("Close"));
     }

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Every delivered sound, read through the resource store: the names of each type, the format
-// and length of every recording, and the faults a listener hears: clipping, clicks and sounds
-// cut off instead of fading out.
+// and length of every recording, and the faults a listener hears: clipping, clicks, sounds
+// cut off instead of fading out, and a low thump swelling over a spoken word.
 
+#include <algorithm>
 #include <cmath>
+#include <numbers>
 
 #include "WavImage.h"
 #include "content/ResourceStore.h"
@@ -17,15 +19,15 @@ struct SoundRule {
     int maxRate;
     double minSeconds;
     double maxSeconds;
-    bool spoken; // 16-bit 22050 Hz mono
+    bool spoken; // 16-bit 44100 Hz mono
 };
 
 SoundRule ruleFor(const QString& type)
 {
     if (type == "WORDS")
-        return { 22050, 22050, 0.4, 1.3, true };
+        return { 44100, 44100, 0.4, 1.3, true };
     if (type == "LETTERS")
-        return { 22050, 22050, 0.4, 0.75, true };
+        return { 44100, 44100, 0.4, 0.75, true };
     return { 11025, 44100, 0.2, 0.9, false };
 }
 
@@ -39,6 +41,93 @@ const double kSilenceLevel = 8.0 / 32768.0;
 const double kFadeWindow = 0.005;
 const double kFadeDepthDb = 30.0;
 
+// A thump: a frame of kThumpFrame seconds (one every kThumpHop seconds) that has most of its
+// energy below kThumpHz and stands more than kThumpExcessDb above the word's median voiced frame.
+// A voiced frame is at most kVoicedRangeDb under the loudest frame and crosses zero fewer than
+// kVoicedMaxCrossings times a second (a vowel or a nasal, not a hiss).
+const double kThumpFrame = 0.02;
+const double kThumpHop = 0.01;
+const double kThumpHz = 250.0;
+const double kThumpExcessDb = 6.0;
+const double kVoicedRangeDb = 30.0;
+const double kVoicedMaxCrossings = 2500.0;
+
+// The band below `cutoff` Hz: a second-order Butterworth low-pass run forwards and then
+// backwards, so that the band lines up with the samples.
+QList<double> lowBand(QList<double> samples, int rate, double cutoff)
+{
+    const double w0 = 2 * std::numbers::pi * cutoff / rate;
+    const double alpha = std::sin(w0) / std::sqrt(2.0);
+    const double a0 = 1 + alpha;
+    const double b0 = (1 - std::cos(w0)) / 2 / a0;
+    const double b1 = (1 - std::cos(w0)) / a0;
+    const double a1 = -2 * std::cos(w0) / a0;
+    const double a2 = (1 - alpha) / a0;
+    for (int pass = 0; pass < 2; ++pass) {
+        double x1 = 0, x2 = 0, y1 = 0, y2 = 0;
+        for (double& s : samples) {
+            const double y = b0 * s + b1 * x1 + b0 * x2 - a1 * y1 - a2 * y2;
+            x2 = x1;
+            x1 = s;
+            y2 = y1;
+            y1 = y;
+            s = y;
+        }
+        std::reverse(samples.begin(), samples.end());
+    }
+    return samples;
+}
+
+struct LowThump {
+    double excessDb = -100; // the loudest low frame over the median voiced frame
+    double seconds = 0; // where that frame starts
+};
+
+LowThump loudestLowFrame(const QList<double>& samples, int rate)
+{
+    const QList<double> low = lowBand(samples, rate, kThumpHz);
+    const qsizetype length = qsizetype(rate * kThumpFrame);
+    const qsizetype hop = qsizetype(rate * kThumpHop);
+    struct Frame {
+        qsizetype start;
+        double energy;
+        double lowEnergy;
+        int crossings;
+    };
+    QList<Frame> frames;
+    for (qsizetype at = 0; at + length <= samples.size(); at += hop) {
+        Frame f { at, 0, 0, 0 };
+        for (qsizetype i = at; i < at + length; ++i) {
+            f.energy += samples.at(i) * samples.at(i);
+            f.lowEnergy += low.at(i) * low.at(i);
+            if (i > at && (samples.at(i) < 0) != (samples.at(i - 1) < 0))
+                ++f.crossings;
+        }
+        frames.append(f);
+    }
+    double loudest = 0;
+    for (const Frame& f : frames)
+        loudest = qMax(loudest, f.energy);
+    QList<double> voiced;
+    for (const Frame& f : frames) {
+        if (f.energy > 0 && f.energy >= loudest * std::pow(10.0, -kVoicedRangeDb / 10)
+            && f.crossings < kVoicedMaxCrossings * kThumpFrame)
+            voiced.append(f.energy);
+    }
+    LowThump worst;
+    if (voiced.isEmpty())
+        return worst;
+    std::sort(voiced.begin(), voiced.end());
+    const qsizetype middle = voiced.size() / 2;
+    const double median = voiced.size() % 2 ? voiced.at(middle) : (voiced.at(middle - 1) + voiced.at(middle)) / 2;
+    for (const Frame& f : frames) {
+        const double excess = 10 * std::log10(f.energy / median);
+        if (f.lowEnergy > f.energy / 2 && excess > worst.excessDb)
+            worst = { excess, double(f.start) / rate };
+    }
+    return worst;
+}
+
 WavImage deliveredWav(const QString& type, const QString& name)
 {
     return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
@@ -50,6 +139,16 @@ double rms(const QList<double>& samples, qsizetype from, qsizetype to)
     for (qsizetype i = from; i < to; ++i)
         sum += samples.at(i) * samples.at(i);
     return to > from ? std::sqrt(sum / double(to - from)) : 0.0;
+}
+
+void addEverySpokenSound()
+{
+    QTest::addColumn<QString>("type");
+    QTest::addColumn<QString>("name");
+    for (const QString type : { "WORDS", "LETTERS" }) {
+        for (const QString& name : ResourceStore::Names(type))
+            QTest::newRow(qPrintable(type + '/' + name)) << type << name;
+    }
 }
 
 void addEverySound()
@@ -156,6 +255,48 @@ private slots:
                                .arg(kFadeWindow * 1000)
                                .arg(depth, 0, 'f', 1)));
         }
+    }
+
+    void noLowThump_data() { addEverySpokenSound(); }
+    // No stretch of a spoken word swells into a low hum far above the word's own voice.
+    void noLowThump()
+    {
+        QFETCH(QString, type);
+        QFETCH(QString, name);
+        const WavImage wav = deliveredWav(type, name);
+        const QList<QList<double>> channels = wav.channelSamples();
+        QVERIFY(!channels.isEmpty());
+        for (const QList<double>& samples : channels) {
+            const LowThump thump = loudestLowFrame(samples, wav.sampleRate);
+            QVERIFY2(thump.excessDb <= kThumpExcessDb,
+                qPrintable(QString("a frame at %1 s, mostly below %2 Hz, is %3 dB above the median voiced frame")
+                               .arg(thump.seconds, 0, 'f', 2)
+                               .arg(kThumpHz)
+                               .arg(thump.excessDb, 0, 'f', 1)));
+        }
+    }
+
+    // The thump measure itself: a vowel-like sound passes, the same sound with a swell of a
+    // pure 150 Hz tone at its end fails.
+    void lowThumpMeasure()
+    {
+        const int rate = 44100;
+        QList<double> vowel;
+        for (int i = 0; i < rate / 2; ++i) {
+            const double t = double(i) / rate;
+            vowel.append(0.05 * std::sin(2 * std::numbers::pi * 200 * t)
+                + 0.1 * std::sin(2 * std::numbers::pi * 800 * t) + 0.05 * std::sin(2 * std::numbers::pi * 1200 * t));
+        }
+        QVERIFY(loudestLowFrame(vowel, rate).excessDb <= kThumpExcessDb);
+        QList<double> thumped = vowel;
+        for (int i = rate * 4 / 10; i < rate * 46 / 100; ++i) {
+            const double t = double(i) / rate;
+            const double swell = std::sin(std::numbers::pi * (t - 0.4) / 0.06);
+            thumped[i] += 0.6 * swell * std::sin(2 * std::numbers::pi * 150 * t);
+        }
+        const LowThump thump = loudestLowFrame(thumped, rate);
+        QVERIFY2(thump.excessDb > kThumpExcessDb, qPrintable(QString::number(thump.excessDb)));
+        QVERIFY(thump.seconds >= 0.38 && thump.seconds <= 0.46);
     }
 
     void atMostOneStereoWord()

@@ -1,8 +1,10 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Tracing the delivered letters: every letter's own strokes are accepted, drawn exactly or with
-// a child's wobble and offset; a stroke backwards, strokes out of order, a scribble, a tap and a
-// line that wanders off halfway are rejected and leave the next stroke where it was.
+// a child's wobble and offset, or in pieces; a stroke backwards, strokes out of order, a
+// scribble, a tap and a line that wanders off halfway are not and leave the next stroke where it
+// was. The table of what passes (docs/tracing.md) is checked against synthetic children's
+// traces of every letter.
 
 #include <QtMath>
 
@@ -89,6 +91,51 @@ QList<QPointF> wanderingOff(const StrokePath& path, QPointF centre)
     return line;
 }
 
+// The path with every point shaken by up to `jitter` pixels (a fixed pattern), every point
+// reported, and every eighth step going back two points: a slow, hesitant hand.
+QList<QPointF> slowAndShaky(const StrokePath& path, double jitter)
+{
+    QList<QPointF> line;
+    for (qsizetype i = 0; i < path.size(); ++i) {
+        const double a = std::sin(i * 12.9898) * 43758.5453;
+        const double b = std::sin(i * 78.233) * 12345.6789;
+        const QPointF shake((a - std::floor(a)) * 2 - 1, (b - std::floor(b)) * 2 - 1);
+        line.append(path.at(i) + shake * jitter);
+        if (i % 8 == 7 && i >= 2)
+            line.append(path.at(i - 2));
+    }
+    return line;
+}
+
+// One stroke as a child draws it, in the pieces the pen draws it in.
+QList<QList<QPointF>> childLine(const QString& kind, double size, const StrokePath& path, QPointF centre)
+{
+    if (kind == "wobble")
+        return { wobbled(path, QPointF(), size) };
+    if (kind == "shift") // off to one side and down, the same way for every stroke
+        return { wobbled(path, QPointF(size, size) / std::sqrt(2.0), 0) };
+    if (kind == "slow")
+        return { slowAndShaky(path, size) };
+    if (kind == "scale") {
+        QList<QPointF> line;
+        for (QPointF p : path)
+            line.append(centre + (p - centre) * size);
+        return { line };
+    }
+    if (kind == "lifts" && path.size() > 3) { // lifted at a third and two thirds
+        const qsizetype a = path.size() / 3, b = 2 * path.size() / 3;
+        const QPointF off(size / std::sqrt(2.0), -size / std::sqrt(2.0));
+        return { QList<QPointF>(path.cbegin(), path.cbegin() + a + 1),
+            QList<QPointF> { path.at(a) + off } + QList<QPointF>(path.cbegin() + a + 1, path.cbegin() + b + 1),
+            QList<QPointF> { path.at(b) + off } + QList<QPointF>(path.cbegin() + b + 1, path.cend()) };
+    }
+    if (kind == "backwards" && path.size() > 1)
+        return { reversed(path) };
+    if (kind == "scribble")
+        return { scribble(path.first()) };
+    return { path };
+}
+
 // Traces strokes 0 .. k-1 exactly, so that stroke k is next.
 void traceUpTo(TraceModel& model, int k)
 {
@@ -152,8 +199,10 @@ private slots:
                 model.Restart();
                 traceUpTo(model, k);
                 QCOMPARE(model.NextStroke(), k);
-                QVERIFY2(model.Trace(line) == TraceModel::Verdict::Rejected,
-                    qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+                // A tap on the start dot is a beginning kept for the next piece, no more.
+                const TraceModel::Verdict wanted =
+                    kind == "dot" ? TraceModel::Verdict::Begun : TraceModel::Verdict::Rejected;
+                QVERIFY2(model.Trace(line) == wanted, qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
                 QCOMPARE(model.NextStroke(), k);
                 ++tried;
             }
@@ -195,7 +244,127 @@ private slots:
                 line.append(path.at(i) + offset);
         }
         TraceModel model({ path });
-        QCOMPARE(model.Trace(line) != TraceModel::Verdict::Rejected, accepted);
+        QCOMPARE(model.Trace(line) == TraceModel::Verdict::Finished, accepted);
+    }
+
+    // A stroke drawn in pieces: each piece that goes on where the last one stopped (within the
+    // start radius) adds to it, and the pieces together trace the stroke. A piece that starts
+    // elsewhere drops what was kept; a line that stops short is kept, not rejected.
+    void strokeInPieces_data()
+    {
+        QTest::addColumn<QChar>("letter");
+        QTest::addColumn<QList<double>>("cuts"); // where the pen lifts, as fractions of the path
+        QTest::addColumn<QPointF>("resume"); // how far from the lift point each next piece starts
+        QTest::addColumn<bool>("traced");
+        QTest::newRow("l in two") << QChar('l') << QList<double> { 0.5 } << QPointF() << true;
+        QTest::newRow("l in three, resumed 10 off") << QChar('l') << QList<double> { 0.3, 0.7 } << QPointF(10, 0)
+                                                   << true;
+        QTest::newRow("O in two, resumed 8 back") << QChar('O') << QList<double> { 0.6 } << QPointF(-5, -6) << true;
+        QTest::newRow("S in four") << QChar('S') << QList<double> { 0.25, 0.5, 0.75 } << QPointF(3, 3) << true;
+        QTest::newRow("l resumed 25 away") << QChar('l') << QList<double> { 0.5 } << QPointF(25, 0) << false;
+    }
+    void strokeInPieces()
+    {
+        QFETCH(QChar, letter);
+        QFETCH(QList<double>, cuts);
+        QFETCH(QPointF, resume);
+        QFETCH(bool, traced);
+        const StrokePath path = strokesOf(letter).first();
+        TraceModel model({ path, path }); // a second stroke, so the first one gives Accepted
+        QList<double> bounds = cuts;
+        bounds.prepend(0);
+        bounds.append(1);
+        TraceModel::Verdict verdict = TraceModel::Verdict::Rejected;
+        for (qsizetype piece = 0; piece + 1 < bounds.size(); ++piece) {
+            const qsizetype from = qsizetype(bounds.at(piece) * (path.size() - 1));
+            const qsizetype to = qsizetype(bounds.at(piece + 1) * (path.size() - 1));
+            QList<QPointF> line;
+            for (qsizetype i = from; i <= to; ++i)
+                line.append(path.at(i));
+            if (piece > 0)
+                line.prepend(path.at(from) + resume);
+            verdict = model.Trace(line);
+            if (piece + 2 < bounds.size() && traced)
+                QCOMPARE(verdict, TraceModel::Verdict::Begun);
+        }
+        QCOMPARE(verdict == TraceModel::Verdict::Accepted, traced);
+        QCOMPARE(model.NextStroke(), traced ? 1 : 0);
+        QVERIFY(model.begun().isEmpty() || !traced);
+    }
+
+    // A piece drawn well after one that was not: a fresh start at the stroke's start still
+    // traces it, and a rejected line leaves nothing kept.
+    void freshStartAfterPieces()
+    {
+        const StrokePath path = strokesOf(QLatin1Char('l')).first();
+        TraceModel model({ path });
+        const QList<QPointF> half(path.cbegin(), path.cbegin() + path.size() / 2);
+        QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
+        QCOMPARE(model.begun().size(), half.size());
+        QCOMPARE(model.Trace(path), TraceModel::Verdict::Finished); // from the top again, whole
+        model.Restart();
+        QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
+        QCOMPARE(model.Trace(scribble(half.last())), TraceModel::Verdict::Rejected);
+        QVERIFY(model.begun().isEmpty());
+    }
+
+    // The table of docs/tracing.md: synthetic children's traces of all 52 letters, and how many
+    // letters pass under each. A child's mouse wobbles across the path, starts off to one side,
+    // draws slowly with small jitter and hesitations, lifts the pen, and writes the letter
+    // smaller or larger than the ghost. Each row is the share of letters whose every stroke
+    // passes; the rules hold the rows that must pass at all letters and those that must fail at
+    // all of them.
+    void childTraces_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<double>("size");
+        QTest::addColumn<int>("lettersPassing"); // of 52; -1: reported only
+        QTest::newRow("exact") << "exact" << 0.0 << 52;
+        QTest::newRow("wobble 4") << "wobble" << 4.0 << 52;
+        QTest::newRow("wobble 8") << "wobble" << 8.0 << 52;
+        QTest::newRow("wobble 11") << "wobble" << 11.0 << 52;
+        QTest::newRow("wobble 14") << "wobble" << 14.0 << 52;
+        QTest::newRow("wobble 22") << "wobble" << 22.0 << 0;
+        QTest::newRow("shift 8") << "shift" << 8.0 << 52;
+        QTest::newRow("shift 12") << "shift" << 12.0 << 52;
+        QTest::newRow("shift 16") << "shift" << 16.0 << -1;
+        QTest::newRow("shift 20") << "shift" << 20.0 << 0;
+        QTest::newRow("slow, jitter 3") << "slow" << 3.0 << 52;
+        QTest::newRow("slow, jitter 5") << "slow" << 5.0 << 52;
+        QTest::newRow("slow, jitter 6") << "slow" << 6.0 << -1;
+        QTest::newRow("pen lifts 2, resumed 6 off") << "lifts" << 6.0 << 52;
+        QTest::newRow("pen lifts 2, resumed 12 off") << "lifts" << 12.0 << 52;
+        QTest::newRow("pen lifts 2, resumed 24 off") << "lifts" << 24.0 << 0;
+        QTest::newRow("small 0.85") << "scale" << 0.85 << 52;
+        QTest::newRow("small 0.7") << "scale" << 0.7 << -1;
+        QTest::newRow("large 1.15") << "scale" << 1.15 << 52;
+        QTest::newRow("large 1.3") << "scale" << 1.3 << -1;
+        QTest::newRow("backwards") << "backwards" << 0.0 << 0;
+        QTest::newRow("scribble") << "scribble" << 0.0 << 0;
+    }
+    void childTraces()
+    {
+        QFETCH(QString, kind);
+        QFETCH(double, size);
+        QFETCH(int, lettersPassing);
+        int passing = 0;
+        QStringList failed;
+        for (QChar letter : kLetters) {
+            const QList<StrokePath> strokes = strokesOf(letter);
+            const QPointF centre = centreOf(strokes);
+            TraceModel model(strokes);
+            for (int k = 0; k < strokes.size() && model.NextStroke() == k; ++k)
+                for (const QList<QPointF>& piece : childLine(kind, size, strokes.at(k), centre))
+                    model.Trace(piece);
+            if (model.IsFinished())
+                ++passing;
+            else
+                failed << QString(letter);
+        }
+        qInfo("%s: %d of 52 letters pass%s", QTest::currentDataTag(), passing,
+            failed.isEmpty() || failed.size() == 52 ? "" : qPrintable(" (not " + failed.join(QString()) + ")"));
+        if (lettersPassing >= 0)
+            QCOMPARE(passing, lettersPassing);
     }
 
     // The pointer events one by one, as the view delivers them.

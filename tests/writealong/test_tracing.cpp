@@ -5,6 +5,7 @@
 // and a paths resource that is missing or broken. With PELLARO_SCREENSHOT_DIR set, a letter half
 // traced is saved there as tracing.png.
 
+#include <QAccessible>
 #include <QDir>
 #include <QMovie>
 #include <QVariantAnimation>
@@ -138,7 +139,16 @@ private slots:
             QVERIFY(frame->geometry().contains(playButton->geometry()));
             QVERIFY(frame->geometry().contains(button->geometry()));
             QVERIFY(!surface(form, capital)->isVisible());
+            // The caption keeps clear of the face's rounded ends: at least 8 pixels each side.
+            auto* words = FindControl<QLabel>(button, "lblWORDS");
+            QVERIFY2(words->fontMetrics().horizontalAdvance(caption) <= button->width() - 16,
+                qPrintable(QString::number(words->fontMetrics().horizontalAdvance(caption))));
         }
+        // The tracing prompt fits on the form in this language too.
+        ClickOn(yourTurn(form, true));
+        auto* prompt = FindControl<QLabel>(form, "lblThisIsHowTheyAre");
+        QCOMPARE(prompt->text(), InterfaceText(TextId::TracePrompt));
+        QVERIFY(prompt->geometry().right() < form->width());
     }
 
     // The surface takes the view's place; the first stroke's numbered dot shows at its start,
@@ -221,14 +231,14 @@ private slots:
     }
 
     // A stroke drawn backwards, or the second stroke first, is not taken: it fades out, the
-    // ghost of the stroke to draw pulses, and nothing is heard.
-    void aRejectedStrokeFadesWithoutASound_data()
+    // ghost of the stroke to draw and its start dot pulse, and the soft "POP" is heard once.
+    void aRejectedStrokeFadesWithASoftSound_data()
     {
         QTest::addColumn<bool>("backwards");
         QTest::newRow("backwards") << true;
         QTest::newRow("the next stroke first") << false;
     }
-    void aRejectedStrokeFadesWithoutASound()
+    void aRejectedStrokeFadesWithASoftSound()
     {
         QFETCH(bool, backwards);
         frmLESSWRIT* form = open();
@@ -241,9 +251,9 @@ private slots:
         QCOMPARE(trace->Model().NextStroke(), 0);
         QVERIFY(trace->TracedLines().isEmpty());
         QVERIFY(trace->Fading());
-        QVERIFY(m_sound->played.isEmpty());
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/POP" });
         // Halfway through: the stroke to draw at the height of its pulse, the line half gone.
-        auto* fade = trace->findChild<QVariantAnimation*>();
+        auto* fade = trace->findChild<QVariantAnimation*>("fade");
         QVERIFY(fade);
         fade->pause();
         fade->setCurrentTime(TraceView::kFadeMs / 2);
@@ -254,15 +264,95 @@ private slots:
             QVERIFY(colourAround(halfway, middle, TraceView::kPulse, 1));
         const QColor fading = halfway.pixelColor(drawn.toPoint());
         QVERIFY(fading.red() > fading.green() + 40 && !near(fading, TraceView::kPen, 24));
+        // A green ring round the start dot, at its widest: where to start again.
+        const QPointF start = strokes.at(0).first();
+        const double ring = TraceView::kDotRadius + 2 + 7;
+        int ringSeen = 0;
+        for (QPointF d : { QPointF(ring, 0), QPointF(-ring, 0), QPointF(0, ring), QPointF(0, -ring) })
+            ringSeen += colourAround(halfway, start + d, TraceView::kStartDot, 1) ? 1 : 0;
+        QVERIFY2(ringSeen >= 2, qPrintable(QString::number(ringSeen)));
         fade->resume();
         QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
         const QImage shown = trace->grab().toImage();
         QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::kPen));
         QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::kStartDot, 5));
-        QVERIFY(m_sound->played.isEmpty());
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/POP" });
         // The right stroke is still taken afterwards.
         DrawLine(trace, strokes.at(0));
         QCOMPARE(trace->Model().NextStroke(), 1);
+    }
+
+    // The pen lifted halfway: the first half stays in ink, silently, and the second half,
+    // started where the first stopped, completes the stroke.
+    void aStrokeInTwoPieces()
+    {
+        frmLESSWRIT* form = open();
+        TraceView* trace = surface(form, true);
+        ClickOn(yourTurn(form, true));
+        const StrokePath stroke = StrokesOf('A').first();
+        const qsizetype half = stroke.size() / 2;
+        DrawLine(trace, QList<QPointF>(stroke.cbegin(), stroke.cbegin() + half + 1));
+        QCOMPARE(trace->Model().NextStroke(), 0);
+        QVERIFY(!trace->Fading());
+        QVERIFY(m_sound->played.isEmpty());
+        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kPen, 1));
+        DrawLine(trace, QList<QPointF> { stroke.at(half) + QPointF(4, 3) } + QList<QPointF>(stroke.cbegin() + half, stroke.cend()));
+        QCOMPARE(trace->Model().NextStroke(), 1);
+        QCOMPARE(trace->TracedLines().size(), 1);
+        QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kTraced, 1));
+    }
+
+    // While the child traces, the prompt says how; the play button brings the designed prompt
+    // back. Both in the interface language.
+    void thePromptFollowsTracing()
+    {
+        frmLESSWRIT* form = open();
+        const QString designed = LabelText(form, "lblThisIsHowTheyAre");
+        QCOMPARE(designed, InterfaceText(TextId::WriteAlongPrompt));
+        ClickOn(yourTurn(form, false));
+        QCOMPARE(LabelText(form, "lblThisIsHowTheyAre"),
+            QString("Trace the letter: start at the green dot and follow the arrow"));
+        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
+        QCOMPARE(LabelText(form, "lblThisIsHowTheyAre"), designed);
+    }
+
+    // Without a pointer: Enter on "Your turn" takes the focus to the surface, and each Enter
+    // there draws the next stroke as the child watches; the last one finishes the letter as a
+    // traced one does. A screen reader hears which stroke is next.
+    void theKeyboardTracesInGuidedSteps()
+    {
+        frmLESSWRIT* form = open();
+        TraceView* trace = surface(form, true);
+        picbtn* turn = yourTurn(form, true);
+        turn->FaceWidget()->setFocus();
+        QTest::keyClick(turn->FaceWidget(), Qt::Key_Return);
+        QVERIFY(trace->isVisible());
+        QCOMPARE(form->focusWidget(), trace);
+        QAccessibleInterface* named = QAccessible::queryAccessibleInterface(trace);
+        QCOMPARE(named->role(), QAccessible::Canvas);
+        QCOMPARE(named->text(QAccessible::Name), QString("Tracing area, stroke 1 of 3"));
+        const int count = trace->Model().StrokeCount();
+        for (int k = 0; k < count; ++k) {
+            QTest::keyClick(trace, Qt::Key_Return);
+            QVERIFY(trace->guiding());
+            QTest::keyClick(trace, Qt::Key_Return); // while one is drawn, no second one starts
+            QTRY_COMPARE_WITH_TIMEOUT(trace->Model().NextStroke(), k + 1, 20000);
+            QCOMPARE(trace->TracedLines().size(), k + 1);
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(trace->StarShown(), 20000);
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "AUDIO/WIN" }));
+    }
+
+    // The two "Your turn" and the two play buttons are told apart by their letter form.
+    void buttonsNamedByTheLetterForm()
+    {
+        frmLESSWRIT* form = open();
+        const QList<QPair<QString, QString>> named { { "yourTurnCapital", "Your turn: capital letter" },
+            { "yourTurnSmall", "Your turn: small letter" }, { "btnpPicbtn5", "Play the capital letter" },
+            { "btnpPicbtn6", "Play the small letter" } };
+        for (const auto& [name, text] : named)
+            QCOMPARE(QAccessible::queryAccessibleInterface(FindControl<picbtn>(form, name))->text(QAccessible::Name),
+                text);
     }
 
     void thePlayButtonLeavesAndYourTurnStartsAgain()

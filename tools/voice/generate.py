@@ -4,10 +4,14 @@
 """Speaks every word and letter of the program with festival's slt HTS voice.
 
 Writes resources/WORDS/<NAME>.wav and resources/LETTERS/<A-Z>.wav: PCM 16-bit
-mono 22050 Hz, trimmed to the spoken sound and brought to one loudness. A word
-that ends in a weak fricative (f, th) has that sound lifted so that it is
-heard; every recording fades in and out of silence, and no sample passes
--1 dBFS or jumps by more than a quarter of full scale.
+mono 44100 Hz, trimmed to the spoken sound and brought to one loudness. All
+the work on the sound happens at the voice's own rate (32000 Hz), and the
+finished sound is resampled once, at the end. The low thump the voice makes
+where a vowel meets the consonant after it is taken out (lowband.py); a word
+that begins or ends in a weak fricative (f, th), or ends in a faint release,
+has that sound lifted so that it is heard; every recording fades in and out
+of silence, and no sample passes -1 dBFS or jumps by more than a quarter of
+full scale.
 
 The speaking rate of each recording is chosen from a first synthesis at the
 normal rate, so that short words are slowed down (clearer) and long phrases
@@ -22,6 +26,7 @@ import subprocess
 import sys
 import tempfile
 
+import lowband
 import pcm
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -35,19 +40,34 @@ VOICE = "voice_cmu_us_slt_arctic_hts"
 ENGINE_SETTINGS = []   # extra (option, value) pairs for the voice's engine
 WORD_RATE = 0.85       # a little slower than the voice's normal speed
 LETTER_RATE = 0.75
-RATE = 22050            # the voice is band-limited well below 11 kHz
+VOICE_RATE = 32000      # the rate the voice speaks at; all work on the sound happens at it
+RATE = 44100            # the delivered rate
 TARGET_RMS_DB = -20.0   # loudness of every recording (RMS of the trimmed sound)
 LEAD_IN, LEAD_OUT = 0.03, 0.06   # silence kept before and after the sound, seconds
 FADE_IN, FADE_OUT = 0.01, 0.03   # seconds
-# Word-final fricatives that the voice makes too faint, and how far under the
-# loudest part of the vowel they are brought (the lift is never a cut).
+# Word-initial and word-final fricatives that the voice makes too faint, the
+# final releases it makes too faint, and how far under the loudest part of the
+# vowel they are brought (the lift is never a cut).
 WEAK_FRICATIVES = ("f", "th")
+WEAK_RELEASES = ("t", "k", "p", "g", "d")
 FRICATIVE_UNDER_VOWEL_DB = -24.0
 FRICATIVE_MAX_LIFT_DB = 20.0
+RELEASE_MAX_LIFT_DB = 30.0   # a release is short: its silence before it stays quiet
 FRICATIVE_RAMP = 0.02   # seconds over which the lift comes in
 FRAME = 0.01            # seconds a level is measured over
 VOWEL_DROP_DB = 20.0    # the fricative starts where the level falls this far
 TIMING_SLACK = 0.04     # seconds the voice's phone times may be off the sound
+GAP_DEPTH_DB = 12.0     # a gap before a final fricative is this far under the fricative ...
+GAP_KEPT = 0.01         # ... and is shortened to this many seconds
+
+
+class Span:
+    """Where the voice put the sounds of one recording, in seconds of its raw output."""
+
+    def __init__(self, start, end, first, first_end, last, last_start):
+        self.start, self.end = start, end                   # first sound's start, last one's end
+        self.first, self.first_end = first, first_end       # the first sound and its end
+        self.last, self.last_start = last, last_start       # the last sound and its start
 
 
 class Item:
@@ -99,25 +119,29 @@ def run(cmd, **kw):
 def synthesise(items, rates, workdir):
     """Runs festival once for all items.
 
-    Returns {key: (raw wav path, first sound start, last sound end, last
-    phone, its start)}; the times come from the voice's own phone timing, so
-    trimming to them never cuts a quiet first or last sound (an /f/, the
-    release of a /p/)."""
+    Returns {key: (raw wav path, Span)}; the times come from the voice's own
+    phone timing, so trimming to them never cuts a quiet first or last sound
+    (an /f/, the release of a /p/)."""
     script = [f"({VOICE})", f'(load {scheme_string(LEXICON)})',
               "(set! base_params hts_engine_params)",
               # Prints where the sounds between the leading and trailing pause
-              # lie, and the last sound's name and start.
+              # lie, the first sound's name and end, and the last sound's name
+              # and start.
               "(define (sound_span u)"
               "  (let ((segs (utt.relation.items u 'Segment)) (start 0) (end 0)"
-              "        (last \"pau\") (last_start 0))"
+              "        (first \"pau\") (first_end 0) (last \"pau\") (last_start 0))"
               "    (if (string-equal (item.name (car segs)) \"pau\")"
               "        (set! start (item.feat (car segs) \"end\")))"
               "    (mapcar (lambda (s) (if (not (string-equal (item.name s) \"pau\"))"
-              "                            (begin (set! end (item.feat s \"end\"))"
+              "                            (begin (if (string-equal first \"pau\")"
+              "                                       (begin (set! first (item.name s))"
+              "                                              (set! first_end (item.feat s \"end\"))))"
+              "                                   (set! end (item.feat s \"end\"))"
               "                                   (set! last (item.name s))"
               "                                   (set! last_start (item.feat s \"start\")))))"
               "            segs)"
-              "    (format t \"span %f %f %s %f\\n\" start end last last_start)))"]
+              "    (format t \"span %f %f %s %f %s %f\\n\" start end first first_end"
+              "            last last_start)))"]
     paths = {}
     for it in items:
         key = (it.name, it.outdir)
@@ -134,44 +158,129 @@ def synthesise(items, rates, workdir):
     scm = os.path.join(workdir, "speak.scm")
     with open(scm, "w") as f:
         f.write("\n".join(script) + "\n")
-    spans = [(float(start), float(end), last, float(last_start))
-             for _, start, end, last, last_start in
+    spans = [Span(float(start), float(end), first, float(first_end), last, float(last_start))
+             for _, start, end, first, first_end, last, last_start in
              (line.split() for line in run(["festival", "-b", scm]).stdout.splitlines()
               if line.startswith("span "))]
     if len(spans) != len(items):
         sys.exit("festival did not speak every item")
-    return {key: (path, *span) for (key, path), span in zip(paths.items(), spans)}
+    return {key: (path, span) for (key, path), span in zip(paths.items(), spans)}
 
 
 def trim(raw, start, end, out):
     """Keeps the sound from start to end (seconds) with a little air around
-    it, without the low rumble below the voice, at the delivered rate; returns
-    the samples and the time the kept sound begins at in the raw one. The
-    level is left well under full scale so that the resampler's overshoot
-    is kept; the delivered level is set last, on the samples."""
+    it, without the low rumble below the voice, at the voice's own rate;
+    returns the samples and the time the kept sound begins at in the raw
+    one. The level is left well under full scale so that the lifts and the
+    resampler's overshoot are kept; the delivered level is set last, on the
+    samples."""
     begin = max(0.0, start - LEAD_IN)
-    run(["sox", "-D", raw] + pcm.raw_format(RATE) + [out,
+    run(["sox", "-D", raw] + pcm.raw_format(VOICE_RATE) + [out,
          "highpass", "70",
          "trim", "%.4f" % begin, "%.4f" % (end + LEAD_OUT - begin),
-         "rate", "-v", str(RATE), "norm", "-6"])
+         "norm", "-6"])
     return pcm.read_raw(out), begin
 
 
-def lift_fricative(samples, onset, end):
-    """Brings a final weak fricative up to FRICATIVE_UNDER_VOWEL_DB under the
-    loudest part of the word before it. onset and end are the voice's times
-    for the fricative, in seconds; the sound itself starts where the level
-    first falls far below the vowel, a little after or before onset. Returns
-    the samples and the lift in dB."""
-    levels = pcm.frame_levels(samples, RATE, FRAME)
-    first = max(1, int((onset - TIMING_SLACK) / FRAME))
+def resample(samples, path):
+    """The samples at the delivered rate: the one resampling of the sound."""
+    pcm.write_raw(path, samples)
+    run(["sox", "-D"] + pcm.raw_format(VOICE_RATE) + [path] + pcm.raw_format(RATE)
+        + [path[:-4] + ".out.raw", "rate", "-v", str(RATE)])
+    return pcm.read_raw(path[:-4] + ".out.raw")
+
+
+def vowel_end(levels, onset):
+    """Index of the first frame at or after onset (seconds, less the slack)
+    whose level falls far below the loudest frame before it, or None."""
+    for i in range(max(1, int((onset - TIMING_SLACK) / FRAME)), len(levels)):
+        if levels[i] < max(levels[:i]) * 10.0 ** (-VOWEL_DROP_DB / 20.0):
+            return i
+    return None
+
+
+def lift_from(samples, start, sound, vowel, most, end=None):
+    """Raises the sound from frame start on (up to frame end, or to its end)
+    so that a frame of level sound is FRICATIVE_UNDER_VOWEL_DB under vowel, by
+    most dB at most; returns the samples and the lift."""
+    lift = max(0.0, min(most, FRICATIVE_UNDER_VOWEL_DB - pcm.db(sound / vowel)))
+    if not lift:
+        return samples, 0.0
+    return pcm.ramp_gain(samples, VOICE_RATE, start * FRAME, FRICATIVE_RAMP, lift,
+                         end=None if end is None else end * FRAME), lift
+
+
+def close_gap(samples, onset, end):
+    """Shortens a near-silence between the vowel and a final fricative (the
+    voice leaves up to 80 ms of it before the th of "earth") to GAP_KEPT.
+    onset and end are the voice's times for the fricative, in seconds."""
+    levels = pcm.frame_levels(samples, VOICE_RATE, FRAME)
+    i = vowel_end(levels, onset)
     last = min(len(levels), int((end + TIMING_SLACK) / FRAME) + 1)
-    for i in range(first, last):
-        vowel = max(levels[:i])
-        if levels[i] < vowel * 10.0 ** (-VOWEL_DROP_DB / 20.0):
-            lift = FRICATIVE_UNDER_VOWEL_DB - pcm.db(max(levels[i:last]) / vowel)
-            lift = max(0.0, min(FRICATIVE_MAX_LIFT_DB, lift))
-            return pcm.ramp_gain(samples, RATE, i * FRAME, FRICATIVE_RAMP, lift), lift
+    if i is None or i + 1 >= last:
+        return samples
+    quiet = max(levels[i:last]) * 10.0 ** (-GAP_DEPTH_DB / 20.0)
+    hushed = [k for k in range(i, last) if levels[k] < quiet]
+    if not hushed:
+        return samples
+    # The longest stretch of quiet frames in a row.
+    best, first = (0, 0), hushed[0]
+    for a, b in zip(hushed, hushed[1:] + [None]):
+        if b != a + 1:
+            best = max(best, (a + 1 - first, first))
+            first = b
+    frames, start = best
+    cut = frames * FRAME - GAP_KEPT
+    if cut <= 0:
+        return samples
+    n = int(VOICE_RATE * FRAME)
+    keep_to = start * n + int(VOICE_RATE * GAP_KEPT / 2)
+    resume = keep_to + int(VOICE_RATE * cut)
+    return samples[:keep_to] + samples[resume:]
+
+
+def lift_final(samples, onset, end, release):
+    """Brings a faint last sound up to FRICATIVE_UNDER_VOWEL_DB under the
+    loudest part of the word before it. onset and end are the voice's times
+    for the sound, in seconds. A fricative starts where the level first falls
+    far below the vowel, a little after or before onset; a release is the
+    loudest burst after the stop's silence. Returns the samples and the lift
+    in dB."""
+    levels = pcm.frame_levels(samples, VOICE_RATE, FRAME)
+    i = vowel_end(levels, onset)
+    last = min(len(levels), int((end + TIMING_SLACK) / FRAME) + 1)
+    if i is None or i >= last:
+        return samples, 0.0
+    vowel = max(levels[:i])
+    if not release:
+        return lift_from(samples, i, max(levels[i:last]), vowel, FRICATIVE_MAX_LIFT_DB)
+    # The silence of the stop is the frame with the largest rise after it.
+    rises = [(max(levels[k + 1:last]) / max(levels[k], 1e-12), k) for k in range(i, last - 1)]
+    if not rises:
+        return samples, 0.0
+    _, silence = max(rises)
+    return lift_from(samples, silence, max(levels[silence + 1:last]), vowel,
+                     RELEASE_MAX_LIFT_DB)
+
+
+def lift_initial(samples, end):
+    """Brings a first weak fricative up to FRICATIVE_UNDER_VOWEL_DB under the
+    loudest part of the word. end is the voice's time for the fricative's
+    end, in seconds; the fricative itself ends where the level first rises
+    close to the vowel, a little after or before it, and its level is
+    measured before the vowel's onset. The lift stops over FRICATIVE_RAMP
+    before that point, so the vowel keeps its level. Returns the samples and
+    the lift in dB."""
+    levels = pcm.frame_levels(samples, VOICE_RATE, FRAME)
+    if not levels:
+        return samples, 0.0
+    vowel = max(levels)
+    last = min(len(levels), int((end + TIMING_SLACK) / FRAME) + 1)
+    rise = int(FRICATIVE_RAMP / FRAME)   # frames the vowel's onset takes
+    for i in range(rise + 1, last):
+        if levels[i] >= vowel * 10.0 ** (-VOWEL_DROP_DB / 20.0):
+            return lift_from(samples, 0, max(levels[:i - rise]), vowel,
+                             FRICATIVE_MAX_LIFT_DB, end=i)
     return samples, 0.0
 
 
@@ -182,15 +291,27 @@ def finish(samples, shortest, out):
 
 
 def render(items, rates, workdir):
-    """Synthesises and trims all items, lifting final weak fricatives; returns
-    {key: (samples, seconds, lift in dB)}."""
+    """Synthesises and trims all items, takes out the low thump, lifts faint
+    first and last sounds and resamples; returns {key: (samples at the
+    delivered rate, seconds, what was changed)}."""
     result = {}
-    for key, (raw, start, end, last, last_start) in synthesise(items, rates, workdir).items():
-        samples, begin = trim(raw, start, end, raw[:-4] + ".raw")
-        lift = 0.0
-        if last in WEAK_FRICATIVES:
-            samples, lift = lift_fricative(samples, last_start - begin, end - begin)
-        result[key] = (samples, len(samples) / RATE, lift)
+    for key, (raw, span) in synthesise(items, rates, workdir).items():
+        samples, begin = trim(raw, span.start, span.end, raw[:-4] + ".raw")
+        samples, cut = lowband.remove_thump(samples, VOICE_RATE, raw[:-4] + ".band.raw")
+        notes = [f"thump lowered {cut:.1f} dB"] if cut else []
+        if span.first in WEAK_FRICATIVES:
+            samples, lift = lift_initial(samples, span.first_end - begin)
+            if lift:
+                notes.append(f"first {span.first} lifted {lift:.1f} dB")
+        if span.last in WEAK_FRICATIVES:
+            samples = close_gap(samples, span.last_start - begin, span.end - begin)
+        if span.last in WEAK_FRICATIVES + WEAK_RELEASES:
+            samples, lift = lift_final(samples, span.last_start - begin, span.end - begin,
+                                       span.last in WEAK_RELEASES)
+            if lift:
+                notes.append(f"last {span.last} lifted {lift:.1f} dB")
+        samples = resample(samples, raw[:-4] + ".done.raw")
+        result[key] = (samples, len(samples) / RATE, notes)
     return result
 
 
@@ -222,11 +343,10 @@ def main():
         for it in items:
             key = (it.name, it.outdir)
             out = os.path.join(it.outdir, it.name + ".wav")
-            samples, seconds, lift = final[key]
+            samples, seconds, notes = final[key]
             finish(samples, it.shortest, out)
             print(f"{os.path.basename(it.outdir)}/{it.name}.wav rate {rates[key]:.3f} "
-                  f"{max(seconds, it.shortest):.3f} s"
-                  + (f", final fricative lifted {lift:.1f} dB" if lift else ""))
+                  f"{max(seconds, it.shortest):.3f} s" + "".join(", " + n for n in notes))
 
 
 if __name__ == "__main__":

@@ -34,6 +34,16 @@ def read_raw(path):
     return [s / 2147483648.0 for s in data]
 
 
+def write_raw(path, samples):
+    """Writes samples (1.0 = full scale) in the format read_raw() reads."""
+    data = array.array("i", (max(-2147483648, min(2147483647, round(s * 2147483648.0)))
+                             for s in samples))
+    if sys.byteorder != "little":
+        data.byteswap()
+    with open(path, "wb") as f:
+        f.write(data.tobytes())
+
+
 def db(value):
     return 20.0 * math.log10(value) if value > 0 else -math.inf
 
@@ -69,14 +79,19 @@ def fade(samples, rate, fade_in, fade_out):
     return out
 
 
-def ramp_gain(samples, rate, start, ramp, gain_db):
-    """Raises everything from start seconds on by gain_db, reached over ramp seconds."""
+def ramp_gain(samples, rate, start, ramp, gain_db, end=None):
+    """Raises the sound from start seconds on (up to end seconds, or to its end)
+    by gain_db, reached over ramp seconds after start and left over ramp
+    seconds before end."""
     g = 10.0 ** (gain_db / 20.0)
     first = int(rate * start)
+    last = len(samples) if end is None else min(len(samples), int(rate * end))
     n = max(1, int(rate * ramp))
     out = list(samples)
-    for i in range(max(0, first), len(out)):
+    for i in range(max(0, first), last):
         t = min(1.0, (i - first) / n)
+        if end is not None:
+            t = min(t, (last - i) / n)
         out[i] *= 1.0 + (g - 1.0) * t
     return out
 

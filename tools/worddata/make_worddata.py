@@ -47,15 +47,16 @@ AMERICAN_FORMS = {
     "ball of wool": "ball of yarn",
     "lay the table": "set the table",
     "do up my coat with a zip": "zip up my coat",
+    "miaow": "meow",
 }
 # British-only words that must not slip into an American sentence.
 BRITISH_ONLY_WORDS = ("aubergine", "chilli", "courgette", "football", "jewellery",
                       "underground", "colour", "flavour", "favourite", "grey", "centre",
                       "metre", "harbour", "neighbour", "mum", "holiday", "queue", "petrol",
-                      "lorry", "jacket potato", "wool", "lay the table", "do up")
+                      "lorry", "jacket potato", "wool", "lay the table", "do up", "miaow")
 # American usage that must not slip into a British sentence.
 AMERICAN_ONLY_WORDS = ("color", "flavor", "vacation", "the hospital", "on the basketball team",
-                       "in line", "gas", "yarn", "set the table", "zipper", "ride the")
+                       "in line", "gas", "yarn", "set the table", "zipper", "ride the", "meow")
 
 # The picture-word lists write one word differently from the letter data, and the
 # British list keeps the American Zucchini in place of Courgette, as its last word.

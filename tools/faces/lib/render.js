@@ -30,10 +30,12 @@ function png(file, w, h, body) {
   encode(rasterise(svgDoc(w, h, body), w, h), PNG_ARGS, file, 'PNG32:');
 }
 
-// Progressive JPEG on white.
+// Baseline (sequential) JPEG on white: decoded in one pass, several times faster than a
+// progressive one, which matters for the pictures the program shows as it starts and as each
+// window opens (only the word photos are progressive; tools/photos makes those).
 function jpg(file, w, h, body, quality = 92) {
   encode(rasterise(svgDoc(w, h, body), w, h),
-    ['-background', 'white', '-flatten', '-strip', '-interlace', 'Plane',
+    ['-background', 'white', '-flatten', '-strip', '-interlace', 'None',
       '-sampling-factor', '1x1', '-quality', String(quality)], file);
 }
 
