@@ -28,13 +28,14 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 
+#include "activities/ActivityTable.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
 #include "language/Fonts.h"
 #include "shell/FormCatalogue.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -103,8 +104,15 @@ std::unique_ptr<mdiPROGMAIN> startFrame()
     return frame;
 }
 
-const QList<FormId> kActivities { FormId::Alphabet, FormId::WordsMenu, FormId::Pairs, FormId::PicturesAndWords,
-    FormId::WriteAlong };
+// The activities of the main menu, in its order.
+std::vector<const Activity*> menuActivities()
+{
+    std::vector<const Activity*> shown;
+    for (const Activity& activity : Activities())
+        if (activity.menu)
+            shown.push_back(&activity);
+    return shown;
+}
 
 // In a process of its own: visits every activity (and the quiz), prints the peak memory and
 // the most picture bytes on screen at once.
@@ -113,8 +121,11 @@ int sessionMemory()
     const std::unique_ptr<mdiPROGMAIN> started = startFrame();
     mdiPROGMAIN& frame = *started;
     qint64 pictures = pictureBytes(&frame);
-    for (FormId id : { FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz, FormId::Pairs, FormId::PicturesAndWords,
-             FormId::WriteAlong, FormId::MainMenu }) {
+    std::vector<FormId> visits;
+    for (const Activity& activity : Activities())
+        visits.push_back(activity.id);
+    visits.push_back(FormId::MainMenu);
+    for (FormId id : visits) {
         ShowChildForm(id);
         QCoreApplication::processEvents();
         if (frame.currentForm())
@@ -150,7 +161,10 @@ int coldOpen(int index)
     FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
     QElapsedTimer clock;
     clock.start();
-    frame.showForm(kActivities.value(index));
+    const std::vector<const Activity*> activities = menuActivities();
+    if (index < 0 || index >= int(activities.size()))
+        return 1;
+    frame.showForm(activities[index]->id);
     std::printf("cold-ms %.2f\n", frame.currentForm() ? untilPainted(watch, clock) : -1.0);
     return 0;
 }
@@ -215,8 +229,8 @@ int main(int argc, char** argv)
     }
     std::printf("%-22s %8.2f ms (median of %d)\n", "yardstick: plain window", median(baseline), rounds);
 
-    const char* names[] = { "frmLESSALPH", "frmLESSWRDM", "frmLESSPAIR", "frmLESSPCWD", "frmLESSWRIT" };
-    for (int a = 0; a < kActivities.size(); ++a) {
+    const std::vector<const Activity*> activities = menuActivities();
+    for (std::size_t a = 0; a < activities.size(); ++a) {
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
             ShowChildForm(FormId::MainMenu);
@@ -225,19 +239,19 @@ int main(int argc, char** argv)
             ChildForm* menu = frame.currentForm();
             FirstPaint watch([menu](QObject* o) { return qobject_cast<ChildForm*>(o) && o != menu; });
             clock.start();
-            frame.showForm(kActivities[a]);
+            frame.showForm(activities[a]->id);
             if (!frame.currentForm())
                 break;
             times.push_back(untilPainted(watch, clock));
         }
-        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", names[a], median(times),
+        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", activities[a]->formName, median(times),
             times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
-    for (int a = 0; a < kActivities.size(); ++a) {
+    for (std::size_t a = 0; a < activities.size(); ++a) {
         const QByteArray cold = runSelf({ QStringLiteral("cold"), QString::number(a) });
         const int at = cold.indexOf("cold-ms ");
-        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", names[a],
+        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", activities[a]->formName,
             at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
     }
 

@@ -15,7 +15,7 @@
 #include "shell/FormCatalogue.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 

@@ -96,16 +96,31 @@ LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
     return result;
 }
 
+namespace {
+
+// The stroke paths as read from the resource: read once, and again only when it is replaced.
+class StrokesCache {
+public:
+    const LetterStrokes& strokes()
+    {
+        if (m_readAt != ResourceStore::Generation()) {
+            const std::optional<QByteArray> bytes =
+                ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+            m_read = bytes ? LetterStrokes::FromJson(*bytes) : LetterStrokes();
+            m_readAt = ResourceStore::Generation();
+        }
+        return m_read;
+    }
+
+private:
+    std::optional<quint64> m_readAt;
+    LetterStrokes m_read;
+};
+
+} // namespace
+
 LetterStrokes LetterStrokes::FromResource()
 {
-    // Read once, and again only when the resource is replaced.
-    static std::optional<quint64> readAt;
-    static LetterStrokes read;
-    if (readAt != ResourceStore::Generation()) {
-        const std::optional<QByteArray> bytes =
-            ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
-        read = bytes ? FromJson(*bytes) : LetterStrokes();
-        readAt = ResourceStore::Generation();
-    }
-    return read;
+    static StrokesCache cache;
+    return cache.strokes();
 }

@@ -100,30 +100,43 @@ bool keptForGood(const QString& type)
         || type.compare(QLatin1String("DIALOG"), Qt::CaseInsensitive) == 0;
 }
 
+// The decoded pictures: faces, skins and backgrounds for good, the most recent photos in a
+// bounded cache; emptied whenever the resources are replaced.
+class PictureCache {
+public:
+    std::optional<QPixmap> picture(const QString& type, const QString& name)
+    {
+        if (m_generation != ResourceStore::Generation()) {
+            m_kept.clear();
+            m_recentPhotos.clear();
+            m_generation = ResourceStore::Generation();
+        }
+        const QString key = type.toUpper() + QLatin1Char('/') + name.toUpper();
+        if (keptForGood(type)) {
+            auto it = m_kept.find(key);
+            if (it == m_kept.end())
+                it = m_kept.insert(key, isSkin(type) ? withTransparentSurround(decode(type, name)) : decode(type, name));
+            return *it;
+        }
+        if (const std::optional<QPixmap>* photo = m_recentPhotos.object(key))
+            return *photo;
+        std::optional<QPixmap> photo = decode(type, name);
+        m_recentPhotos.insert(key, new std::optional<QPixmap>(photo));
+        return photo;
+    }
+
+private:
+    QHash<QString, std::optional<QPixmap>> m_kept;
+    QCache<QString, std::optional<QPixmap>> m_recentPhotos { kKeptPhotos };
+    quint64 m_generation = 0;
+};
+
 } // namespace
 
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 {
-    static QHash<QString, std::optional<QPixmap>> kept;
-    static QCache<QString, std::optional<QPixmap>> recentPhotos(kKeptPhotos);
-    static quint64 generation = 0;
-    if (generation != ResourceStore::Generation()) {
-        kept.clear();
-        recentPhotos.clear();
-        generation = ResourceStore::Generation();
-    }
-    const QString key = type.toUpper() + QLatin1Char('/') + name.toUpper();
-    if (keptForGood(type)) {
-        auto it = kept.find(key);
-        if (it == kept.end())
-            it = kept.insert(key, isSkin(type) ? withTransparentSurround(decode(type, name)) : decode(type, name));
-        return *it;
-    }
-    if (const std::optional<QPixmap>* photo = recentPhotos.object(key))
-        return *photo;
-    std::optional<QPixmap> photo = decode(type, name);
-    recentPhotos.insert(key, new std::optional<QPixmap>(photo));
-    return photo;
+    static PictureCache cache;
+    return cache.picture(type, name);
 }
 
 void WordPictureLoad(QLabel* pictureBox, const QString& word)

@@ -5,12 +5,8 @@
 // after another follow in order and never overlap. A missing resource, data that cannot be played
 // or a sound device that cannot be opened means silence, and the call returns at once.
 //
-// Every call lets pending interface events run before and after its sound (never during it: a
-// click given while a sound plays is handled once it has ended). Any handler of the program may
-// therefore run inside the call, including one that closes the form whose handler is playing.
-// The sound module itself touches no widget, so that is safe here; but the calling handler must
-// check its form's IsClosed() after every sound and stop at once when it is true. Input that
-// would nest handlers deeper than two levels inside sounds is dropped (see SoundNesting.h).
+// Every call lets pending interface events run before and after its sound, so any handler may
+// run inside it: see "Re-entrancy" in docs/architecture.md for what a caller must do.
 
 #include <QString>
 

@@ -8,7 +8,8 @@
 class ChildForm;
 class QWidget;
 
-// The child forms that the frame can show, one at a time.
+// The child forms that the frame can show, one at a time. An activity added outside the
+// program's table (activities/ActivityTable.h, AddActivity) takes a number after WriteAlong.
 enum class FormId { MainMenu, Alphabet, WordsMenu, WordsQuiz, PicturesAndWords, Pairs, WriteAlong };
 
 class Navigator {

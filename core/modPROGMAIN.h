@@ -22,8 +22,6 @@ inline qint32 CurrentWordCount = 0;
 inline QString SubjectTitle;
 inline QString SubjectKey;
 inline bool PlayAgain = false;
-// Right answers in a row in the words quiz, kept across its openings for the run of the program.
-inline int WordsQuizRun = 0;
 
 // Root key handle of the per-user settings hive, as the callers pass it.
 inline const QString HKEY_CURRENT_USER = QStringLiteral("-2147483647");

@@ -5,23 +5,10 @@
 // centred on the screen, the "MSGBOX" background, the blue frame shpWINDOW, labels in the
 // designed font, framed photos, picture buttons, the blinking headline and the modal run.
 //
-// How a lesson shows a feedback dialog (lessons/common/LessonForm does this for every lesson):
-//
-//     const QPointer<QWidget> lesson(this);
-//     auto* dlg = new frmMSGCRECT();         // the effect is heard here, before anything shows
-//     if (!lesson || IsClosed()) {           // the effect let events run: the lesson may have
-//         dlg->deleteLater();                // closed meanwhile; the dialog was never shown
-//         return;
-//     }
-//     dlg->setPhoto(photo);
-//     dlg->setMessage(QStringLiteral("You found ") + word);
-//     dlg->exec();                           // modal; the dialog deletes itself when it closes
-//     if (!lesson || IsClosed()) return;     // the frame may have closed the lesson meanwhile
-//
-// Always create a dialog with `new` (the destructor is protected, so a dialog on the stack does
-// not compile) and never touch it after exec() returns: closing destroys it, and a frame that
-// closes while the dialog runs destroys it too; exec() then returns at once. The owner defaults
-// to the main frame. PlayAgain (frmMSGPLYAG) is a shared value and stays readable afterwards.
+// A dialog is made with `new` (the destructor is protected), runs its effect as it is made, and
+// is never touched after exec() returns; PlayAgain (frmMSGPLYAG) is a shared value and stays
+// readable afterwards. The protocol around it is "Re-entrancy" in docs/architecture.md;
+// lessons/common/LessonForm follows it for every lesson (feedbackSequence).
 
 #include <QDialog>
 #include <QLabel>

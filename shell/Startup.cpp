@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QPluginLoader>
+#include <memory>
 
 #include "TranslatedCatalogue.h"
 #include "clsPRGTXT.h"
@@ -26,13 +27,27 @@ QString DefaultTextCatalogueLibrary()
 
 namespace {
 
-// The catalogue object lives as long as its library stays loaded: for the whole run. Its
-// translated languages are a second interface of the same object.
+// The objects that start-up makes and the shared state points at, owned here for the whole run
+// (a new start-up, as the tests make, replaces them).
+struct RunObjects {
+    std::unique_ptr<clsREGISTRY> settingsStore;
+    // The catalogue object lives as long as its library stays loaded: for the whole run.
+    std::unique_ptr<QPluginLoader> catalogueLoader;
+    clsLIBTEXT textHelper;
+};
+
+RunObjects& runObjects()
+{
+    static RunObjects objects;
+    return objects;
+}
+
+// Its translated languages are a second interface of the same object.
 void createTextCatalogue(const QString& library)
 {
-    static QPluginLoader* loader = nullptr;
-    delete loader;
-    loader = new QPluginLoader(library);
+    std::unique_ptr<QPluginLoader>& loader = runObjects().catalogueLoader;
+    loader.reset();
+    loader = std::make_unique<QPluginLoader>(library);
     QObject* instance = loader->instance();
     TextCatalogue = instance ? qobject_cast<clsPRGTXT*>(instance) : nullptr;
     TextTranslations = instance ? qobject_cast<TranslatedCatalogue*>(instance) : nullptr;
@@ -59,13 +74,12 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
     setHelpLanguageFallback(defaults.helpLanguage);
     setHelpLanguageForRun(runLanguage);
     InterfaceTexts.clear();
-    static clsREGISTRY* store = nullptr;
-    delete store;
-    store = new clsREGISTRY();
-    SettingsStore = store;
+    std::unique_ptr<clsREGISTRY>& store = runObjects().settingsStore;
+    store.reset();
+    store = std::make_unique<clsREGISTRY>();
+    SettingsStore = store.get();
     createTextCatalogue(catalogueLibrary);
-    static clsLIBTEXT helper;
-    TextHelper = &helper;
+    TextHelper = &runObjects().textHelper;
     const Preferences preferences(*SettingsStore);
     WordVariant = preferences.wordVariant(WordVariant);
     HelpLanguage = preferences.helpLanguage(HelpLanguage);

@@ -2,6 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/frmMAINMENU.h"
 
+#include <algorithm>
+
+#include "activities/ActivityTable.h"
 #include "controls/FormKit.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/Skins.h"
@@ -17,40 +20,32 @@ const QColor kHoverYellow(0xFF, 0xFF, 0x00);
 // The yellow hover caption is edged in dark navy so that it reads on the cream background.
 const QColor kHoverOutline(0x1E, 0x2A, 0x5A);
 
-struct ActivityLayout {
-    const char* button;
-    QRect buttonRect;
-    const char* label;
-    QRect labelRect;
-    const char* face; // ACT_<face>_NORMAL and ACT_<face>_HL
-    FormId form;
-};
+// The blue frames around the activities are numbered from left to right (top to bottom where
+// two start at the same left), as the menu has always named them.
+std::vector<QPoint> frameCorners()
+{
+    std::vector<QPoint> corners;
+    for (const Activity& activity : Activities())
+        if (activity.menu)
+            corners.push_back(activity.menu->frameCorner);
+    std::sort(corners.begin(), corners.end(),
+        [](QPoint a, QPoint b) { return a.x() != b.x() ? a.x() < b.x() : a.y() < b.y(); });
+    return corners;
+}
 
-// In the order of the form's activity enumeration: alphabet, words, pairs, pictures and words,
-// write-along.
-const ActivityLayout kActivities[] = {
-    { "btnpALPHABET", TwRect(1125, 2205, 1500, 1125), "lblALPHABET", TwRect(855, 3465, 2085, 345), "ALPHABET",
-        FormId::Alphabet },
-    { "btnpWORDS", TwRect(7560, 2250, 1500, 1125), "lblLEARNWORDS", TwRect(7305, 3465, 2025, 345), "WORDS",
-        FormId::WordsMenu },
-    { "btnpPAIRS", TwRect(4275, 1575, 1500, 1110), "lblMATCHINGPAIR", TwRect(3975, 2880, 2235, 345), "PAIRS",
-        FormId::Pairs },
-    { "btnpPICANDWORDS", TwRect(1080, 4950, 1500, 1125), "lblPICTSWORDS", TwRect(840, 6210, 2070, 345), "PICANDWORDS",
-        FormId::PicturesAndWords },
-    { "btnpWRITEALONG", TwRect(7605, 4995, 1500, 1125), "lblWRITELETTER", TwRect(7125, 6210, 2385, 345), "WRITEALONG",
-        FormId::WriteAlong },
-};
-
-// Left and top of the outer frame around each activity, by shape index.
-const QPoint kShapeCorners[] = { { 315, 1980 }, { 360, 4725 }, { 3600, 1395 }, { 6795, 2025 }, { 6840, 4725 } };
+QRect twips(const QRect& r)
+{
+    return TwRect(r.x(), r.y(), r.width(), r.height());
+}
 
 } // namespace
 
 frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmMAINMENU"), 10005, 8265)
 {
 
-    for (int i = 0; i < 5; ++i) {
-        const QPoint corner = kShapeCorners[i];
+    const std::vector<QPoint> corners = frameCorners();
+    for (int i = 0; i < int(corners.size()); ++i) {
+        const QPoint corner = corners[i];
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
             kShadowBlue);
         new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950), kFrameBlue);
@@ -61,17 +56,23 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     captionStyle.pointSize = 12;
     captionStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     captionStyle.autoSize = true;
-    for (int i = 0; i < ActivityCount; ++i) {
-        const ActivityLayout& layout = kActivities[i];
-        Activity& activity = m_activities[i];
-        activity.form = layout.form;
-        activity.button = new picbtn(this, QString::fromLatin1(layout.button), layout.buttonRect);
-        ButtonFaceLoad(activity.button, QStringLiteral("ACT_") + QString::fromLatin1(layout.face));
-        activity.labelCentre = layout.labelRect.center().x();
+    for (const Activity& row : Activities()) {
+        if (!row.menu)
+            continue;
+        const MenuEntry& entry = *row.menu;
+        MenuButton activity;
+        activity.form = row.id;
+        activity.text = entry.text;
+        activity.button = new picbtn(this, QString::fromLatin1(entry.button), twips(entry.buttonRect));
+        ButtonFaceLoad(activity.button, QStringLiteral("ACT_") + QString::fromLatin1(entry.face));
+        const QRect labelRect = twips(entry.labelRect);
+        activity.labelCentre = labelRect.center().x();
         activity.label =
-            new OutlinedLabel(this, QString::fromLatin1(layout.label), layout.labelRect, captionStyle, QColor());
+            new OutlinedLabel(this, QString::fromLatin1(entry.label), labelRect, captionStyle, QColor());
+        const std::size_t i = m_activities.size();
         connect(activity.button, &picbtn::Click, this, [this, i] { openActivity(m_activities[i]); });
         connect(activity.button, &picbtn::MouseOut, this, [this, i] { showHover(m_activities[i]); });
+        m_activities.push_back(activity);
     }
 
     m_about = new picbtn(this, QStringLiteral("btnpABOUT"), TwRect(3285, 7530, 1110, 330));
@@ -95,7 +96,7 @@ void frmMAINMENU::load()
     RefreshText();
 }
 
-void frmMAINMENU::setCaption(Activity& activity, const QString& text)
+void frmMAINMENU::setCaption(MenuButton& activity, const QString& text)
 {
     activity.label->SetText(text);
     activity.label->move(activity.labelCentre - activity.label->width() / 2, activity.label->y());
@@ -103,17 +104,9 @@ void frmMAINMENU::setCaption(Activity& activity, const QString& text)
 
 void frmMAINMENU::RefreshText()
 {
-    const std::pair<int, TextId> activityTexts[] = {
-        { Alphabet, TextId::LearnAlphabet },
-        { Words, TextId::LearnWords },
-        { Pairs, TextId::MatchingPair },
-        { PicturesAndWords, TextId::PicturesAndWords },
-        { WriteAlong, TextId::WriteLetters },
-    };
-    for (const auto& [index, id] : activityTexts) {
-        Activity& activity = m_activities[index];
-        setCaption(activity, InterfaceText(id));
-        activity.button->SetToolTip(InterfaceText(id));
+    for (MenuButton& activity : m_activities) {
+        setCaption(activity, InterfaceText(activity.text));
+        activity.button->SetToolTip(InterfaceText(activity.text));
     }
     const std::pair<picbtn*, TextId> buttonTexts[] = {
         { m_about, TextId::About },
@@ -126,7 +119,7 @@ void frmMAINMENU::RefreshText()
     }
 }
 
-void frmMAINMENU::showHover(const Activity& activity)
+void frmMAINMENU::showHover(const MenuButton& activity)
 {
     if (!activity.button->MousePosnONOUT()) {
         activity.label->SetColor(Qt::black);
@@ -137,7 +130,7 @@ void frmMAINMENU::showHover(const Activity& activity)
     }
 }
 
-void frmMAINMENU::openActivity(const Activity& activity)
+void frmMAINMENU::openActivity(const MenuButton& activity)
 {
     mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
     if (!frame || IsClosed())

@@ -1,12 +1,14 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The main menu: five photo buttons that open the activities, each with its caption beneath,
-// and the About, Language and Exit buttons.
+// The main menu: a photo button for every activity of the table (activities/ActivityTable.h),
+// each with its caption beneath and a frame around both, and the About, Language and Exit
+// buttons.
 
-#include <array>
+#include <vector>
 
 #include "core/ChildForm.h"
+#include "language/modPELLAROLANG.h"
 #include "shell/FormCatalogue.h"
 
 class picbtn;
@@ -21,23 +23,23 @@ public:
     void RefreshText() override;
 
 private:
-    struct Activity {
+    struct MenuButton {
         picbtn* button = nullptr;
         OutlinedLabel* label = nullptr;
         int labelCentre = 0; // the label stays centred here when its text changes
         FormId form = FormId::MainMenu;
+        TextId text = TextId::LearnAlphabet;
     };
-    enum { Alphabet, Words, Pairs, PicturesAndWords, WriteAlong, ActivityCount };
 
     void load();
-    void setCaption(Activity& activity, const QString& text);
-    void openActivity(const Activity& activity);
-    void showHover(const Activity& activity);
+    void setCaption(MenuButton& activity, const QString& text);
+    void openActivity(const MenuButton& activity);
+    void showHover(const MenuButton& activity);
     void aboutClick();
     void languageClick();
     void closeProgramClick();
 
-    std::array<Activity, ActivityCount> m_activities;
+    std::vector<MenuButton> m_activities;
     picbtn* m_about = nullptr;
     picbtn* m_language = nullptr;
     picbtn* m_closeProgram = nullptr;

@@ -10,9 +10,11 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <unistd.h>
 
+#include "activities/ActivityTable.h"
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
 #include "content/SoundNesting.h"
@@ -120,23 +122,20 @@ void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
     programEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
 }
 
-const QStringList& mdiPROGMAIN::UnloadOrder()
+QStringList mdiPROGMAIN::UnloadOrder()
 {
-    static const QStringList order {
-        QStringLiteral("frmABOUTPELLARO"),
-        QStringLiteral("frmLANGUAGE"),
-        QStringLiteral("frmLESSALPH"),
-        QStringLiteral("frmLESSPAIR"),
-        QStringLiteral("frmLESSPCWD"),
-        QStringLiteral("frmLESSWRDM"),
-        QStringLiteral("frmLESSWRDS"),
-        QStringLiteral("frmLESSWRIT"),
-        QStringLiteral("frmMSGCRECT"),
-        QStringLiteral("frmMSGCRT10"),
-        QStringLiteral("frmMSGPLYAG"),
-        QStringLiteral("frmMSGWRONG"),
-        QStringLiteral("frmTOOLTIP"),
-    };
+    // The About and language dialogs, the activities in their unload places, then the feedback
+    // dialogs and the tooltip.
+    QStringList order { QStringLiteral("frmABOUTPELLARO"), QStringLiteral("frmLANGUAGE") };
+    std::vector<const Activity*> activities;
+    for (const Activity& activity : Activities())
+        activities.push_back(&activity);
+    std::stable_sort(activities.begin(), activities.end(),
+        [](const Activity* a, const Activity* b) { return a->unloadPlace < b->unloadPlace; });
+    for (const Activity* activity : activities)
+        order << QString::fromLatin1(activity->formName);
+    order << QStringLiteral("frmMSGCRECT") << QStringLiteral("frmMSGCRT10") << QStringLiteral("frmMSGPLYAG")
+          << QStringLiteral("frmMSGWRONG") << QStringLiteral("frmTOOLTIP");
     return order;
 }
 

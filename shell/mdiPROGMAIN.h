@@ -55,7 +55,7 @@ public:
     static void SetProgramEnd(ProgramEnd end);
 
     // The windows that the frame's unload closes, in its order.
-    static const QStringList& UnloadOrder();
+    static QStringList UnloadOrder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

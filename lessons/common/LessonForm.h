@@ -5,9 +5,8 @@
 //
 // - leaving: exitLesson() (the Close button) and a close request from outside (the frame
 //   closing) both go to the form the lesson returns to, once;
-// - re-entrancy: every sound and every modal dialog lets events run, so any click handler may
-//   close the lesson or change its question halfway. Run each such step through survives(),
-//   and stop when it answers false;
+// - re-entrancy (see "Re-entrancy" in docs/architecture.md): run every step that lets events
+//   run through survives(), and stop when it answers false;
 // - silence once closed: every sound of a lesson goes through playSound(), which lets waiting
 //   events run first and plays nothing when they closed the lesson;
 // - the feedback sequences: the right-answer dialog with the word spoken by the 200 ms timer

@@ -46,8 +46,8 @@ public:
     int TargetButton() const { return m_targetButton; }
     bool IsRight(const QString& caption) const;
 
-    // Right answers in a row, 0 to kRunLength. The view keeps it in the shared state
-    // (WordsQuizRun) for the whole run of the program, across closing and reopening the quiz
+    // Right answers in a row, 0 to kRunLength. The view keeps it (frmLESSWRDS::SessionRun())
+    // for the whole run of the program, across closing and reopening the quiz
     // and across subjects.
     int CorrectRun() const { return m_correctRun; }
     // One more right answer; returns the new run.

@@ -15,7 +15,7 @@
 #include "shell/FormCatalogue.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -66,26 +66,23 @@ QByteArray smallLetterData()
 
 } // namespace
 
-class TestAlphabet : public QObject {
+class TestAlphabet : public FrameTest {
     Q_OBJECT
 
 private:
-    mdiPROGMAIN* frame = nullptr;
-    RecordingSoundOutput* sound = nullptr;
-
     // Opens the lesson from the frame, as the main menu does; its opening speaks.
     frmLESSALPH* open(const QString& variant = QStringLiteral("ENGLISH"))
     {
         WordVariant = variant;
-        frame->showForm(FormId::Alphabet);
-        return qobject_cast<frmLESSALPH*>(frame->currentForm());
+        m_frame->showForm(FormId::Alphabet);
+        return qobject_cast<frmLESSALPH*>(m_frame->currentForm());
     }
 
     // Forms of the frame that are still open, by name.
     int openForms(const QString& name)
     {
         int count = 0;
-        for (ChildForm* form : frame->findChildren<ChildForm*>(name))
+        for (ChildForm* form : m_frame->findChildren<ChildForm*>(name))
             if (!form->IsClosed())
                 ++count;
         return count;
@@ -100,14 +97,6 @@ private:
 
 private slots:
     void initTestCase() { InitialiseSharedState(); }
-
-    void init()
-    {
-        sound = InstallRecordingSound();
-        frame = StartTestFrame();
-    }
-
-    void cleanup() { EndTestFrame(frame); }
 
     // Opening: word 1 of A shown and "A" then its word spoken, in either word set.
     void opening_data()
@@ -130,7 +119,7 @@ private slots:
         frmLESSALPH* form = open(variant);
         QVERIFY(form);
         QVERIFY(form->isVisible());
-        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
         QCOMPARE(LabelText(form, "lblTITLE1(0)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
@@ -190,7 +179,7 @@ private slots:
         }
         QImage background;
         background.loadFromData(*ResourceStore::Read("DIALOG", "WINDOW"));
-        QCOMPARE(frame->grab().toImage().pixelColor(650, 200), background.pixelColor(650, 200));
+        QCOMPARE(m_frame->grab().toImage().pixelColor(650, 200), background.pixelColor(650, 200));
         // The counter stays inside the photo.
         auto* counter = form->findChild<QWidget*>("lbl1Of9");
         QVERIFY(counter->geometry().right() < 300);
@@ -224,9 +213,9 @@ private slots:
         QFETCH(QStringList, sounds);
         frmLESSALPH* form = open(variant);
         ClickControl(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
-        sound->played.clear();
+        m_sound->played.clear();
         ClickControl(letterButton(form, letter));
-        QCOMPARE(sound->played, sounds);
+        QCOMPARE(m_sound->played, sounds);
         QCOMPARE(LabelText(form, "lblTITLE1(1)"), QString(letter));
         QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
         QCOMPARE(LabelText(form, "lbl1Of9"), counter);
@@ -273,14 +262,14 @@ private slots:
         frmLESSALPH* form = open(variant);
         ClickControl(letterButton(form, letter));
         for (QChar step : steps) {
-            sound->played.clear();
+            m_sound->played.clear();
             ClickControl(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
-            QCOMPARE(sound->played.size(), 1);
-            QVERIFY(sound->played.first().startsWith("WORDS/"));
+            QCOMPARE(m_sound->played.size(), 1);
+            QVERIFY(m_sound->played.first().startsWith("WORDS/"));
         }
         QCOMPARE(LabelText(form, "lblTITLE1(0)") + LabelText(form, "lblTITLE2(0)"), word);
         QCOMPARE(LabelText(form, "lbl1Of9"), counter);
-        QCOMPARE(sound->played.last(), "WORDS/" + word.toUpper());
+        QCOMPARE(m_sound->played.last(), "WORDS/" + word.toUpper());
     }
 
     // Words with a blank: the title keeps the blank, the photo and the recording are found
@@ -312,13 +301,13 @@ private slots:
             ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(LabelText(form, "lblTITLE2(0)"), rest);
         QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
-        QCOMPARE(sound->played.last(), "WORDS/" + name);
+        QCOMPARE(m_sound->played.last(), "WORDS/" + name);
         QVERIFY(!PhotoOf(name).isNull());
         QCOMPARE(shownPhoto(form), PhotoOf(name));
         // From the last word, NEXT wraps to the first and the photo follows.
         ClickControl(button(form, "btnpBACK"));
         ClickControl(button(form, "btnpNEXT"));
-        QCOMPARE(sound->played.last(), "WORDS/" + name);
+        QCOMPARE(m_sound->played.last(), "WORDS/" + name);
     }
 
     // A letter with a single word: BACK and NEXT keep it and speak it again.
@@ -326,11 +315,11 @@ private slots:
     {
         ResourceStore::SetOverride("DATA", "ENG_INF", smallLetterData());
         frmLESSALPH* form = open();
-        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE" }));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         ClickControl(button(form, "btnpNEXT"));
         ClickControl(button(form, "btnpBACK"));
-        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE" }));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
 
@@ -338,7 +327,7 @@ private slots:
         ClickControl(button(form, "btnpLETTERS(2)"));
         QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        QCOMPARE(sound->played.mid(4), (QStringList { "LETTERS/C", "WORDS/APPLE" }));
+        QCOMPARE(m_sound->played.mid(4), (QStringList { "LETTERS/C", "WORDS/APPLE" }));
         ClickControl(button(form, "btnpNEXT"));
         QCOMPARE(form->Lesson().CurrentPage(), 1);
     }
@@ -406,11 +395,11 @@ private slots:
         QFETCH(QString, control);
         frmLESSALPH* form = open();
         QPointer<frmLESSALPH> guard(form);
-        sound->played.clear();
+        m_sound->played.clear();
         ClickControlLater(button(form, "btnpEXIT"));
         ClickControl(button(form, control));
         QVERIFY(form->IsClosed());
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -421,9 +410,9 @@ private slots:
         ClickControl(button(form, "btnpNEXT"));
         const QString before =
             LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)");
-        sound->played.clear();
+        m_sound->played.clear();
         ClickControl(button(form, "btnpHELP"));
-        QCOMPARE(sound->played, QStringList { "WORDS/AMBULANCE" });
+        QCOMPARE(m_sound->played, QStringList { "WORDS/AMBULANCE" });
         QCOMPARE(
             LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)"), before);
         QCOMPARE(form->Lesson().CurrentPage(), 2);
@@ -455,16 +444,16 @@ private slots:
     void letterChosenDuringSound()
     {
         frmLESSALPH* form = open();
-        sound->played.clear();
+        m_sound->played.clear();
         bool posted = false;
-        sound->duringPlay = [&](const QString& s) {
+        m_sound->duringPlay = [&](const QString& s) {
             if (s == "LETTERS/A" && !posted) {
                 posted = true;
                 ClickControlLater(letterButton(form, 'B'));
             }
         };
         ClickControl(letterButton(form, 'A'));
-        QCOMPARE(sound->played, (QStringList { "LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA" }));
+        QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 13"));
     }
 
@@ -472,14 +461,14 @@ private slots:
     void pagingDuringSound()
     {
         frmLESSALPH* form = open();
-        sound->played.clear();
+        m_sound->played.clear();
         int posted = 0;
-        sound->duringPlay = [&](const QString&) {
+        m_sound->duringPlay = [&](const QString&) {
             if (posted++ < 2)
                 ClickControlLater(button(form, "btnpNEXT"));
         };
         ClickControl(button(form, "btnpNEXT"));
-        QCOMPARE(sound->played, (QStringList { "WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE" }));
+        QCOMPARE(m_sound->played, (QStringList { "WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE" }));
         QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("4 of 5"));
     }
 
@@ -508,9 +497,9 @@ private slots:
         const bool menu = mainMenuExists();
         QPointer<frmLESSALPH> form = open();
         QVERIFY(form);
-        sound->played.clear();
+        m_sound->played.clear();
         bool done = false;
-        sound->duringPlay = [&](const QString& s) {
+        m_sound->duringPlay = [&](const QString& s) {
             if (s != trigger || done || !form)
                 return;
             done = true;
@@ -518,13 +507,13 @@ private slots:
                 nested ? ClickControl(button(form, "btnpEXIT")) : ClickControlLater(button(form, "btnpEXIT"));
         };
         ClickControl(letterButton(form, 'A'));
-        QCOMPARE(sound->played, sounds);
+        QCOMPARE(m_sound->played, sounds);
         QVERIFY(!form || form->IsClosed());
         QCOMPARE(openForms("frmLESSALPH"), 0);
         QCOMPARE(openForms("frmMAINMENU"), menu ? 1 : 0);
         QTRY_VERIFY(form.isNull()); // deleted once no handler of it is on the stack
         QCoreApplication::processEvents();
-        QCOMPARE(sound->played, sounds);
+        QCOMPARE(m_sound->played, sounds);
     }
 
     // The frame closing while the lesson speaks: the lesson is closed like with Close and its
@@ -534,15 +523,15 @@ private slots:
         int ended = 0;
         mdiPROGMAIN::SetProgramEnd([&ended](int) { ++ended; });
         QPointer<frmLESSALPH> form = open();
-        sound->played.clear();
-        sound->duringPlay = [&](const QString& s) {
+        m_sound->played.clear();
+        m_sound->duringPlay = [&](const QString& s) {
             if (s == "LETTERS/C")
                 QMetaObject::invokeMethod(
-                    frame, [this] { frame->close(); }, Qt::QueuedConnection);
+                    m_frame, [this] { m_frame->close(); }, Qt::QueuedConnection);
         };
         ClickControl(letterButton(form, 'C'));
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        QCOMPARE(sound->played, QStringList { "LETTERS/C" });
+        QCOMPARE(m_sound->played, QStringList { "LETTERS/C" });
         QCOMPARE(ended, 1);
         QVERIFY(!form || form->IsClosed());
         QCOMPARE(openForms("frmMAINMENU"), 0);
@@ -564,7 +553,7 @@ private slots:
             return page >= 1 && page <= CurrentWordCount;
         };
         bool allInRange = true;
-        sound->duringPlay = [&](const QString&) {
+        m_sound->duringPlay = [&](const QString&) {
             allInRange = allInRange && inRange();
             for (int n = Random::Below(3); n > 0 && posted < 60; --n, ++posted)
                 ClickControlLater(targets[Random::Below(targets.size())]);

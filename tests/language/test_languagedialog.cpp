@@ -20,7 +20,7 @@
 #include "shell/Startup.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -41,10 +41,11 @@ QPoint twipsAt(QWidget* w)
 
 } // namespace
 
-class TestLanguageDialog : public QObject {
+class TestLanguageDialog : public FrameTest {
     Q_OBJECT
+public:
+    TestLanguageDialog() : FrameTest(true) {}
 private:
-    mdiPROGMAIN* m_frame = nullptr;
 
     frmMAINMENU* menu() const { return qobject_cast<frmMAINMENU*>(m_frame->currentForm()); }
 
@@ -53,10 +54,8 @@ private slots:
     {
         UseFreshConfig();
         InitialiseSharedState();
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        FrameTest::init();
     }
-    void cleanup() { EndTestFrame(m_frame); }
 
     void framesStandAtTheRunTimeChoice_data()
     {

@@ -30,7 +30,7 @@
 #include "shell/Startup.h"
 #include "shell/frmABOUTPELLARO.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -143,10 +143,11 @@ void countCatalogueWarnings(QtMsgType type, const QMessageLogContext& context, c
 
 } // namespace
 
-class TestWindowsTextsFit : public QObject {
+class TestWindowsTextsFit : public FrameTest {
     Q_OBJECT
+public:
+    TestWindowsTextsFit() : FrameTest(true) {}
 private:
-    mdiPROGMAIN* m_frame = nullptr;
 
     void save(QWidget* window, const QString& language)
     {
@@ -253,10 +254,8 @@ private slots:
     {
         UseFreshConfig();
         InitialiseSharedState();
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        FrameTest::init();
     }
-    void cleanup() { EndTestFrame(m_frame); }
 
     void everyWindow_data()
     {

@@ -24,7 +24,7 @@
 #include "lessons/pairs/frmLESSPAIR.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -132,20 +132,18 @@ private:
 
 } // namespace
 
-class TestPairs : public QObject {
+class TestPairs : public FrameTest {
     Q_OBJECT
 
 private:
-    mdiPROGMAIN* frame = nullptr;
-    RecordingSoundOutput* sound = nullptr;
 
     // Opens the game from the frame, as the main menu does, dealing from the six words.
     frmLESSPAIR* open()
     {
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
         WordVariant = QStringLiteral("ENGLISH");
-        frame->showForm(FormId::Pairs);
-        return qobject_cast<frmLESSPAIR*>(frame->currentForm());
+        m_frame->showForm(FormId::Pairs);
+        return qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
     }
 
     static int cardOf(frmLESSPAIR* form, const QString& word, int notThis = -1)
@@ -175,18 +173,6 @@ private:
 private slots:
     void initTestCase() { InitialiseSharedState(); }
 
-    void init()
-    {
-        sound = InstallRecordingSound();
-        frame = StartTestFrame();
-    }
-
-    void cleanup()
-    {
-        EndTestFrame(frame);
-        WordVariant = QStringLiteral("AMERICAN");
-    }
-
     // Opening: texts, the fixed grid, every card face down in blue with the hand pointer and its
     // tooltip, each carrying the photo of its word.
     void opening()
@@ -194,7 +180,7 @@ private slots:
         frmLESSPAIR* form = open();
         QVERIFY(form);
         QVERIFY(form->isVisible());
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         QCOMPARE(LabelText(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
         QCOMPARE(LabelText(form, "lblMATCH"), QStringLiteral("Match Pairs"));
         QCOMPARE(LabelText(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
@@ -241,7 +227,7 @@ private slots:
             QCOMPARE(shows(card(form, i)).copy(inside), backImage);
 
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
         QCOMPARE(turned.pixelColor(1, 1), kFaceDownBlue);
@@ -285,11 +271,11 @@ private slots:
             c->setFocus();
             QTest::keyClick(c, Qt::Key(turnKey));
         };
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         turn(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
         QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
-        QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
         turn(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         const SeenDialog& dialog = watcher.seen.first();
@@ -299,7 +285,7 @@ private slots:
         QVERIFY(dialog.leftShown && dialog.rightShown);
         QCOMPARE(dialog.left, PhotoOf(form->Game().CardAt(low).word));
         QCOMPARE(dialog.right, PhotoOf(form->Game().CardAt(high).word));
-        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE" }));
         checkFaceDown(form, low);
         checkFaceDown(form, high);
         QCOMPARE(form->Game().TurnClicks(), 0);
@@ -310,7 +296,7 @@ private slots:
     void match()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         findPair(form, "Knife and Fork");
         QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         const SeenDialog& dialog = watcher.seen.first();
@@ -318,7 +304,7 @@ private slots:
         QVERIFY(dialog.centreShown);
         QCOMPARE(dialog.centre, PhotoOf("Knife and Fork"));
         QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/KNIFEANDFORK" });
-        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK" }));
         const int first = cardOf(form, "Knife and Fork");
         for (int index : { first, cardOf(form, "Knife and Fork", first) }) {
             PairCard* c = card(form, index);
@@ -357,7 +343,7 @@ private slots:
         QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(knife->imgMATCH->isVisible()); // the press runs once the call has returned
-        QCOMPARE(sound->played, QStringList { "AUDIO/CLICK" });
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
         QCOMPARE(form->Game().TurnClicks(), 1);
         QVERIFY2(iface->text(QAccessible::Name).startsWith(QStringLiteral("Knife and Fork, Card ")),
             qPrintable(iface->text(QAccessible::Name)));
@@ -381,7 +367,7 @@ private slots:
         QFETCH(bool, playAgain);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         watcher.whileUp = [](QDialog*) {};
         watcher.playAgain = playAgain;
         for (int i = 0; i < 5; ++i)
@@ -391,13 +377,13 @@ private slots:
         findPair(form, kSixWords[5]);
         QCOMPARE(watcher.names().mid(5), (QStringList { "frmMSGCRECT", "frmMSGPLYAG" }));
         if (playAgain) {
-            QCOMPARE(frame->currentForm(), form);
+            QCOMPARE(m_frame->currentForm(), form);
             QCOMPARE(form->Game().PairsFound(), 0);
             for (int i = 0; i < PairsGame::kCardCount; ++i)
                 checkFaceDown(form, i);
         } else {
             QVERIFY(form->IsClosed());
-            QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
+            QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
             QTRY_VERIFY(guard.isNull());
         }
     }
@@ -407,13 +393,13 @@ private slots:
     void newDealMidTurn()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         ClickControl(card(form, 3));
-        sound->played.clear();
+        m_sound->played.clear();
         ClickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         for (int i = 0; i < PairsGame::kCardCount; ++i)
             checkFaceDown(form, i);
         QCOMPARE(form->Game().TurnClicks(), 0);
@@ -427,13 +413,13 @@ private slots:
     void clickDuringSecondCardSound()
     {
         frmLESSPAIR* form = open();
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int other = cardOf(form, "Koala");
         ClickControl(card(form, knife));
-        sound->duringPlay = [&](const QString&) {
+        m_sound->duringPlay = [&](const QString&) {
             QWidget* target = card(form, other);
-            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
             ClickControlLater(target);
         };
         ClickControl(card(form, kiwi));
@@ -449,30 +435,30 @@ private slots:
     {
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
         ClickControl(card(form, knife));
-        sound->duringPlay = [&](const QString&) {
+        m_sound->duringPlay = [&](const QString&) {
             QWidget* target = button(form, "btnpEXIT");
-            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
             ClickControlLater(target);
         };
         ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
-        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
 
         form = open();
         guard = form;
-        watcher.whileUp = [&](QDialog*) { frame->close(); };
-        sound->played.clear();
+        watcher.whileUp = [&](QDialog*) { m_frame->close(); };
+        m_sound->played.clear();
         findPair(form, "Koala");
         QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
         QVERIFY(form->IsClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
-        QVERIFY(!sound->played.contains("WORDS/KOALA"));
+        QVERIFY(!m_sound->played.contains("WORDS/KOALA"));
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -489,21 +475,21 @@ private slots:
         QFETCH(bool, pair);
         frmLESSPAIR* form = open();
         QPointer<frmLESSPAIR> guard(form);
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
         const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
         ClickControl(card(form, knife));
-        sound->duringPlay = [&](const QString&) {
+        m_sound->duringPlay = [&](const QString&) {
             QWidget* target = button(form, "btnpEXIT");
-            sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
+            m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
             ClickControlJustAfter(target);
         };
         ClickControl(card(form, second));
         QTest::qWait(300); // the word timer would have fired by now
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
-        QCOMPARE(sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
         QTRY_VERIFY(guard.isNull());
     }
 
@@ -525,8 +511,8 @@ private slots:
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
             letterData("Q", { "Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz" }));
         WordVariant = variant;
-        frame->showForm(FormId::Pairs);
-        auto* form = qobject_cast<frmLESSPAIR*>(frame->currentForm());
+        m_frame->showForm(FormId::Pairs);
+        auto* form = qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
         QVERIFY(form);
         for (int i = 0; i < PairsGame::kCardCount; ++i)
             QVERIFY(form->Game().CardAt(i).word.startsWith(letter));

@@ -19,7 +19,7 @@
 #include "lessons/picandwords/frmLESSPCWD.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -100,12 +100,10 @@ private:
 
 } // namespace
 
-class TestPicAndWords : public QObject {
+class TestPicAndWords : public FrameTest {
     Q_OBJECT
 
 private:
-    mdiPROGMAIN* frame = nullptr;
-    RecordingSoundOutput* sound = nullptr;
 
     // Opens the game from the frame, as the main menu does, with `words` as the picture-word
     // list of the British set.
@@ -113,8 +111,8 @@ private:
     {
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
         WordVariant = QStringLiteral("ENGLISH");
-        frame->showForm(FormId::PicturesAndWords);
-        return qobject_cast<frmLESSPCWD*>(frame->currentForm());
+        m_frame->showForm(FormId::PicturesAndWords);
+        return qobject_cast<frmLESSPCWD*>(m_frame->currentForm());
     }
 
     void clickLetters(QWidget* form, const QString& letters)
@@ -140,18 +138,6 @@ private:
 private slots:
     void initTestCase() { InitialiseSharedState(); }
 
-    void init()
-    {
-        sound = InstallRecordingSound();
-        frame = StartTestFrame();
-    }
-
-    void cleanup()
-    {
-        EndTestFrame(frame);
-        WordVariant = QStringLiteral("AMERICAN");
-    }
-
     // Opening: texts, skins, the photo of the word, its stars with spaces as spaces, the
     // meter covered and the letter tiles in their two rows.
     void opening()
@@ -159,7 +145,7 @@ private slots:
         frmLESSPCWD* form = open({ "Knife and Fork" });
         QVERIFY(form);
         QVERIFY(form->isVisible());
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
         QCOMPARE(form->findChild<QWidget*>("lblWORDHIDDEN")->toolTip(), InterfaceText(TextId::FillSpacesPrompt));
         QCOMPARE(LabelText(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
@@ -212,14 +198,14 @@ private slots:
         frmLESSPCWD* form = open({ "Ice Cream" });
         ClickControl(letterButton(form, 'C'));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
-        QCOMPARE(sound->played, QStringList { "AUDIO/BUTTON" });
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/BUTTON" });
         QVERIFY(!letterButton(form, 'C')->ButtonEnabled());
         QCOMPARE(coverTop(form), 0);
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
-        sound->played.clear();
+        m_sound->played.clear();
         ClickControl(letterButton(form, 'Z'));
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         QVERIFY(!letterButton(form, 'Z')->ButtonEnabled());
         QCOMPARE(form->Game().WrongGuesses(), 1);
         QCOMPARE(coverTop(form), qRound(meterInside(form) / 10.0));
@@ -239,8 +225,8 @@ private slots:
         clickLetters(form, "QICERA");
         const int coverBefore = coverTop(form);
         QCOMPARE(form->Game().WrongGuesses(), 1);
-        sound->played.clear();
-        DialogWatcher watcher(sound);
+        m_sound->played.clear();
+        DialogWatcher watcher(m_sound);
         int coverWhileUp = 0;
         QString wordWhileUp;
         watcher.whileUp = [&](QDialog*) {
@@ -255,7 +241,7 @@ private slots:
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
         QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
         QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/ICECREAM" });
-        QCOMPARE(sound->played, (QStringList { "AUDIO/WIN", "WORDS/ICECREAM" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", "WORDS/ICECREAM" }));
         QCOMPARE(coverWhileUp, coverBefore);
         QCOMPARE(wordWhileUp, QStringLiteral("Ice Cream"));
         // The new word: stars again, every letter enabled, the meter covered.
@@ -270,13 +256,13 @@ private slots:
     void dialogClosedBeforeTheWord()
     {
         frmLESSPCWD* form = open({ "Zoo" });
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         watcher.whileUp = [](QDialog*) {};
-        sound->played.clear();
+        m_sound->played.clear();
         clickLetters(form, "ZO");
         QCOMPARE(watcher.seen.size(), 1);
         QTest::qWait(400);
-        QCOMPARE(sound->played, (QStringList { "AUDIO/BUTTON", "AUDIO/WIN" }));
+        QCOMPARE(m_sound->played, (QStringList { "AUDIO/BUTTON", "AUDIO/WIN" }));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
@@ -296,8 +282,8 @@ private slots:
             QCOMPARE(coverTop(form), qRound((i + 1) * meterInside(form) / 10.0));
             QCOMPARE(meterColour(form).rgb() & 0xFFFFFF, colours[i]);
         }
-        sound->played.clear();
-        DialogWatcher watcher(sound);
+        m_sound->played.clear();
+        DialogWatcher watcher(m_sound);
         ClickControl(letterButton(form, wrong.at(9)));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
@@ -306,7 +292,7 @@ private slots:
         QVERIFY(dialog.centrePhotoShown);
         QVERIFY(!dialog.sidePhotosShown);
         QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
-        QCOMPARE(sound->played, QStringList { "AUDIO/LOOSE" });
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/LOOSE" });
         QCOMPARE(form->Game().WrongGuesses(), 0);
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
@@ -322,12 +308,12 @@ private slots:
         frmLESSPCWD* form = open({ "Apple", "Bear", "Cat" });
         const QString first = form->Game().CurrentWord();
         clickLetters(form, "QZ");
-        sound->played.clear();
-        DialogWatcher watcher(sound);
+        m_sound->played.clear();
+        DialogWatcher watcher(m_sound);
         ClickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
-        QVERIFY(sound->played.isEmpty());
+        QVERIFY(m_sound->played.isEmpty());
         QVERIFY(form->Game().CurrentWord() != first);
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
         QVERIFY(allLettersEnabled(form));
@@ -342,7 +328,7 @@ private slots:
         ClickControl(button(form, "btnpNEW"));
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
         ClickControl(button(form, "btnpEXIT"));
-        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         form = open({ "Apple", "Bear", "Cat" });
         QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
     }
@@ -351,16 +337,16 @@ private slots:
     {
         frmLESSPCWD* form = open({ "Knife and Fork" });
         ClickControl(button(form, "btnpBtnHELP"));
-        QCOMPARE(sound->played, QStringList { "WORDS/KNIFEANDFORK" });
+        QCOMPARE(m_sound->played, QStringList { "WORDS/KNIFEANDFORK" });
     }
 
     // A letter clicked while the "BUTTON" effect plays is handled after it, in turn.
     void letterDuringEffect()
     {
         frmLESSPCWD* form = open({ "Zoo", "Zoo" });
-        DialogWatcher watcher(sound);
+        DialogWatcher watcher(m_sound);
         bool clicked = false;
-        sound->duringPlay = [&](const QString& played) {
+        m_sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON" && !clicked) {
                 clicked = true;
                 ClickControlLater(letterButton(form, 'O'));
@@ -369,7 +355,7 @@ private slots:
         ClickControl(letterButton(form, 'Z'));
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().message, QStringLiteral("The word was Zoo"));
-        QCOMPARE(sound->played.mid(0, 3), (QStringList { "AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO" }));
+        QCOMPARE(m_sound->played.mid(0, 3), (QStringList { "AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO" }));
         QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
@@ -379,26 +365,26 @@ private slots:
     {
         frmLESSPCWD* form = open({ "Zoo" });
         QPointer<frmLESSPCWD> guard(form);
-        sound->duringPlay = [&](const QString& played) {
+        m_sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON")
                 ClickControlLater(button(form, "btnpEXIT"));
         };
         ClickControl(letterButton(form, 'Z'));
         QVERIFY(form->IsClosed());
-        QCOMPARE(frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
-        QCOMPARE(sound->played, QStringList { "AUDIO/BUTTON" });
+        QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
+        QCOMPARE(m_sound->played, QStringList { "AUDIO/BUTTON" });
         QTRY_VERIFY(guard.isNull());
 
-        sound->duringPlay = nullptr;
+        m_sound->duringPlay = nullptr;
         form = open({ "Zoo" });
         guard = form;
-        DialogWatcher watcher(sound);
-        watcher.whileUp = [&](QDialog*) { frame->close(); };
+        DialogWatcher watcher(m_sound);
+        watcher.whileUp = [&](QDialog*) { m_frame->close(); };
         clickLetters(form, "ZO");
         QCOMPARE(watcher.seen.size(), 1);
         QVERIFY(form->IsClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
-        QVERIFY(!sound->played.contains("WORDS/ZOO"));
+        QVERIFY(!m_sound->played.contains("WORDS/ZOO"));
         QTRY_VERIFY(guard.isNull());
     }
 };

@@ -310,9 +310,13 @@ private slots:
         const char* const types[] = { "DATA", "CUSTOM", "WORDS", "LETTERS", "AUDIO", "DIALOG", "BITMAP", "CURSOR",
             "FACES" };
         const char* const damages[] = { "missing", "truncated", "random bytes" };
-        for (const char* type : types)
-            for (int d = 0; d < 3; ++d)
-                QTest::addRow("%s %s", type, damages[d]) << QString::fromLatin1(type) << d;
+        for (const char* type : types) {
+            int d = 0;
+            for (const char* damage : damages) {
+                const QByteArray row = QByteArray(type) + ' ' + damage;
+                QTest::newRow(row.constData()) << QString::fromLatin1(type) << d++;
+            }
+        }
     }
     void damagedContent()
     {

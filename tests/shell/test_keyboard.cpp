@@ -24,7 +24,7 @@
 #include "shell/RunOptions.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 Q_DECLARE_METATYPE(FormId)
 

@@ -13,7 +13,6 @@
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
 #include "language/Fonts.h"
-#include "shell/mdiPROGMAIN.h"
 
 void UseFreshConfig()
 {
@@ -94,27 +93,6 @@ QImage PhotoOf(const QString& word)
     if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), WordResourceName(word)))
         image.loadFromData(*bytes);
     return image.convertToFormat(QImage::Format_RGB32);
-}
-
-mdiPROGMAIN* StartTestFrame(bool withMenu)
-{
-    mdiPROGMAIN::SetProgramEnd([](int) {});
-    auto* frame = new mdiPROGMAIN();
-    if (withMenu)
-        frame->Load();
-    else
-        frame->show();
-    return frame;
-}
-
-void EndTestFrame(mdiPROGMAIN*& frame)
-{
-    delete frame;
-    frame = nullptr;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mdiPROGMAIN::SetProgramEnd(nullptr);
-    ResourceStore::ClearOverrides();
-    SetSoundOutput(nullptr);
 }
 
 int RunPellaroTest(QObject* test, int argc, char** argv)

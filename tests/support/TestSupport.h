@@ -72,15 +72,6 @@ public:
     static bool Available();
 };
 
-class mdiPROGMAIN;
-
-// A shown main frame for tests of the forms; ending the program is only recorded, so the test
-// process goes on. With `withMenu` the frame runs its load and shows the main menu.
-mdiPROGMAIN* StartTestFrame(bool withMenu = false);
-// Deletes the frame and the forms it closed, and puts back the delivered content and the
-// sound device.
-void EndTestFrame(mdiPROGMAIN*& frame);
-
 // Sets up the environment of a test program, then runs the test class.
 int RunPellaroTest(QObject* test, int argc, char** argv);
 

@@ -152,7 +152,7 @@ private slots:
         Random::Seed(4242);
         WordVariant = QStringLiteral("AMERICAN");
         m_sound = InstallRecordingSound();
-        WordsQuizRun = 0;
+        frmLESSWRDS::SessionRun() = 0;
     }
     void cleanup()
     {
@@ -532,7 +532,7 @@ private slots:
 
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(WordsQuizRun, runAfter);
+        QCOMPARE(frmLESSWRDS::SessionRun(), runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
     }
 

@@ -21,7 +21,7 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 
@@ -69,12 +69,9 @@ QList<QPointF> reversed(QList<QPointF> line)
 
 } // namespace
 
-class TestTracing : public QObject {
+class TestTracing : public FrameTest {
     Q_OBJECT
 private:
-    RecordingSoundOutput* m_sound = nullptr;
-    mdiPROGMAIN* m_frame = nullptr;
-
     frmLESSWRIT* open()
     {
         m_frame->showForm(FormId::WriteAlong);
@@ -101,13 +98,7 @@ private slots:
     {
         UseFreshConfig();
         InitialiseSharedState();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
-    }
-    void cleanup()
-    {
-        EndTestFrame(m_frame);
-        ResourceStore::ClearOverrides();
+        FrameTest::init();
     }
 
     void yourTurnStandsBesideEachPlayButton_data()

@@ -16,7 +16,7 @@
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
 #include "sound/DevicePipe.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
 namespace {
 

@@ -16,13 +16,11 @@
 #include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
-#include "support/TestSupport.h"
+#include "support/TestFrame.h"
 
-class TestWriteAlong : public QObject {
+class TestWriteAlong : public FrameTest {
     Q_OBJECT
 private:
-    RecordingSoundOutput* m_sound = nullptr;
-    mdiPROGMAIN* m_frame = nullptr;
 
     frmLESSWRIT* open()
     {
@@ -34,10 +32,8 @@ private slots:
     void init()
     {
         InitialiseSharedState();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
+        FrameTest::init();
     }
-    void cleanup() { EndTestFrame(m_frame); }
 
     void openingShowsAAndSpeaksIt()
     {

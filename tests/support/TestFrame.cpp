@@ -1,0 +1,40 @@
+// SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "support/TestFrame.h"
+
+#include "content/ResourceStore.h"
+#include "core/modPROGMAIN.h"
+#include "shell/mdiPROGMAIN.h"
+
+mdiPROGMAIN* StartTestFrame(bool withMenu)
+{
+    mdiPROGMAIN::SetProgramEnd([](int) {});
+    auto* frame = new mdiPROGMAIN();
+    if (withMenu)
+        frame->Load();
+    else
+        frame->show();
+    return frame;
+}
+
+void EndTestFrame(mdiPROGMAIN*& frame)
+{
+    delete frame;
+    frame = nullptr;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    mdiPROGMAIN::SetProgramEnd(nullptr);
+    ResourceStore::ClearOverrides();
+    SetSoundOutput(nullptr);
+}
+
+void FrameTest::init()
+{
+    m_sound = InstallRecordingSound();
+    m_frame = StartTestFrame(m_withMenu);
+}
+
+void FrameTest::cleanup()
+{
+    EndTestFrame(m_frame);
+    WordVariant = QStringLiteral("AMERICAN");
+}
