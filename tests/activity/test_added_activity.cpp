@@ -55,7 +55,7 @@ private slots:
         auto* caption = FindControl<QLabel>(menu, "lblSAMPLE");
         QVERIFY(caption);
         QCOMPARE(caption->text(), InterfaceText(TextId::About));
-        QCOMPARE(FindControl<picbtn>(menu, "btnpSAMPLE")->toolTip(), InterfaceText(TextId::About));
+        QCOMPARE(FindControl<picbtn>(menu, "btnpSAMPLE")->ToolTip(), InterfaceText(TextId::About));
         // Six blue frames; the added one is numbered by its place, left to right.
         QVERIFY(FindControl<QWidget>(menu, "shpShape2(5)"));
         QCOMPARE(FindControl<QWidget>(menu, "shpShape2(3)")->geometry(), TwRect(3600, 4200, 2985, 1950));

@@ -274,10 +274,10 @@
         <translation>Пиши!</translation>
     </message>
     <message>
-        <source>-</source>
+        <source>Your choice could not be saved; it holds until Pellaro is closed.</source>
         <comment>46</comment>
-        <extracomment>(held): Held for a text that is still to come; until then a dash. Translate as "-".</extracomment>
-        <translation>-</translation>
+        <extracomment>SaveFailed: Language dialog, a red line under the choices, shown only when the choice could not be saved. Up to two lines of about 516 px.</extracomment>
+        <translation>Не удалось сохранить твой выбор; он действует, пока Pellaro открыт.</translation>
     </message>
     <message>
         <source>Picture to name</source>
