@@ -2,8 +2,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/Preferences.h"
 
-#include <array>
+#include <string_view>
 
+#include "core/HelpLanguages.h"
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 
@@ -12,16 +13,10 @@ namespace {
 const QString kBritishValue = QStringLiteral("ENGLISH");
 const QString kAmericanValue = QStringLiteral("AMERICAN");
 
-struct HelpLanguageRow {
-    InterfaceLanguage language;
-    const char16_t* stored;
-};
-
-// Every interface language and the value stored for it.
-constexpr std::array kHelpLanguages {
-    HelpLanguageRow { InterfaceLanguage::English, u"ENGLISH" },
-    HelpLanguageRow { InterfaceLanguage::Korean, u"KOREAN" },
-};
+// The enumerators name the first rows of the language table, in its order.
+constexpr InterfaceLanguage kInterfaceLanguages[] = { InterfaceLanguage::English, InterfaceLanguage::Korean };
+static_assert(std::string_view(kHelpLanguages[0].storedValue) == "ENGLISH"
+    && std::string_view(kHelpLanguages[1].storedValue) == "KOREAN");
 
 } // namespace
 
@@ -37,17 +32,14 @@ WordSet Preferences::wordSetOf(QStringView stored)
 
 QString Preferences::storedValue(InterfaceLanguage language)
 {
-    for (const HelpLanguageRow& row : kHelpLanguages)
-        if (row.language == language)
-            return QString::fromUtf16(row.stored);
-    return QString();
+    return QLatin1String(kHelpLanguages[size_t(language)].storedValue);
 }
 
 std::optional<InterfaceLanguage> Preferences::interfaceLanguageOf(QStringView stored)
 {
-    for (const HelpLanguageRow& row : kHelpLanguages)
-        if (stored == QStringView(row.stored))
-            return row.language;
+    for (InterfaceLanguage language : kInterfaceLanguages)
+        if (stored == QLatin1String(kHelpLanguages[size_t(language)].storedValue))
+            return language;
     return std::nullopt;
 }
 

@@ -18,8 +18,8 @@ class clsREGISTRY;
 // The word set.
 enum class WordSet { British, American };
 
-// The interface language. To add one: an enumerator here and a row in kHelpLanguages
-// (core/Preferences.cpp) with the value stored for it.
+// The interface languages the program names in code: the first rows of the language table
+// (core/HelpLanguages.h), which holds every language and the value stored for it.
 enum class InterfaceLanguage { English, Korean };
 
 class Preferences {
