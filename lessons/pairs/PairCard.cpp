@@ -82,7 +82,26 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     m_ring->setGeometry(rect());
 }
 
-void PairCard::FitPhoto()
+void PairCard::SetPhoto(const QString& name)
+{
+    m_photo = name;
+    m_photoLoaded = false;
+    imgMATCH->clear();
+    fitPhoto();
+}
+
+void PairCard::SetFaceUp(bool up)
+{
+    if (up && !m_photoLoaded) {
+        m_photoLoaded = true;
+        if (!m_photo.isEmpty())
+            WordPictureLoad(imgMATCH, m_photo);
+        fitPhoto();
+    }
+    imgMATCH->setVisible(up);
+}
+
+void PairCard::fitPhoto()
 {
     const QRect area = photoArea();
     const QPixmap photo = imgMATCH->pixmap();

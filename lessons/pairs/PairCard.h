@@ -5,7 +5,8 @@
 // large as the card less a narrow border allows at the photo's own proportions and centred, so
 // the card's colour frames the photo. Face down
 // (photo hidden) it shows the card back picture instead. It sends Click while it is enabled.
-// Disabling it leaves the photo in its own colours.
+// Disabling it leaves the photo in its own colours. The photo is decoded when the card is first
+// turned face up: a deal decodes nothing, and a photo never turned is never decoded.
 //
 // It takes the keyboard focus: Enter and Space turn it as a click does, and the focus ring of
 // the picture buttons shows for a keyboard user. A screen reader meets it as a button named by
@@ -23,8 +24,12 @@ public:
     PairCard(QWidget* form, int index, const QRect& geometry);
 
     QLabel* const imgMATCH;
-    // Sizes and centres imgMATCH for the photo it holds now (after a new photo is set).
-    void FitPhoto();
+    // The photo of the word resource `name` ("" for none), shown from the next time the card is
+    // turned face up; the photo shown before is dropped.
+    void SetPhoto(const QString& name);
+    // Turns the card face up, its photo decoded now if it was not yet, or face down. A photo that
+    // cannot be loaded leaves the card blank.
+    void SetFaceUp(bool up);
 
     bool CardEnabled() const { return m_enabled; }
     void SetCardEnabled(bool enabled) { m_enabled = enabled; }
@@ -57,6 +62,11 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Sizes and centres imgMATCH for the photo it holds now.
+    void fitPhoto();
+
+    QString m_photo;
+    bool m_photoLoaded = false;
     bool m_enabled = true;
     bool m_pressed = false;
     QColor m_colour;

@@ -73,12 +73,9 @@ void frmLESSPAIR::DealCards()
         PairCard* card = m_cards[i];
         card->setCursor(HandCursor());
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
-        card->imgMATCH->clear();
         const PairsGame::Card& dealt = m_game.CardAt(i);
         card->SetWord(dealt.word);
-        if (!dealt.word.isEmpty())
-            WordPictureLoad(card->imgMATCH, WordResourceName(dealt.word));
-        card->FitPhoto();
+        card->SetPhoto(dealt.word.isEmpty() ? QString() : WordResourceName(dealt.word));
     }
     showCards();
 }
@@ -89,7 +86,7 @@ void frmLESSPAIR::showCards()
     for (int i = 0; i < PairsGame::kCardCount; ++i) {
         const PairsGame::Card& state = m_game.CardAt(i);
         PairCard* card = m_cards[i];
-        card->imgMATCH->setVisible(state.faceUp);
+        card->SetFaceUp(state.faceUp);
         card->SetColour(state.found ? kFoundYellow : kFaceDownBlue);
         card->SetCardEnabled(state.enabled);
     }

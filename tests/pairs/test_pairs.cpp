@@ -174,7 +174,7 @@ private slots:
     void initTestCase() { InitialiseSharedState(); }
 
     // Opening: texts, the fixed grid, every card face down in blue with the hand pointer and its
-    // tooltip, each carrying the photo of its word.
+    // tooltip.
     void opening()
     {
         frmLESSPAIR* form = open();
@@ -200,9 +200,22 @@ private slots:
             QCOMPARE(c->toolTip(), InterfaceText(TextId::SeePictureTip));
             QCOMPARE(c->cursor().shape(), Qt::BitmapCursor);
             QCOMPARE(c->cursor().hotSpot(), QPoint(6, 0));
+        }
+    }
+
+    // Each card, when it is turned, shows the photo of its word, keeping its proportions: as
+    // large as the area inside the border allows, centred in it.
+    void photoWhenTurned()
+    {
+        frmLESSPAIR* form = open();
+        DialogWatcher watcher(m_sound);
+        for (int i = 0; i < PairsGame::kCardCount; ++i) {
+            PairCard* c = card(form, i);
+            const bool turns = c->CardEnabled();
+            ClickControl(c);
+            if (turns && form->Game().TurnClicks() == 1)
+                QVERIFY(c->imgMATCH->isVisible()); // the first card of a turn stays up
             QCOMPARE(AsImage(c->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(i).word));
-            // The photo keeps its proportions: as large as the area inside the border allows,
-            // centred in it.
             const QRect area = TwRect(45, 45, 1950, 1680), shown = c->imgMATCH->geometry();
             const QSize photo = c->imgMATCH->pixmap().size();
             QVERIFY(area.contains(shown));
@@ -406,6 +419,14 @@ private slots:
         ClickControl(card(form, 3));
         QCOMPARE(form->Game().TurnClicks(), 1);
         QVERIFY(watcher.seen.isEmpty());
+        // A card turned before the deal shows the photo of the word it holds now.
+        const QString before = form->Game().CardAt(3).word;
+        for (int deal = 0; deal < 100 && form->Game().CardAt(3).word == before; ++deal)
+            ClickControl(button(form, "btnpNEW"));
+        QVERIFY(form->Game().CardAt(3).word != before);
+        ClickControl(card(form, 3));
+        QVERIFY(card(form, 3)->imgMATCH->isVisible());
+        QCOMPARE(AsImage(card(form, 3)->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(3).word));
     }
 
     // A third card clicked while the second card's sound plays waits for the compare, and then
