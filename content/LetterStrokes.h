@@ -11,11 +11,18 @@
 // version or frame size, gives no letters at all; a letter whose entry is not a list of at most
 // kMaxStrokes strokes, each a list of 1 to kMaxPoints points [x, y] of finite numbers inside the
 // view, has no strokes. Other letters are unaffected.
+//
+// Reading a document checks that all of it is JSON and notes where each letter's entry lies; a
+// letter's points are read only when its strokes are asked for, from the document's bytes (which
+// for the delivered resource stay in place, compiled in). A document in the plain form the tool
+// writes is checked by a quick scan; anything else (escapes, exponents, deep nesting, repeated
+// keys) goes through the full JSON reader, with the same answers.
 
 #include <QByteArray>
 #include <QHash>
 #include <QList>
 #include <QPointF>
+#include <utility>
 
 using StrokePath = QList<QPointF>;
 
@@ -29,16 +36,18 @@ public:
 
     // The letters of a paths document; no letters when the bytes are unusable.
     static LetterStrokes FromJson(const QByteArray& bytes);
-    // The letters of the delivered resource; no letters when it is missing or unusable. Read
+    // The letters of the delivered resource; no letters when it is missing or unusable. Checked
     // on the first call and whenever the resource has been replaced since (ResourceStore).
     static LetterStrokes FromResource();
 
     // True when no letter has strokes.
-    bool IsEmpty() const { return m_letters.isEmpty(); }
+    bool IsEmpty() const;
     // The strokes of `letter` ("A".."Z", "a".."z": case matters), in writing order; empty for
     // any other character and for a letter without usable strokes.
-    QList<StrokePath> Strokes(QChar letter) const { return m_letters.value(letter); }
+    QList<StrokePath> Strokes(QChar letter) const;
 
 private:
-    QHash<QChar, QList<StrokePath>> m_letters;
+    // The bytes holding each letter's entry: a JSON value at [first, first + length).
+    QByteArray m_entries;
+    QHash<QChar, std::pair<qsizetype, qsizetype>> m_letters;
 };

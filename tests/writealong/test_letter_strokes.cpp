@@ -124,6 +124,56 @@ private slots:
         QCOMPARE(strokes.Strokes(QLatin1Char('B')), (QList<StrokePath> { { QPointF(10, 20), QPointF(30, 40) } }));
     }
 
+    // A document outside the plain form the tool writes is read by the full JSON reader: what it
+    // accepts gives the letters it holds, what it rejects none.
+    void documentsOutsideThePlainForm_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("usable");
+        const QByteArray a = "[[[1,2],[3,4]]]";
+        const QByteArray head = R"("version":1,"width":165,"height":170)";
+        QTest::newRow("escaped key") << QByteArray(R"({"version":1,"width":165,"height":170,"letters":{"\u0041":)"
+                                                   R"([[[1,2],[3,4]]],"B":[[[10,20],[30,40]]]}})")
+                                     << true;
+        QTest::newRow("exponents") << document("[[[1e0,2],[0.3e1,4]]]") << true;
+        QTest::newRow("long number") << document("[[[1.00000000000000000000,2],[3,4]]]") << true;
+        QTest::newRow("byte order mark") << "\xEF\xBB\xBF" + document(a) << true;
+        QTest::newRow("letter given twice: the last counts") << document("[[[9,9]]],\"A\":" + a) << true;
+        QTest::newRow("version given twice: the last counts")
+            << document(a, R"("version":2,"version":1,"width":165,"height":170)") << true;
+        QTest::newRow("accented text elsewhere") << document(a, head + ",\"note\":\"caf\xC3\xA9\"") << true;
+        QTest::newRow("escape elsewhere") << document(a, head + R"(,"note":"caf\u00e9\n")") << true;
+        QTest::newRow("deep elsewhere") << document(a, head + ",\"note\":" + QByteArray(40, '[') + QByteArray(40, ']'))
+                                        << true;
+        QTest::newRow("garbage after") << document(a) + "x" << false;
+        QTest::newRow("leading zero") << document("[[[01,2],[3,4]]]") << false;
+        QTest::newRow("broken UTF-8 elsewhere") << document(a, head + ",\"note\":\"\xC3\"") << false;
+        QTest::newRow("unclosed elsewhere") << document(a, head + ",\"note\":[") << false;
+    }
+    void documentsOutsideThePlainForm()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, usable);
+        const LetterStrokes strokes = LetterStrokes::FromJson(bytes);
+        const QList<StrokePath> a { { QPointF(1, 2), QPointF(3, 4) } };
+        const QList<StrokePath> b { { QPointF(10, 20), QPointF(30, 40) } };
+        QCOMPARE(strokes.Strokes(QLatin1Char('A')), usable ? a : QList<StrokePath>());
+        QCOMPARE(strokes.Strokes(QLatin1Char('B')), usable ? b : QList<StrokePath>());
+        QCOMPARE(strokes.IsEmpty(), !usable);
+    }
+
+    // The delivered paths read the same by either reader.
+    void deliveredSetByTheFullReader()
+    {
+        QByteArray bytes = *ResourceStore::Read("STROKES", "LETTERS");
+        QVERIFY(bytes.startsWith('{'));
+        bytes.insert(1, R"("note":"caf\u00e9",)"); // an escape: not the plain form
+        const LetterStrokes full = LetterStrokes::FromJson(bytes);
+        const LetterStrokes delivered = LetterStrokes::FromResource();
+        for (QChar letter : kLetters)
+            QCOMPARE(full.Strokes(letter), delivered.Strokes(letter));
+    }
+
     void limitsAndOddKeys()
     {
         const QByteArray most = repeated(repeated("[165,170]", LetterStrokes::kMaxPoints), LetterStrokes::kMaxStrokes);

@@ -416,7 +416,7 @@ private slots:
         ClickOn(yourTurn(form, true));
         ClickOn(yourTurn(form, false));
         DrawLine(form->CapitalTrace(), StrokesOf('A').first());
-        const StrokePath& bowl = StrokesOf('a').first();
+        const StrokePath bowl = StrokesOf('a').first();
         DrawLine(form->SmallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
         ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
         QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
