@@ -5,9 +5,9 @@
 // yardstick of the same run: a plain Qt widget of the frame's size showing one full-size
 // picture, from show() to its first frame. Each activity is timed warm (the median of repeated
 // opens) and cold (the first open in a fresh process, right after the menu is shown).
-// Also the resident memory on the main menu and the peak of a session that has visited every
-// activity, against the minimal Qt program bench_minimal (a binary of its own, with no
-// fonts or content of Pellaro) run in the same call.
+// Also the resident memory on the main menu, with each form of a session that visits every
+// activity and returns to the menu, and that session's peak, against the minimal Qt program
+// bench_minimal (a binary of its own, with no fonts or content of Pellaro) run in the same call.
 //
 // It runs on X when a display is there (DISPLAY set), as the program does, and on the offscreen
 // platform otherwise, and says which; QT_QPA_PLATFORM chooses for it. Memory on X is higher
@@ -114,8 +114,10 @@ std::vector<const Activity*> menuActivities()
     return shown;
 }
 
-// In a process of its own: visits every activity (and the quiz), prints the peak memory and
-// the most picture bytes on screen at once.
+// In a process of its own: visits every activity (and the quiz) and then the main menu again, as
+// a child does: each form shown and painted, the form before it closed and deleted as the running
+// program's event loop deletes it. Prints the resident memory with each form shown, the peak,
+// and the most picture bytes on screen at once.
 int sessionMemory()
 {
     const std::unique_ptr<mdiPROGMAIN> started = startFrame();
@@ -128,9 +130,15 @@ int sessionMemory()
     for (FormId id : visits) {
         ShowChildForm(id);
         QCoreApplication::processEvents();
+        // What the event loop of the running program does with the closed form; processEvents
+        // called from here, outside any event loop, leaves it.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QCoreApplication::processEvents();
         if (frame.currentForm())
             frame.currentForm()->grab(); // painted once, as on screen
         pictures = std::max(pictures, pictureBytes(&frame));
+        std::printf("rss-kb %s %lld\n", frame.currentForm() ? qPrintable(frame.currentForm()->objectName()) : "none",
+            StatusKb("VmRSS:"));
     }
     std::printf("session-peak-kb %lld pictures-kb %lld\n", StatusKb("VmHWM:"), pictures / 1024);
     return 0;
@@ -270,5 +278,11 @@ int main(int argc, char** argv)
     std::printf("peak of a session visiting every activity: %lld kB (%.1f MB); ratio to the minimal program's "
                 "peak %.2f (most picture bytes on screen at once: %lld kB)\n",
         sessionKb, sessionKb / 1024.0, double(sessionKb) / double(minimalPeakKb), picturesKb);
+    std::printf("resident with each form of the session shown (the one before it deleted):\n");
+    for (const QByteArray& line : session.split('\n'))
+        if (line.startsWith("rss-kb ")) {
+            const QList<QByteArray> fields = line.split(' ');
+            std::printf("  %-20s %8lld kB\n", fields.value(1).constData(), fields.value(2).toLongLong());
+        }
     return 0;
 }

@@ -114,10 +114,11 @@ private:
         while (at(' ') || at('\n') || at('\r') || at('\t'))
             ++m_at;
     }
+    bool isDigit() const { return m_at < m_size && m_data[m_at] >= '0' && m_data[m_at] <= '9'; }
     int digits()
     {
         int count = 0;
-        for (; m_at < m_size && m_data[m_at] >= '0' && m_data[m_at] <= '9'; ++m_at)
+        for (; isDigit(); ++m_at)
             ++count;
         return count;
     }
@@ -192,6 +193,8 @@ private:
             return array(depth + 1);
         if (at('"'))
             return string();
+        if (at('-') || isDigit())
+            return number();
         for (const char* word : { "true", "false", "null" }) {
             const qsizetype length = qstrlen(word);
             if (m_size - m_at >= length && std::memcmp(m_data + m_at, word, length) == 0) {
@@ -199,7 +202,7 @@ private:
                 return true;
             }
         }
-        return number();
+        return false;
     }
 
     bool string()
@@ -228,7 +231,7 @@ private:
                 return false;
             count += fraction;
         }
-        return count <= 15 && !at('e') && !at('E') && !at('.') && !(m_at < m_size && m_data[m_at] >= '0' && m_data[m_at] <= '9');
+        return count <= 15 && !at('e') && !at('E') && !at('.') && !isDigit();
     }
 
     const char* const m_data;

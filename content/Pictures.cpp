@@ -104,6 +104,8 @@ bool keptForGood(const QString& type)
 // bounded cache; emptied whenever the resources are replaced.
 class PictureCache {
 public:
+    void forgetPhotos() { m_recentPhotos.clear(); }
+
     std::optional<QPixmap> picture(const QString& type, const QString& name)
     {
         if (m_generation != ResourceStore::Generation()) {
@@ -131,12 +133,22 @@ private:
     quint64 m_generation = 0;
 };
 
+PictureCache& pictureCache()
+{
+    static PictureCache cache;
+    return cache;
+}
+
 } // namespace
 
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 {
-    static PictureCache cache;
-    return cache.picture(type, name);
+    return pictureCache().picture(type, name);
+}
+
+void ForgetWordPhotos()
+{
+    pictureCache().forgetPhotos();
 }
 
 void WordPictureLoad(QLabel* pictureBox, const QString& word)

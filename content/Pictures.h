@@ -17,6 +17,10 @@
 // its top-left corner, and makes the word the picture box's accessible name; "0" does nothing.
 void WordPictureLoad(QLabel* pictureBox, const QString& word);
 
+// Drops the word photos kept decoded for showing again; a photo shown after this is decoded anew.
+// Pictures in use stay as they are.
+void ForgetWordPhotos();
+
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
 // A skin bitmap ("BITMAP") comes with the filled area around its rounded shape transparent.
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);

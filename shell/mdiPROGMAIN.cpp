@@ -8,13 +8,18 @@
 #include <QIcon>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QPixmapCache>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <unistd.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include "activities/ActivityTable.h"
+#include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
 #include "content/SoundNesting.h"
@@ -54,8 +59,19 @@ mdiPROGMAIN::ProgramEnd& programEndHook()
 // enough while a sound lets events run: the pending events it runs would delete the form whose
 // handler played that sound, and the handler would go on in a deleted form. So the deletion waits
 // until the nesting of sound event runs returns to zero, and is posted from there.
+//
+// The photos kept for showing again and the scaled copies of pictures are dropped with the form:
+// the next form decodes what it shows. Once the form is gone, the C library hands the freed
+// memory back to the system (it keeps it otherwise); queued, this comes after the next form's
+// first frame.
 void deleteClosedForm(ChildForm* form)
 {
+    ForgetWordPhotos();
+    QPixmapCache::clear();
+#ifdef __GLIBC__
+    QObject::connect(
+        form, &QObject::destroyed, qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
+#endif
     WhenSoundEventRunsEnd(form, [form] { form->deleteLater(); });
 }
 

@@ -429,6 +429,24 @@ private slots:
         QCOMPARE(AsImage(card(form, 3)->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(3).word));
     }
 
+    // A game opened again after the main menu shows its photos anew: the closed game took the
+    // photos kept for showing again with it.
+    void photosAfterReopening()
+    {
+        QPointer<frmLESSPAIR> first = open();
+        ClickControl(card(first, 0));
+        QVERIFY(card(first, 0)->imgMATCH->isVisible());
+        m_frame->showForm(FormId::MainMenu);
+        QTRY_VERIFY(!first);
+        frmLESSPAIR* again = open();
+        DialogWatcher watcher(m_sound);
+        for (int i : { 0, cardOf(again, again->Game().CardAt(0).word, 0) }) {
+            ClickControl(card(again, i));
+            QVERIFY(card(again, i)->imgMATCH->isVisible());
+            QCOMPARE(AsImage(card(again, i)->imgMATCH->pixmap()), PhotoOf(again->Game().CardAt(i).word));
+        }
+    }
+
     // A third card clicked while the second card's sound plays waits for the compare, and then
     // finds the board taking no click until the dialog has been answered.
     void clickDuringSecondCardSound()
