@@ -109,7 +109,7 @@ public:
         face->setGeometry(border, border, q->width() - 2 * border, q->height() - 2 * border);
         model.SetFitSize(face->width() - 1, face->height() - 1);
         caption->setGeometry(3, 9, (q->width() * 15 - 3) / 16, 22);
-        FitCaptionFont();
+        FitCaptionFont(false);
         q->update();
         fitting = false;
     }
@@ -117,12 +117,22 @@ public:
     // A caption longer than its button, or taller (a script whose font has tall marks), is drawn
     // smaller rather than cut off, and then keeps a margin from the button's edges so that it
     // does not run into the face's rim.
-    void FitCaptionFont()
+    // Measuring is costly and a button is fitted again with every face it is given: unless
+    // `always`, a caption whose text, room and font are those of its last fitting keeps the size
+    // found then. A new caption is always measured (the fonts may have changed since: a language
+    // font registered).
+    void FitCaptionFont(bool always)
     {
         QFont font = caption->font();
         font.setPointSizeF(kCaptionPointSize);
         const QString text = caption->text();
         const QRect room = caption->contentsRect();
+        if (!always && caption->font() == lastFit.fitted && font == lastFit.font && text == lastFit.text
+            && room == lastFit.room)
+            return;
+        lastFit.font = font;
+        lastFit.text = text;
+        lastFit.room = room;
         const auto fits = [&](const QFont& f, int width) {
             const QFontMetrics metrics(f);
             return metrics.horizontalAdvance(text) <= width
@@ -134,6 +144,7 @@ public:
                 font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);
+        lastFit.fitted = caption->font();
     }
 
     bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
@@ -208,6 +219,13 @@ public:
     QString captionText;
     qint16 borderStyle = 0;
     bool fitting = false;
+    // The last fitting of the caption: the font, text and room it was given, the font it found.
+    struct {
+        QFont font;
+        QString text;
+        QRect room;
+        QFont fitted;
+    } lastFit;
     bool leftPressed = false; // a left press on the face that a release may complete as a click
 };
 
@@ -408,7 +426,7 @@ void picbtn::SetCAPTION(const QString& caption)
 {
     d->captionText = caption;
     d->caption->setText(caption);
-    d->FitCaptionFont();
+    d->FitCaptionFont(true);
 }
 
 QString picbtn::ToolTip() const

@@ -216,6 +216,34 @@ private slots:
         QVERIFY(rig.events.contains("Click"));
     }
 
+    // The caption is as large as its room allows, up to the designed size, and is fitted again
+    // for a face of another size and for a font set on it from outside.
+    void captionFitsItsRoom()
+    {
+        ButtonRig rig;
+        auto* label = rig.button->findChild<QLabel*>("lblWORDS");
+        QVERIFY(label);
+        const auto fits = [label] {
+            return QFontMetrics(label->font()).horizontalAdvance(label->text()) <= label->contentsRect().width();
+        };
+        rig.button->SetCAPTION(QStringLiteral("Next pictures"));
+        const qreal wide = label->font().pointSizeF();
+        QVERIFY(fits());
+        rig.button->SetPictureNormal(SolidFace(Qt::green, QSize(70, 39)));
+        const qreal narrow = label->font().pointSizeF();
+        QVERIFY(fits());
+        QVERIFY(narrow < wide);
+        rig.button->SetPictureNormal(SolidFace(Qt::red, QSize(70, 39)));
+        QCOMPARE(label->font().pointSizeF(), narrow);
+        QFont large = label->font();
+        large.setPointSizeF(30);
+        label->setFont(large);
+        rig.button->SetPictureNormal(SolidFace(Qt::blue, QSize(70, 39)));
+        QCOMPARE(label->font().pointSizeF(), narrow);
+        rig.button->SetPictureNormal(SolidFace(Qt::green, QSize(140, 39)));
+        QCOMPARE(label->font().pointSizeF(), wide);
+    }
+
     void savedPropertiesCaseBlind()
     {
         ButtonRig rig(false);
