@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
-// How long the write-along tracing takes on the interface thread: reading the letters' stroke
-// paths of the delivered resource (done once, then kept), and judging a released line against the longest stroke of
+// How long the write-along tracing takes on the interface thread: checking the letters' stroke
+// paths of the delivered resource (done once, then kept), reading one letter's strokes (each time
+// they are asked for), and judging a released line against the longest stroke of
 // all letters, drawn exactly and after a long shake on the start dot (near the longest line
 // still judged, which bounds the work). Each should stay far below one frame (16 ms).
 //
@@ -45,6 +46,8 @@ int main(int argc, char** argv)
     const QByteArray bytes = *ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
     LetterStrokes letters;
     const double read = medianMs(rounds, [&] { letters = LetterStrokes::FromJson(bytes); });
+    QList<StrokePath> oneLetter;
+    const double readLetter = medianMs(rounds, [&] { oneLetter = letters.Strokes(QLatin1Char('W')); });
 
     StrokePath longest;
     auto length = [](const StrokePath& path) {
@@ -68,7 +71,8 @@ int main(int argc, char** argv)
     const double exact = medianMs(rounds, [&] { accepted = TraceModel::Traces(longest, longest, {}); });
     const double worst = medianMs(rounds, [&] { shakyAccepted = TraceModel::Traces(shaky, longest, {}); });
 
-    std::printf("stroke paths read: %.2f ms\n", read);
+    std::printf("stroke paths checked: %.2f ms\n", read);
+    std::printf("strokes of W read: %.2f ms (%lld strokes)\n", readLetter, qlonglong(oneLetter.size()));
     std::printf("longest stroke (%.0f px, %lld points) traced exactly: %.2f ms (%s)\n", length(longest),
         static_cast<long long>(longest.size()), exact, accepted ? "accepted" : "rejected");
     std::printf(
