@@ -133,7 +133,7 @@ QStringList mdiPROGMAIN::UnloadOrder()
     std::stable_sort(activities.begin(), activities.end(),
         [](const Activity* a, const Activity* b) { return a->unloadPlace < b->unloadPlace; });
     for (const Activity* activity : activities)
-        order << QString::fromLatin1(activity->formName);
+        order << activity->id.objectName();
     order << QStringLiteral("frmMSGCRECT") << QStringLiteral("frmMSGCRT10") << QStringLiteral("frmMSGPLYAG")
           << QStringLiteral("frmMSGWRONG") << QStringLiteral("frmTOOLTIP");
     return order;
@@ -150,7 +150,7 @@ void mdiPROGMAIN::Load()
     AfterFirstFrame(this, [] { PrepareLessonPictures(); });
     // The menu is made whole before the window is mapped, so the first map shows it finished
     // rather than an empty frame that is filled in later.
-    showForm(FormId::MainMenu);
+    showForm(kMainMenuForm);
     if (CurrentRunOptions().FullScreenAtStart())
         FullScreenHost::Enter(this);
     else

@@ -43,7 +43,7 @@ int& frmLESSWRDS::SessionRun()
 }
 
 frmLESSWRDS::frmLESSWRDS(QWidget* frame)
-    : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu), m_model(SessionRun())
+    : LessonForm(frame, kFormId, 10020, 8235, frmLESSWRDM::kFormId), m_model(SessionRun())
 {
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 

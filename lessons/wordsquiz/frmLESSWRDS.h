@@ -11,6 +11,7 @@
 
 #include "controls/FormKit.h"
 #include "lessons/common/LessonForm.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
 class LevelMeter;
@@ -21,6 +22,9 @@ class picbtn;
 class frmLESSWRDS : public LessonForm {
     Q_OBJECT
 public:
+    // Opened by the words menu, which names it (lessons/wordsmenu/frmLESSWRDM.h).
+    static constexpr FormId kFormId = frmLESSWRDM::kQuizFormId;
+
     explicit frmLESSWRDS(QWidget* frame);
 
     const WordsQuizModel& Model() const { return m_model; }

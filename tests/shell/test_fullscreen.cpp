@@ -17,10 +17,11 @@
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/LinkOpener.h"
-#include "core/clsREGISTRY.h"
 #include "core/Navigator.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
+#include "lessons/alphabet/frmLESSALPH.h"
 #include "shell/FullScreenHost.h"
 #include "shell/RunOptions.h"
 #include "shell/Startup.h"
@@ -401,7 +402,7 @@ private slots:
         QFETCH(int, modifiers);
         if (fullScreen)
             QVERIFY(enter());
-        ShowChildForm(FormId::Alphabet);
+        ShowChildForm(frmLESSALPH::kFormId);
         QTRY_COMPARE(form()->objectName(), QString("frmLESSALPH"));
         m_sound->played.clear();
         QPointer<picbtn> letter = button("btnpLETTERS(1)");

@@ -19,6 +19,7 @@
 #include "core/Random.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
@@ -100,7 +101,7 @@ class TestWordsQuiz : public QObject {
     {
         SubjectTitle = QStringLiteral("Words - ") + tag;
         SubjectKey = tag.toUpper();
-        m_frame->showForm(FormId::WordsQuiz);
+        m_frame->showForm(frmLESSWRDS::kFormId);
         return shownQuiz();
     }
 
@@ -513,12 +514,12 @@ private slots:
 
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound.startsWith(when) && guard && !guard->IsClosed())
-                m_frame->showForm(FormId::WordsMenu);
+                m_frame->showForm(frmLESSWRDM::kFormId);
         };
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog* dialog) {
             if (dialog->objectName() == when)
-                m_frame->showForm(FormId::WordsMenu);
+                m_frame->showForm(frmLESSWRDM::kFormId);
             return QString();
         };
         // The right-answer dialog stays open until the word has been spoken.
