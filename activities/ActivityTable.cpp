@@ -40,6 +40,7 @@ std::vector<Activity> programActivities()
 
 std::vector<Activity>& table()
 {
+    // One table for the process: the program's rows, then those added before the menu is made.
     static std::vector<Activity> activities = programActivities();
     return activities;
 }

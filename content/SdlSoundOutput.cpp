@@ -40,14 +40,16 @@ struct AudioThread {
     bool givenUp = false; // the caller stopped waiting before the device was open
     bool audioTried = false;
     bool audioReady = false;
+    std::once_flag started; // the thread is started with the first sound
+    std::atomic<int> deviceOpenings { 0 };
 };
 
-std::atomic<int> g_deviceOpenings { 0 };
-
-// Never destroyed: its thread may be stuck in a device to the end of the program.
-AudioThread& audio()
+// The one audio thread of the process (the sound device is the process's) and the state it
+// shares with the interface thread. Deliberately never destroyed: the thread may be stuck in a
+// device to the end of the program, and must not find its state gone at exit.
+AudioThread& audioThread()
 {
-    static auto* state = new AudioThread;
+    static auto* const state = new AudioThread;
     return *state;
 }
 
@@ -171,7 +173,7 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
         // hardware needs another. A device that cannot be opened means silence.
         const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         if (device != 0) {
-            ++g_deviceOpenings;
+            ++a.deviceOpenings;
             const PlayTimes times = playTimesFor(spec, length);
             // Given up on: too late, the caller went on without this sound.
             if (startPlaying(a, times.soundMs + times.bufferMs) && !playToEnd(*sdl, device, times, samples, length))
@@ -201,16 +203,15 @@ void runAudioThread(AudioThread& a)
 
 int SdlSoundOutput::DeviceOpenings()
 {
-    return g_deviceOpenings.load();
+    return audioThread().deviceOpenings.load();
 }
 
 void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
 {
     if (wav.isEmpty())
         return;
-    AudioThread& a = audio();
-    static std::once_flag started;
-    std::call_once(started, [&a] { std::thread(runAudioThread, std::ref(a)).detach(); });
+    AudioThread& a = audioThread();
+    std::call_once(a.started, [&a] { std::thread(runAudioThread, std::ref(a)).detach(); });
 
     std::unique_lock lock(a.mutex);
     // A device still being given up on, or an open that never returned: silence.

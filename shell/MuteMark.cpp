@@ -2,10 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MuteMark.h"
 
+#include <QApplication>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 #include "content/Sounds.h"
 #include "language/modPELLAROLANG.h"
@@ -19,9 +19,13 @@ constexpr qreal kSharpness = 4;
 
 bool g_keptMuted = false;
 
-QList<QPointer<MuteMark>>& marks()
+// Every mark there is (one on each frame), found among the widgets rather than kept in a list.
+QList<MuteMark*> marks()
 {
-    static QList<QPointer<MuteMark>> all;
+    QList<MuteMark*> all;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* mark = qobject_cast<MuteMark*>(widget))
+            all.append(mark);
     return all;
 }
 
@@ -67,13 +71,7 @@ MuteMark::MuteMark(QWidget* frame)
     SetPicturePressed(markFace(QColor(0xD8, 0xD8, 0xD8)));
     SetPictureDisabled(markFace(QColor(0xFF, 0xFF, 0xFF)));
     connect(this, &picbtn::Click, this, [] { setSoundMuted(false); });
-    marks().append(this);
     sync();
-}
-
-MuteMark::~MuteMark()
-{
-    marks().removeAll(this);
 }
 
 void MuteMark::setSoundMuted(bool muted)
@@ -81,8 +79,7 @@ void MuteMark::setSoundMuted(bool muted)
     if (!muted && g_keptMuted)
         return;
     SetSoundsMuted(muted);
-    marks().removeAll(nullptr);
-    for (const QPointer<MuteMark>& mark : marks())
+    for (MuteMark* mark : marks())
         mark->sync();
 }
 
@@ -92,9 +89,8 @@ void MuteMark::setKeptMuted(bool kept)
     if (kept)
         setSoundMuted(true);
     else
-        for (const QPointer<MuteMark>& mark : marks())
-            if (mark)
-                mark->sync();
+        for (MuteMark* mark : marks())
+            mark->sync();
 }
 
 bool MuteMark::keptMuted()

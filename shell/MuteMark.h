@@ -21,7 +21,6 @@ public:
 
     // A mark on `frame`, shown or hidden as the sound is now.
     explicit MuteMark(QWidget* frame);
-    ~MuteMark() override;
 
     // Switches the sound off or on and shows it on every mark. Switching on does nothing while
     // the sound is kept off.

@@ -46,6 +46,7 @@ void endProcessNow(int exitCode)
 
 mdiPROGMAIN::ProgramEnd& programEndHook()
 {
+    // How the process ends is one choice for the process (tests install their own).
     static mdiPROGMAIN::ProgramEnd end = endProcessNow;
     return end;
 }

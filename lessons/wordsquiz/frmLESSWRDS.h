@@ -29,11 +29,6 @@ public:
 
     const WordsQuizModel& Model() const { return m_model; }
 
-    // Right answers in a row, kept for the whole run of the program across closing and reopening
-    // the quiz and across subjects: each new quiz starts from it and writes it back after every
-    // answer.
-    static int& SessionRun();
-
     // The level bar's inner height in twips and the rise of one right answer.
     static constexpr int kScaleInnerHeightTwips = 1485;
     static int BarStep() { return LevelStep(kScaleInnerHeightTwips); }

@@ -153,7 +153,7 @@ private slots:
         Random::Seed(4242);
         WordVariant = QStringLiteral("AMERICAN");
         m_sound = InstallRecordingSound();
-        frmLESSWRDS::SessionRun() = 0;
+        Session.wordsQuizRun = 0;
     }
     void cleanup()
     {
@@ -533,7 +533,7 @@ private slots:
 
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(frmLESSWRDS::SessionRun(), runAfter);
+        QCOMPARE(Session.wordsQuizRun, runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
     }
 
