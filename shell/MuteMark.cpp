@@ -9,6 +9,7 @@
 
 #include "content/Sounds.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/RunOptions.h"
 
 const QPoint MuteMark::kPlace(670 - MuteMark::kSize - 3, 3);
 
@@ -16,8 +17,6 @@ namespace {
 
 // Drawn at this many device pixels per pixel, so that the mark stays sharp full screen.
 constexpr qreal kSharpness = 4;
-
-bool g_keptMuted = false;
 
 // Every mark there is (one on each frame), found among the widgets rather than kept in a list.
 QList<MuteMark*> marks()
@@ -76,32 +75,17 @@ MuteMark::MuteMark(QWidget* frame)
 
 void MuteMark::setSoundMuted(bool muted)
 {
-    if (!muted && g_keptMuted)
+    if (!muted && CurrentRunOptions().keepMuted)
         return;
     SetSoundsMuted(muted);
     for (MuteMark* mark : marks())
         mark->sync();
 }
 
-void MuteMark::setKeptMuted(bool kept)
-{
-    g_keptMuted = kept;
-    if (kept)
-        setSoundMuted(true);
-    else
-        for (MuteMark* mark : marks())
-            mark->sync();
-}
-
-bool MuteMark::keptMuted()
-{
-    return g_keptMuted;
-}
-
 void MuteMark::sync()
 {
     setAccessibleName(InterfaceText(TextId::SoundOff));
-    SetToolTip(InterfaceText(g_keptMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
+    SetToolTip(InterfaceText(CurrentRunOptions().keepMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
     setVisible(SoundsMuted());
     if (isVisible())
         raise();

@@ -101,7 +101,8 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     SetCurrentNavigator(this);
     installWidgetAccessibility();
     new KeyboardControl(this);
-    MuteMark::setKeptMuted(CurrentRunOptions().keepMuted);
+    if (CurrentRunOptions().keepMuted)
+        SetSoundsMuted(true);
     m_muteMark = new MuteMark(this);
 }
 
