@@ -83,12 +83,12 @@ private:
 
 } // namespace
 
-class TestFullScreen : public QObject {
+class TestFullScreen : public FrameTest {
     Q_OBJECT
-    mdiPROGMAIN* m_frame = nullptr;
-    RecordingSoundOutput* m_sound = nullptr;
-    int m_programEnds = 0;
+public:
+    TestFullScreen() : FrameTest(true) { }
 
+private:
     FullScreenHost* enter()
     {
         FullScreenHost::Toggle(m_frame);
@@ -104,18 +104,9 @@ class TestFullScreen : public QObject {
 
 private slots:
     void initTestCase() { InitialiseSharedState(); }
-    void init()
-    {
-        CurrentRunOptions() = RunOptions();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame(true);
-        m_programEnds = 0;
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
-    }
     void cleanup()
     {
-        EndTestFrame(m_frame);
-        CurrentRunOptions() = RunOptions();
+        FrameTest::cleanup();
         QVERIFY(!FullScreenHost::Instance());
     }
 
@@ -225,9 +216,8 @@ private slots:
     {
         QFETCH(bool, kiosk);
         if (kiosk) {
-            EndTestFrame(m_frame);
             CurrentRunOptions().kiosk = true;
-            m_frame = StartTestFrame(true);
+            restartFrame();
         } else {
             enter();
         }
@@ -450,11 +440,8 @@ private slots:
     // Escape on the menu does nothing; Ctrl+Alt+Q still quits.
     void kiosk()
     {
-        EndTestFrame(m_frame);
         CurrentRunOptions().kiosk = true;
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame(true);
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        restartFrame();
         FullScreenHost* host = FullScreenHost::Instance();
         QVERIFY(host);
         QVERIFY(!button("btnpCLOSEPROGRAM")->isVisibleTo(form()));

@@ -71,11 +71,8 @@ QWidget* focusTaker(QWidget* control)
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public FrameTest {
     Q_OBJECT
-    mdiPROGMAIN* m_frame = nullptr;
-    RecordingSoundOutput* m_sound = nullptr;
-    int m_programEnds = 0;
 
     ChildForm* open(FormId id)
     {
@@ -91,21 +88,10 @@ private slots:
     void initTestCase() { InitialiseSharedState(); }
     void init()
     {
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
-        m_programEnds = 0;
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        FrameTest::init();
         m_frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
-        CurrentRunOptions() = RunOptions();
-        SetSoundsMuted(false);
         FocusRing::setShown(false);
-    }
-    void cleanup()
-    {
-        EndTestFrame(m_frame);
-        CurrentRunOptions() = RunOptions();
-        SetSoundsMuted(false);
     }
 
     // Enter, Space and the letter key give the sounds of a click, in its order, and leave the
@@ -373,10 +359,8 @@ private slots:
     // mark says so.
     void keptMuted()
     {
-        EndTestFrame(m_frame);
         CurrentRunOptions().keepMuted = true;
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
+        restartFrame();
         ChildForm* menu = open(kMainMenuForm);
         QVERIFY(SoundsMuted());
         auto* mark = FindControl<picbtn>(m_frame, "muteMark");
@@ -386,10 +370,8 @@ private slots:
         ClickOn(mark);
         QVERIFY(SoundsMuted());
         QVERIFY(mark->isVisible());
-        EndTestFrame(m_frame);
         CurrentRunOptions() = RunOptions();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
+        restartFrame();
         SetSoundsMuted(false);
         key(open(kMainMenuForm), Qt::Key_M);
         key(m_frame->currentForm(), Qt::Key_M);
