@@ -29,8 +29,8 @@ bool resolveAll(void* from, SdlApi& api)
 }
 
 // The sound library of the process: loaded once, on demand or in the background, and kept to
-// the end. Deliberately never destroyed: destroying a load still under way would wait for it
-// and hold up the program's exit.
+// the end. Deliberately never destroyed: the audio thread calls its functions to the end of the
+// process, and destroying a load still under way would wait for it and hold up the exit.
 struct SoundLibraryLoad {
     SdlApi api;
     std::mutex mutex;

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -44,13 +45,13 @@ struct AudioThread {
     std::atomic<int> deviceOpenings { 0 };
 };
 
-// The one audio thread of the process (the sound device is the process's) and the state it
-// shares with the interface thread. Deliberately never destroyed: the thread may be stuck in a
-// device to the end of the program, and must not find its state gone at exit.
-AudioThread& audioThread()
+// The state of the one audio thread of the process (the sound device is the process's), shared
+// with the interface thread. The thread owns a share of it: it may be stuck in a device to the
+// end of the program, and keeps its state alive after this one has gone at exit.
+const std::shared_ptr<AudioThread>& audioThread()
 {
-    static auto* const state = new AudioThread;
-    return *state;
+    static const std::shared_ptr<AudioThread> state = std::make_shared<AudioThread>();
+    return state;
 }
 
 void setStage(AudioThread& a, Stage stage)
@@ -184,8 +185,9 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
     sdl->FreeWAV(samples);
 }
 
-void runAudioThread(AudioThread& a)
+void runAudioThread(std::shared_ptr<AudioThread> state)
 {
+    AudioThread& a = *state;
     std::unique_lock lock(a.mutex);
     for (;;) {
         a.changed.wait(lock, [&] { return a.stage == Stage::Starting; });
@@ -203,15 +205,15 @@ void runAudioThread(AudioThread& a)
 
 int SdlSoundOutput::DeviceOpenings()
 {
-    return audioThread().deviceOpenings.load();
+    return audioThread()->deviceOpenings.load();
 }
 
 void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
 {
     if (wav.isEmpty())
         return;
-    AudioThread& a = audioThread();
-    std::call_once(a.started, [&a] { std::thread(runAudioThread, std::ref(a)).detach(); });
+    AudioThread& a = *audioThread();
+    std::call_once(a.started, [] { std::thread(runAudioThread, audioThread()).detach(); });
 
     std::unique_lock lock(a.mutex);
     // A device still being given up on, or an open that never returned: silence.
