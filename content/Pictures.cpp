@@ -133,6 +133,7 @@ private:
     quint64 m_generation = 0;
 };
 
+// One cache for the process, as the content it decodes is (it starts again when that changes).
 PictureCache& pictureCache()
 {
     static PictureCache cache;
