@@ -436,7 +436,7 @@ private slots:
         QPointer<frmLESSPAIR> first = open();
         ClickControl(card(first, 0));
         QVERIFY(card(first, 0)->imgMATCH->isVisible());
-        m_frame->showForm(FormId::MainMenu);
+        m_frame->showForm(kMainMenuForm);
         QTRY_VERIFY(!first);
         frmLESSPAIR* again = open();
         DialogWatcher watcher(m_sound);
