@@ -127,10 +127,10 @@ public:
         font.setPointSizeF(kCaptionPointSize);
         const QString text = caption->text();
         const QRect room = caption->contentsRect();
-        if (!always && caption->font() == lastFit.fitted && font == lastFit.font && text == lastFit.text
+        if (!always && caption->font().key() == lastFit.fitted && font.key() == lastFit.font && text == lastFit.text
             && room == lastFit.room)
             return;
-        lastFit.font = font;
+        lastFit.font = font.key();
         lastFit.text = text;
         lastFit.room = room;
         const auto fits = [&](const QFont& f, int width) {
@@ -144,7 +144,7 @@ public:
                 font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);
-        lastFit.fitted = caption->font();
+        lastFit.fitted = caption->font().key();
     }
 
     bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
@@ -220,11 +220,12 @@ public:
     qint16 borderStyle = 0;
     bool fitting = false;
     // The last fitting of the caption: the font, text and room it was given, the font it found.
+    // The fonts are kept by their keys: a font kept would keep its glyphs cached.
     struct {
-        QFont font;
+        QString font;
         QString text;
         QRect room;
-        QFont fitted;
+        QString fitted;
     } lastFit;
     bool leftPressed = false; // a left press on the face that a release may complete as a click
 };
