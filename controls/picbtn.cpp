@@ -118,19 +118,17 @@ public:
     // smaller rather than cut off, and then keeps a margin from the button's edges so that it
     // does not run into the face's rim.
     // Measuring is costly and a button is fitted again with every face it is given: unless
-    // `always`, a caption whose text, room and font are those of its last fitting keeps the size
-    // found then. A new caption is always measured (the fonts may have changed since: a language
-    // font registered).
+    // `always`, a caption whose text and room are those of its last fitting, and whose font is
+    // still the one found then, keeps it. A new caption is always measured (the fonts may have
+    // changed since: a language font registered).
     void FitCaptionFont(bool always)
     {
-        QFont font = caption->font();
-        font.setPointSizeF(kCaptionPointSize);
         const QString text = caption->text();
         const QRect room = caption->contentsRect();
-        if (!always && caption->font().key() == lastFit.fitted && font.key() == lastFit.font && text == lastFit.text
-            && room == lastFit.room)
+        if (!always && caption->font() == lastFit.fitted && text == lastFit.text && room == lastFit.room)
             return;
-        lastFit.font = font.key();
+        QFont font = caption->font();
+        font.setPointSizeF(kCaptionPointSize);
         lastFit.text = text;
         lastFit.room = room;
         const auto fits = [&](const QFont& f, int width) {
@@ -144,7 +142,7 @@ public:
                 font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);
-        lastFit.fitted = caption->font().key();
+        lastFit.fitted = caption->font();
     }
 
     bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
@@ -219,13 +217,13 @@ public:
     QString captionText;
     qint16 borderStyle = 0;
     bool fitting = false;
-    // The last fitting of the caption: the font, text and room it was given, the font it found.
-    // The fonts are kept by their keys: a font kept would keep its glyphs cached.
+    // The last fitting of the caption: the text and room it was given and the font it found (the
+    // caption's own, shared; the font it started from is that one at the designed size). No
+    // other font is kept: a font kept would keep its glyphs cached.
     struct {
-        QString font;
         QString text;
         QRect room;
-        QString fitted;
+        QFont fitted;
     } lastFit;
     bool leftPressed = false; // a left press on the face that a release may complete as a click
 };
