@@ -41,6 +41,13 @@ BundledFamilies& bundled()
     return families;
 }
 
+// The FONTS resources also hold the fonts' licence texts, which are no fonts to register.
+bool isFontFile(const QString& resource)
+{
+    return resource.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive)
+        || resource.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive);
+}
+
 bool isLanguageFont(const QString& resource)
 {
     return std::any_of(kHelpLanguages.begin(), kHelpLanguages.end(),
@@ -84,7 +91,7 @@ void RegisterBundledFonts()
         return;
     families.designedRegistered = true;
     for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS")))
-        if (!isLanguageFont(name))
+        if (isFontFile(name) && !isLanguageFont(name))
             for (const QString& family : registerResource(name))
                 if (!families.designed.contains(family))
                     families.designed << family;
