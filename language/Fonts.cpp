@@ -41,13 +41,6 @@ BundledFamilies& bundled()
     return families;
 }
 
-// The FONTS resources also hold the fonts' licence texts, which are no fonts to register.
-bool isFontFile(const QString& resource)
-{
-    return resource.endsWith(QLatin1String(".otf"), Qt::CaseInsensitive)
-        || resource.endsWith(QLatin1String(".ttf"), Qt::CaseInsensitive);
-}
-
 bool isLanguageFont(const QString& resource)
 {
     return std::any_of(kHelpLanguages.begin(), kHelpLanguages.end(),
@@ -91,7 +84,7 @@ void RegisterBundledFonts()
         return;
     families.designedRegistered = true;
     for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS")))
-        if (isFontFile(name) && !isLanguageFont(name))
+        if (!isLanguageFont(name))
             for (const QString& family : registerResource(name))
                 if (!families.designed.contains(family))
                     families.designed << family;

@@ -15,8 +15,7 @@ struct HelpLanguageInfo;
 // application object is made. The first registration below waits for it.
 void startFontConfigurationLoad();
 
-// The designed fonts, at start-up: every font file among the FONTS resources that is no
-// language's font (the licence texts beside them are left alone).
+// The designed fonts, at start-up: every FONTS resource that is no language's font.
 void RegisterBundledFonts();
 
 // The font of `language` (its fontResource), once, when its texts are first loaded or its name
