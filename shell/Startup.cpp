@@ -18,6 +18,7 @@
 #include "language/modPELLAROLANG.h"
 #include "shell/CommandLine.h"
 #include "shell/SystemDefaults.h"
+#include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
 
 QString DefaultTextCatalogueLibrary()
@@ -91,6 +92,9 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
 
 void Main(const RunOptions& commandLine)
 {
+    // The menu comes first: its pictures are decoded on a thread of their own while the shared
+    // state and the frame are made.
+    DecodeAhead(frmMAINMENU::FirstFramePictures());
     const SystemDefaults defaults = ReadSystemDefaults();
     CurrentRunOptions() = CombinedRunOptions(commandLine, defaults.options);
     SetSoundsMuted(CurrentRunOptions().mute);
