@@ -10,6 +10,7 @@
 #include "TranslatedCatalogue.h"
 #include "clsPRGTXT.h"
 #include "content/Sounds.h"
+#include "controls/FirstFrame.h"
 #include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
@@ -100,6 +101,7 @@ void Main(const RunOptions& commandLine)
     SetSoundsMuted(CurrentRunOptions().mute);
     InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults, CurrentRunOptions().helpLanguage);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    HoldForFirstFrame();
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->Load();

@@ -97,9 +97,6 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    // What the frame's own controls make for later (the mute mark's faces, the fitting of the
-    // tooltip's text) waits for the first frame too, not only what the menu makes.
-    WatchForFirstFrame(this);
     SetCurrentNavigator(this);
     installWidgetAccessibility();
     new KeyboardControl(this);
@@ -148,6 +145,7 @@ void mdiPROGMAIN::Load()
     // all its sizes, and the pictures that the first lesson opens with. The menu plays no sound:
     // the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in
     // the background as the first activity opens.
+    WatchForFirstFrame(this);
     AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     AfterFirstFrame(this, [] { PrepareLessonPictures(); });
     // The menu is made whole before the window is mapped, so the first map shows it finished
