@@ -7,6 +7,7 @@
 #include <QImage>
 #include <QtEndian>
 #include <future>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -82,6 +83,7 @@ public:
             m_images.clear();
         m_generation = ResourceStore::Generation();
         std::vector<Job> jobs;
+        QStringList keys;
         for (const PictureId& picture : pictures) {
             const QString key = keyOf(picture.type, picture.name);
             const std::optional<QByteArray> bytes = ResourceStore::Read(picture.type, picture.name);
@@ -89,13 +91,21 @@ public:
                 continue;
             Job job { *bytes, {} };
             m_images.insert(key, job.image.get_future().share());
+            keys << key;
             jobs.push_back(std::move(job));
         }
-        if (!jobs.empty())
+        if (jobs.empty())
+            return;
+        try {
             m_worker = std::thread([jobs = std::move(jobs)]() mutable {
                 for (Job& job : jobs)
                     job.image.set_value(decodeImage(job.bytes));
             });
+        } catch (const std::system_error&) {
+            // No thread to be had: the pictures are decoded here, as they are asked for.
+            for (const QString& key : std::as_const(keys))
+                m_images.remove(key);
+        }
     }
 
     // The picture decoded ahead under `key`, once it is ready; nothing when there is none (or the
