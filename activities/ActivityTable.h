@@ -8,6 +8,7 @@
 #include <QPoint>
 #include <QRect>
 #include <optional>
+#include <utility>
 #include <vector>
 
 #include "core/Navigator.h"
@@ -28,17 +29,25 @@ struct MenuEntry {
 };
 
 struct Activity {
-    FormId id;
-    const char* formName; // objectName of the form
+    FormId id; // the form's own id, its object name (`frm<NAME>::kFormId`)
     ChildForm* (*create)(QWidget* frame); // a new, loaded form inside `frame`, not yet shown
     std::optional<MenuEntry> menu; // none for an activity reached from another (the quiz)
     int unloadPlace; // activity forms are unloaded by the frame in the order of this number
 };
+
+// The row of lesson view `Form` (a LessonForm with its own `kFormId`): its id and its factory
+// come from the class, so the two cannot disagree.
+template <class Form> Activity activityOf(std::optional<MenuEntry> menu, int unloadPlace)
+{
+    return { Form::kFormId, [](QWidget* frame) -> ChildForm* { return new Form(frame); }, std::move(menu),
+        unloadPlace };
+}
 
 // Every activity, in the menu's order: the program's own, then those added.
 const std::vector<Activity>& Activities();
 // The activity shown as form `id`, or nullptr.
 const Activity* FindActivity(FormId id);
 // Adds an activity that is not part of the program's table (a test build's own), before the
-// main menu is made. Its id is a number after the last FormId of the program (WriteAlong).
-void AddActivity(const Activity& activity);
+// main menu is made. A row whose id the table has already is left out; answers whether it was
+// added.
+bool AddActivity(const Activity& activity);

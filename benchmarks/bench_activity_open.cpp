@@ -124,7 +124,7 @@ int sessionMemory()
     std::vector<FormId> visits;
     for (const Activity& activity : Activities())
         visits.push_back(activity.id);
-    visits.push_back(FormId::MainMenu);
+    visits.push_back(kMainMenuForm);
     for (FormId id : visits) {
         ShowChildForm(id);
         QCoreApplication::processEvents();
@@ -233,7 +233,7 @@ int main(int argc, char** argv)
     for (std::size_t a = 0; a < activities.size(); ++a) {
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
-            ShowChildForm(FormId::MainMenu);
+            ShowChildForm(kMainMenuForm);
             QCoreApplication::processEvents();
             // The click's work: the menu button's handler asks the frame to show the activity.
             ChildForm* menu = frame.currentForm();
@@ -244,14 +244,14 @@ int main(int argc, char** argv)
                 break;
             times.push_back(untilPainted(watch, clock));
         }
-        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", activities[a]->formName, median(times),
+        std::printf("%-22s %8.2f ms (median), worst %.2f ms\n", activities[a]->id.name(), median(times),
             times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
     for (std::size_t a = 0; a < activities.size(); ++a) {
         const QByteArray cold = runSelf({ QStringLiteral("cold"), QString::number(a) });
         const int at = cold.indexOf("cold-ms ");
-        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", activities[a]->formName,
+        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", activities[a]->id.name(),
             at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
     }
 

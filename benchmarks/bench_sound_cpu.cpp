@@ -12,6 +12,7 @@
 #include "content/SoundOutput.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
+#include "lessons/alphabet/frmLESSALPH.h"
 #include "shell/FormCatalogue.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
@@ -43,7 +44,7 @@ private slots:
     {
         mdiPROGMAIN* frame = StartTestFrame();
         SetSoundOutput(nullptr); // the sound device
-        ShowChildForm(FormId::Alphabet);
+        ShowChildForm(frmLESSALPH::kFormId);
         QWidget* form = frame->currentForm();
         QVERIFY(form);
         QTest::qWait(2000); // the lesson's own first letter, and the sound library loaded

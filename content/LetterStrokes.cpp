@@ -121,6 +121,7 @@ private:
 
 LetterStrokes LetterStrokes::FromResource()
 {
+    // One cache for the process, as the content it reads is (it starts again when that changes).
     static StrokesCache cache;
     return cache.strokes();
 }

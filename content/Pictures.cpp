@@ -233,6 +233,7 @@ private:
 
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 {
+    // One cache for the process, as the content it decodes is (it starts again when that changes).
     static PictureCache cache;
     return cache.picture(type, name);
 }

@@ -8,9 +8,20 @@
 
 namespace {
 
-const ResourceStore::Entry* g_entries = nullptr;
-std::size_t g_count = 0;
-quint64 g_generation = 0;
+// The content of the process: the delivered index, linked into the executable and set once at
+// start-up, and what the tests put in place of its files.
+struct Store {
+    const ResourceStore::Entry* entries = nullptr;
+    std::size_t count = 0;
+    QHash<QByteArray, std::optional<QByteArray>> overrides;
+    quint64 generation = 0; // changes with every override, so that caches of content start again
+};
+
+Store& store()
+{
+    static Store content;
+    return content;
+}
 
 // "TYPE/NAME" in capitals, as the delivered index spells its keys.
 QByteArray makeKey(const QString& type, const QString& name)
@@ -26,16 +37,16 @@ bool keyLess(const char* a, const char* b)
 // The delivered entry of `key`, or nullptr.
 const ResourceStore::Entry* delivered(const QByteArray& key)
 {
-    const ResourceStore::Entry* end = g_entries + g_count;
-    const auto it = std::lower_bound(g_entries, end, key.constData(),
-        [](const ResourceStore::Entry& e, const char* k) { return keyLess(e.key, k); });
+    const ResourceStore::Entry* begin = store().entries;
+    const ResourceStore::Entry* end = begin + store().count;
+    const auto it = std::lower_bound(
+        begin, end, key.constData(), [](const ResourceStore::Entry& e, const char* k) { return keyLess(e.key, k); });
     return it != end && std::strcmp(it->key, key.constData()) == 0 ? it : nullptr;
 }
 
 QHash<QByteArray, std::optional<QByteArray>>& overrides()
 {
-    static QHash<QByteArray, std::optional<QByteArray>> table;
-    return table;
+    return store().overrides;
 }
 
 } // namespace
@@ -44,8 +55,8 @@ namespace ResourceStore {
 
 void SetDeliveredContent(const Entry* entries, std::size_t count)
 {
-    g_entries = entries;
-    g_count = count;
+    store().entries = entries;
+    store().count = count;
 }
 
 std::optional<QByteArray> Read(const QString& type, const QString& name)
@@ -71,9 +82,10 @@ QStringList Names(const QString& type)
 {
     // The keys of one type are neighbours in the sorted index.
     const QByteArray prefix = type.toUpper().toUtf8() + '/';
-    const Entry* end = g_entries + g_count;
+    const Entry* begin = store().entries;
+    const Entry* end = begin + store().count;
     const Entry* it = std::lower_bound(
-        g_entries, end, prefix.constData(), [](const Entry& e, const char* k) { return keyLess(e.key, k); });
+        begin, end, prefix.constData(), [](const Entry& e, const char* k) { return keyLess(e.key, k); });
     QStringList names;
     for (; it != end && std::strncmp(it->key, prefix.constData(), prefix.size()) == 0; ++it)
         names << QString::fromUtf8(it->key + prefix.size());
@@ -83,18 +95,18 @@ QStringList Names(const QString& type)
 void SetOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes)
 {
     overrides().insert(makeKey(type, name), std::move(bytes));
-    ++g_generation;
+    ++store().generation;
 }
 
 void ClearOverrides()
 {
     overrides().clear();
-    ++g_generation;
+    ++store().generation;
 }
 
 quint64 Generation()
 {
-    return g_generation;
+    return store().generation;
 }
 
 } // namespace ResourceStore

@@ -28,9 +28,24 @@ bool resolveAll(void* from, SdlApi& api)
         && resolve(from, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize);
 }
 
+// The sound library of the process: loaded once, on demand or in the background, and kept to
+// the end. Deliberately never destroyed: the audio thread calls its functions to the end of the
+// process, and destroying a load still under way would wait for it and hold up the exit.
+struct SoundLibraryLoad {
+    SdlApi api;
+    std::mutex mutex;
+    std::shared_future<const SdlApi*> loading;
+};
+
+SoundLibraryLoad& soundLibraryLoad()
+{
+    static auto* const state = new SoundLibraryLoad;
+    return *state;
+}
+
 const SdlApi* load()
 {
-    static SdlApi api;
+    SdlApi& api = soundLibraryLoad().api;
     // A process that has SDL linked in already uses that, all of it (the sound latency benchmark
     // does, and stands in for one function to watch the device start).
     if (resolveAll(RTLD_DEFAULT, api))
@@ -42,25 +57,13 @@ const SdlApi* load()
     return resolveAll(library, api) ? &api : nullptr;
 }
 
-// Never destroyed: a load still under way at the program's end must not hold up its exit.
-std::shared_future<const SdlApi*>& loading()
-{
-    static auto* future = new std::shared_future<const SdlApi*>();
-    return *future;
-}
-
-std::mutex& loadingMutex()
-{
-    static std::mutex mutex;
-    return mutex;
-}
-
 std::shared_future<const SdlApi*> startLoading(std::launch how)
 {
-    std::lock_guard lock(loadingMutex());
-    if (!loading().valid())
-        loading() = std::async(how, load).share();
-    return loading();
+    SoundLibraryLoad& state = soundLibraryLoad();
+    std::lock_guard lock(state.mutex);
+    if (!state.loading.valid())
+        state.loading = std::async(how, load).share();
+    return state.loading;
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <thread>
 
@@ -40,15 +41,17 @@ struct AudioThread {
     bool givenUp = false; // the caller stopped waiting before the device was open
     bool audioTried = false;
     bool audioReady = false;
+    std::once_flag started; // the thread is started with the first sound
+    std::atomic<int> deviceOpenings { 0 };
 };
 
-std::atomic<int> g_deviceOpenings { 0 };
-
-// Never destroyed: its thread may be stuck in a device to the end of the program.
-AudioThread& audio()
+// The state of the one audio thread of the process (the sound device is the process's), shared
+// with the interface thread. The thread owns a share of it: it may be stuck in a device to the
+// end of the program, and keeps its state alive after this one has gone at exit.
+const std::shared_ptr<AudioThread>& audioThread()
 {
-    static auto* state = new AudioThread;
-    return *state;
+    static const std::shared_ptr<AudioThread> state = std::make_shared<AudioThread>();
+    return state;
 }
 
 void setStage(AudioThread& a, Stage stage)
@@ -171,7 +174,7 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
         // hardware needs another. A device that cannot be opened means silence.
         const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
         if (device != 0) {
-            ++g_deviceOpenings;
+            ++a.deviceOpenings;
             const PlayTimes times = playTimesFor(spec, length);
             // Given up on: too late, the caller went on without this sound.
             if (startPlaying(a, times.soundMs + times.bufferMs) && !playToEnd(*sdl, device, times, samples, length))
@@ -182,8 +185,9 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
     sdl->FreeWAV(samples);
 }
 
-void runAudioThread(AudioThread& a)
+void runAudioThread(std::shared_ptr<AudioThread> state)
 {
+    AudioThread& a = *state;
     std::unique_lock lock(a.mutex);
     for (;;) {
         a.changed.wait(lock, [&] { return a.stage == Stage::Starting; });
@@ -201,16 +205,15 @@ void runAudioThread(AudioThread& a)
 
 int SdlSoundOutput::DeviceOpenings()
 {
-    return g_deviceOpenings.load();
+    return audioThread()->deviceOpenings.load();
 }
 
 void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
 {
     if (wav.isEmpty())
         return;
-    AudioThread& a = audio();
-    static std::once_flag started;
-    std::call_once(started, [&a] { std::thread(runAudioThread, std::ref(a)).detach(); });
+    AudioThread& a = *audioThread();
+    std::call_once(a.started, [] { std::thread(runAudioThread, audioThread()).detach(); });
 
     std::unique_lock lock(a.mutex);
     // A device still being given up on, or an open that never returned: silence.

@@ -45,24 +45,29 @@ struct Run {
     std::optional<Press> taken;
 };
 
-quint64 g_runsStarted = 0;
-
-QList<Run>& runs()
-{
-    static QList<Run> list;
-    return list;
-}
-
 struct Waiting {
     QPointer<QObject> context;
     std::function<void()> then;
 };
 
-// What waits for the nesting to return to zero.
-QList<Waiting>& waiting()
+// The nesting of the interface thread's sound event runs. There is one interface thread and so
+// one nesting for the process, which every sound, dialog and frame of it consults.
+struct Nesting {
+    QList<Run> runs; // the event runs on the stack, innermost last
+    quint64 runsStarted = 0;
+    QList<Waiting> waiting; // what waits for the nesting to return to zero
+    QPointer<QObject> bound; // the input bound (an InputBound), made with the application
+};
+
+Nesting& soundNesting()
 {
-    static QList<Waiting> list;
-    return list;
+    static Nesting nesting;
+    return nesting;
+}
+
+QList<Run>& runs()
+{
+    return soundNesting().runs;
 }
 
 int runsInCurrentLoop()
@@ -155,7 +160,7 @@ private:
 // keyboard control acts on it (see "Application-wide event filters" in docs/architecture.md).
 void installInputBound()
 {
-    static QPointer<InputBound> bound;
+    QPointer<QObject>& bound = soundNesting().bound;
     if (!QCoreApplication::instance())
         return;
     if (!bound)
@@ -168,7 +173,7 @@ void installInputBound()
 SoundEventRun::SoundEventRun()
 {
     installInputBound();
-    runs().append({ QThread::currentThread()->loopLevel(), ++g_runsStarted, std::nullopt });
+    runs().append({ QThread::currentThread()->loopLevel(), ++soundNesting().runsStarted, std::nullopt });
 }
 
 SoundEventRun::~SoundEventRun()
@@ -177,7 +182,7 @@ SoundEventRun::~SoundEventRun()
     if (!runs().isEmpty())
         return;
     // Back at zero: what waited runs now. Whatever it starts may wait again.
-    const QList<Waiting> due = std::exchange(waiting(), {});
+    const QList<Waiting> due = std::exchange(soundNesting().waiting, {});
     for (const Waiting& item : due)
         if (item.context)
             item.then();
@@ -189,7 +194,7 @@ void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then)
         then();
         return;
     }
-    waiting().append({ context, std::move(then) });
+    soundNesting().waiting.append({ context, std::move(then) });
 }
 
 bool TakeNonInputPress()

@@ -8,6 +8,7 @@ namespace {
 
 std::unique_ptr<SoundOutput>& installed()
 {
+    // The process has one sound device; what plays on it is installed here for the run.
     static std::unique_ptr<SoundOutput> output;
     return output;
 }

@@ -5,12 +5,10 @@
 // The frame implements this and registers itself for the run; forms, dialogs and lessons only
 // ever see this interface.
 
+#include "core/FormId.h"
+
 class ChildForm;
 class QWidget;
-
-// The child forms that the frame can show, one at a time. An activity added outside the
-// program's table (activities/ActivityTable.h, AddActivity) takes a number after WriteAlong.
-enum class FormId { MainMenu, Alphabet, WordsMenu, WordsQuiz, PicturesAndWords, Pairs, WriteAlong };
 
 class Navigator {
 public:

@@ -23,6 +23,21 @@ inline QString SubjectTitle;
 inline QString SubjectKey;
 inline bool PlayAgain = false;
 
+// What the run keeps that no form or window lives long enough to own, in one place. Start-up
+// sets the two languages; the rest starts as here and is kept to the end of the run.
+struct RunSession {
+    // The interface language given on the command line for this run; empty when none was.
+    QString helpLanguageForRun;
+    // What the texts follow while no HELP setting is stored: a school's default or English.
+    QString helpLanguageFallback = QStringLiteral("ENGLISH");
+    // The run has said once that it shows the designed English texts.
+    bool designedTextsWarned = false;
+    // Right answers in a row in the words quiz, across closing and reopening it and across
+    // subjects.
+    int wordsQuizRun = 0;
+};
+inline RunSession Session;
+
 // Root key handle of the per-user settings hive, as the callers pass it.
 inline const QString HKEY_CURRENT_USER = QStringLiteral("-2147483647");
 

@@ -35,6 +35,8 @@ struct BundledFamilies {
     bool designedRegistered = false;
 };
 
+// What the program has registered in the application's font database, which is one for the
+// process.
 BundledFamilies& bundled()
 {
     static BundledFamilies families;

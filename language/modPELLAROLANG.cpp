@@ -28,9 +28,8 @@ bool isWholeList(const QString& list)
 // the learner sees words, not "0". Said once per run.
 QString designedText(qint32 position)
 {
-    static bool warned = false;
-    if (!warned) {
-        warned = true;
+    if (!Session.designedTextsWarned) {
+        Session.designedTextsWarned = true;
         qWarning("Pellaro: no whole list of interface texts from the text library; showing the designed English texts");
     }
     if (position < 1 || position > kTextCount)
@@ -61,32 +60,14 @@ void LoadLanguage(const QString& language)
     }
 }
 
-namespace {
-
-// The interface language of this run given on the command line; empty when none was.
-QString& runLanguage()
-{
-    static QString language;
-    return language;
-}
-
-// What the texts follow while no choice is stored: the school's default or English.
-QString& fallbackLanguage()
-{
-    static QString language = QStringLiteral("ENGLISH");
-    return language;
-}
-
-} // namespace
-
 void setHelpLanguageFallback(const QString& language)
 {
-    fallbackLanguage() = language.isEmpty() ? QStringLiteral("ENGLISH") : language;
+    Session.helpLanguageFallback = language.isEmpty() ? QStringLiteral("ENGLISH") : language;
 }
 
 void setHelpLanguageForRun(const QString& language)
 {
-    runLanguage() = language;
+    Session.helpLanguageForRun = language;
 }
 
 namespace {
@@ -98,14 +79,14 @@ namespace {
 // says what the learner chose, and the run-time choice stands for it.
 QString languageToShow()
 {
-    if (!runLanguage().isEmpty())
-        return runLanguage();
+    if (!Session.helpLanguageForRun.isEmpty())
+        return Session.helpLanguageForRun;
     if (!SettingsStore)
         return QString();
     if (SettingsStore->SaveFailed())
         return HelpLanguage;
     return SettingsStore
-        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), fallbackLanguage())
+        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), Session.helpLanguageFallback)
         .value_or(QString());
 }
 
@@ -116,7 +97,7 @@ QString InterfaceText(qint32 position)
     LoadLanguage(languageToShow());
     if (!isWholeList(InterfaceTexts))
         return designedText(position);
-    static const clsLIBTEXT fallbackHelper;
+    const clsLIBTEXT fallbackHelper; // holds nothing; stands in before start-up has made one
     const clsLIBTEXT& helper = TextHelper ? *TextHelper : fallbackHelper;
     return helper.StringPiece(InterfaceTexts, QStringLiteral("|"), position);
 }

@@ -8,7 +8,7 @@
 
 ChildForm* CreateChildForm(FormId id, QWidget* frame)
 {
-    if (id == FormId::MainMenu)
+    if (id == kMainMenuForm)
         return new frmMAINMENU(frame);
     const Activity* activity = FindActivity(id);
     return activity ? activity->create(frame) : nullptr;

@@ -240,14 +240,12 @@ QColor FullScreenHost::SurroundColour() const
     const QBrush brush = form->palette().brush(QPalette::Window);
     if (brush.texture().isNull())
         return brush.color();
-    static qint64 key = 0;
-    static QColor average;
-    if (brush.texture().cacheKey() != key) {
-        key = brush.texture().cacheKey();
-        average =
+    if (brush.texture().cacheKey() != m_surroundKey) {
+        m_surroundKey = brush.texture().cacheKey();
+        m_surroundColour =
             brush.texture().toImage().scaled(1, 1, Qt::IgnoreAspectRatio, Qt::SmoothTransformation).pixelColor(0, 0);
     }
-    return average;
+    return m_surroundColour;
 }
 
 void FullScreenHost::drawBackground(QPainter* painter, const QRectF& rect)

@@ -91,6 +91,10 @@ private:
     QPointer<mdiPROGMAIN> m_frame;
     QGraphicsProxyWidget* m_proxy = nullptr;
     QList<QPointer<QGraphicsProxyWidget>> m_dialogs;
+    // The average colour of the form's background texture, kept with its cache key: it is worked
+    // out again only when the texture changes.
+    mutable qint64 m_surroundKey = 0;
+    mutable QColor m_surroundColour;
     qreal m_scale = 1;
     int m_delivering = 0;
 };

@@ -2,14 +2,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "shell/MuteMark.h"
 
+#include <QApplication>
 #include <QList>
 #include <QPainter>
 #include <QPainterPath>
-#include <QPointer>
 
 #include "content/Sounds.h"
 #include "controls/FirstFrame.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/RunOptions.h"
 
 const QPoint MuteMark::kPlace(670 - MuteMark::kSize - 3, 3);
 
@@ -18,11 +19,13 @@ namespace {
 // Drawn at this many device pixels per pixel, so that the mark stays sharp full screen.
 constexpr qreal kSharpness = 4;
 
-bool g_keptMuted = false;
-
-QList<QPointer<MuteMark>>& marks()
+// Every mark there is (one on each frame), found among the widgets rather than kept in a list.
+QList<MuteMark*> marks()
 {
-    static QList<QPointer<MuteMark>> all;
+    QList<MuteMark*> all;
+    for (QWidget* widget : QApplication::allWidgets())
+        if (auto* mark = qobject_cast<MuteMark*>(widget))
+            all.append(mark);
     return all;
 }
 
@@ -76,45 +79,22 @@ MuteMark::MuteMark(QWidget* frame)
     else
         AfterFirstFrame(this, drawFaces);
     connect(this, &picbtn::Click, this, [] { setSoundMuted(false); });
-    marks().append(this);
     sync();
-}
-
-MuteMark::~MuteMark()
-{
-    marks().removeAll(this);
 }
 
 void MuteMark::setSoundMuted(bool muted)
 {
-    if (!muted && g_keptMuted)
+    if (!muted && CurrentRunOptions().keepMuted)
         return;
     SetSoundsMuted(muted);
-    marks().removeAll(nullptr);
-    for (const QPointer<MuteMark>& mark : marks())
+    for (MuteMark* mark : marks())
         mark->sync();
-}
-
-void MuteMark::setKeptMuted(bool kept)
-{
-    g_keptMuted = kept;
-    if (kept)
-        setSoundMuted(true);
-    else
-        for (const QPointer<MuteMark>& mark : marks())
-            if (mark)
-                mark->sync();
-}
-
-bool MuteMark::keptMuted()
-{
-    return g_keptMuted;
 }
 
 void MuteMark::sync()
 {
     setAccessibleName(InterfaceText(TextId::SoundOff));
-    SetToolTip(InterfaceText(g_keptMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
+    SetToolTip(InterfaceText(CurrentRunOptions().keepMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
     setVisible(SoundsMuted());
     if (isVisible())
         raise();

@@ -21,14 +21,10 @@ public:
 
     // A mark on `frame`, shown or hidden as the sound is now.
     explicit MuteMark(QWidget* frame);
-    ~MuteMark() override;
 
     // Switches the sound off or on and shows it on every mark. Switching on does nothing while
-    // the sound is kept off.
+    // the run keeps the sound off (RunOptions::keepMuted).
     static void setSoundMuted(bool muted);
-    // Keeps the sound off for the rest of the run (or lets it be switched again).
-    static void setKeptMuted(bool kept);
-    static bool keptMuted();
 
     // Shows or hides the mark as the sound is now, with the texts of the interface language,
     // above the frame's other children.

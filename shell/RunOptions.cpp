@@ -4,6 +4,7 @@
 
 RunOptions& CurrentRunOptions()
 {
+    // The options of this run of the process, set once at start-up (tests set their own).
     static RunOptions options;
     return options;
 }

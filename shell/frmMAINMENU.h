@@ -31,7 +31,7 @@ private:
         picbtn* button = nullptr;
         OutlinedLabel* label = nullptr;
         int labelCentre = 0; // the label stays centred here when its text changes
-        FormId form = FormId::MainMenu;
+        FormId form;
         TextId text = TextId::LearnAlphabet;
     };
 

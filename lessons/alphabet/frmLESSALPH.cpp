@@ -41,7 +41,7 @@ void setWrappedText(PLabel* label, const QString& text)
 
 } // namespace
 
-frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSALPH"), 10020, 8235)
+frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8235)
 {
     buildLayout();
     dress();

@@ -22,6 +22,8 @@ class picbtn;
 class frmLESSALPH : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSALPH" };
+
     explicit frmLESSALPH(QWidget* frame);
 
     // Speaks as if letter button 0 had been clicked: "A", then its first word.

@@ -18,8 +18,8 @@ constexpr int kWordSpeakDelayMs = 200; // from showing the right-answer dialog t
 
 } // namespace
 
-LessonForm::LessonForm(QWidget* frame, const QString& name, int widthTwips, int heightTwips, FormId exitTo)
-    : ChildForm(frame, name, widthTwips, heightTwips), m_exitTo(exitTo)
+LessonForm::LessonForm(QWidget* frame, FormId id, int widthTwips, int heightTwips, FormId exitTo)
+    : ChildForm(frame, id.objectName(), widthTwips, heightTwips), m_exitTo(exitTo)
 {
     m_wordTimer = new QTimer(this);
     m_wordTimer->setObjectName(QStringLiteral("tmrTimer1"));

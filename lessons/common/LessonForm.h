@@ -29,8 +29,9 @@ class QTimer;
 class LessonForm : public ChildForm {
     Q_OBJECT
 public:
-    // A lesson named `name` of the designed size (twips) that returns to `exitTo` when it is left.
-    LessonForm(QWidget* frame, const QString& name, int widthTwips, int heightTwips, FormId exitTo = FormId::MainMenu);
+    // The lesson shown as form `id` (its object name), of the designed size (twips), that returns
+    // to `exitTo` when it is left.
+    LessonForm(QWidget* frame, FormId id, int widthTwips, int heightTwips, FormId exitTo = kMainMenuForm);
 
 protected:
     // Leaves the lesson for the form it returns to; does nothing once the lesson is closed or

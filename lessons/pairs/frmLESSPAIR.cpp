@@ -25,7 +25,7 @@ constexpr int kGrid[3][4] = { { 7, 1, 9, 3 }, { 11, 10, 0, 6 }, { 2, 8, 4, 5 } }
 
 } // namespace
 
-frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSPAIR"), 10020, 8235)
+frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8235)
 {
     buildLayout();
     load();

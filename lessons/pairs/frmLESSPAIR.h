@@ -23,6 +23,8 @@ class picbtn;
 class frmLESSPAIR : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSPAIR" };
+
     explicit frmLESSPAIR(QWidget* frame);
 
     // Turns every card face down and deals six new pairs.

@@ -29,7 +29,7 @@ constexpr int kCoverCoveringTop = -15; // the whole meter covered
 
 } // namespace
 
-frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSPCWD"), 10020, 8370)
+frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8370)
 {
     buildLayout();
     load();

@@ -23,6 +23,8 @@ class picbtn;
 class frmLESSPCWD : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSPCWD" };
+
     explicit frmLESSPCWD(QWidget* frame);
 
     // Chooses the next word and resets the board: meter covered, photo, stars, all letters enabled.

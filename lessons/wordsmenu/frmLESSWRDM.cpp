@@ -38,7 +38,7 @@ const Subject kSubjects[frmLESSWRDM::kSubjectCount] = {
 
 } // namespace
 
-frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSWRDM"), 10020, 8340)
+frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8340)
 {
 
     AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
@@ -109,5 +109,5 @@ void frmLESSWRDM::chooseSubject(int subject)
     SubjectTitle = QStringLiteral("Words - ") + tag;
     SubjectKey = tag.toUpper();
     // The quiz replaces this menu directly; the main menu is never shown in between.
-    leaveFor(FormId::WordsQuiz);
+    leaveFor(kQuizFormId);
 }

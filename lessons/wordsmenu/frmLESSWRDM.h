@@ -15,6 +15,10 @@ class picbtn;
 class frmLESSWRDM : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSWRDM" };
+    // The words quiz, which this menu opens and which returns here (lessons/wordsquiz).
+    static constexpr FormId kQuizFormId { "frmLESSWRDS" };
+
     static constexpr int kSubjectCount = 10;
 
     explicit frmLESSWRDM(QWidget* frame);

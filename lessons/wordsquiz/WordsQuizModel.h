@@ -46,7 +46,7 @@ public:
     int TargetButton() const { return m_targetButton; }
     bool IsRight(const QString& caption) const;
 
-    // Right answers in a row, 0 to kRunLength. The view keeps it (frmLESSWRDS::SessionRun())
+    // Right answers in a row, 0 to kRunLength. The view keeps it (`Session.wordsQuizRun`, core)
     // for the whole run of the program, across closing and reopening the quiz
     // and across subjects.
     int CorrectRun() const { return m_correctRun; }

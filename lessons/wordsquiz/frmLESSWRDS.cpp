@@ -36,14 +36,8 @@ QString runText(int run)
 
 } // namespace
 
-int& frmLESSWRDS::SessionRun()
-{
-    static int run = 0;
-    return run;
-}
-
 frmLESSWRDS::frmLESSWRDS(QWidget* frame)
-    : LessonForm(frame, QStringLiteral("frmLESSWRDS"), 10020, 8235, FormId::WordsMenu), m_model(SessionRun())
+    : LessonForm(frame, kFormId, 10020, 8235, frmLESSWRDM::kFormId), m_model(Session.wordsQuizRun)
 {
     m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
@@ -177,11 +171,11 @@ void frmLESSWRDS::rightAnswer()
         showRun(); // the bar stays full while the ten-in-a-row dialog is open
         // A full run ends here, also when the quiz is closed during the dialog.
         m_model.ResetRun();
-        SessionRun() = m_model.CorrectRun();
+        Session.wordsQuizRun = m_model.CorrectRun();
         if (!feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {}))
             return;
     }
-    SessionRun() = m_model.CorrectRun();
+    Session.wordsQuizRun = m_model.CorrectRun();
     showRun();
     showNextQuestion();
 }
@@ -189,7 +183,7 @@ void frmLESSWRDS::rightAnswer()
 void frmLESSWRDS::wrongAnswer()
 {
     m_model.ResetRun();
-    SessionRun() = m_model.CorrectRun();
+    Session.wordsQuizRun = m_model.CorrectRun();
     showRun();
     // The same photo and buttons stay for another try.
     wrongAnswerSequence(m_photo->pixmap(), QStringLiteral("You have not found the correct one"));

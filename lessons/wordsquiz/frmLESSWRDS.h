@@ -11,6 +11,7 @@
 
 #include "controls/FormKit.h"
 #include "lessons/common/LessonForm.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/WordsQuizModel.h"
 
 class LevelMeter;
@@ -21,14 +22,12 @@ class picbtn;
 class frmLESSWRDS : public LessonForm {
     Q_OBJECT
 public:
+    // Opened by the words menu, which names it (lessons/wordsmenu/frmLESSWRDM.h).
+    static constexpr FormId kFormId = frmLESSWRDM::kQuizFormId;
+
     explicit frmLESSWRDS(QWidget* frame);
 
     const WordsQuizModel& Model() const { return m_model; }
-
-    // Right answers in a row, kept for the whole run of the program across closing and reopening
-    // the quiz and across subjects: each new quiz starts from it and writes it back after every
-    // answer.
-    static int& SessionRun();
 
     // The level bar's inner height in twips and the rise of one right answer.
     static constexpr int kScaleInnerHeightTwips = 1485;

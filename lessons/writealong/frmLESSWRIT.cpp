@@ -53,8 +53,7 @@ GifView* makeView(QWidget* box, const QString& name, int left, int top)
 
 } // namespace
 
-frmLESSWRIT::frmLESSWRIT(QWidget* frame)
-    : LessonForm(frame, QStringLiteral("frmLESSWRIT"), 10020, 8370), m_model(DataFolder())
+frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8370), m_model(DataFolder())
 {
 
     AddTitle(

@@ -16,6 +16,8 @@ class TraceView;
 class frmLESSWRIT : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSWRIT" };
+
     explicit frmLESSWRIT(QWidget* frame);
     void Opened() override;
 

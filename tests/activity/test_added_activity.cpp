@@ -9,20 +9,10 @@
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
 #include "shell/mdiPROGMAIN.h"
 #include "support/TestFrame.h"
 #include "tests/activity/sample/frmLESSSAMPLE.h"
-
-namespace {
-
-const FormId kSample = FormId(int(FormId::WriteAlong) + 1);
-
-ChildForm* createSample(QWidget* frame)
-{
-    return new frmLESSSAMPLE(frame);
-}
-
-} // namespace
 
 class TestAddedActivity : public QObject {
     Q_OBJECT
@@ -34,10 +24,16 @@ private slots:
     void initTestCase()
     {
         // The free middle of the menu, below the pairs and between the left and right columns.
-        AddActivity({ kSample, "frmLESSSAMPLE", createSample,
+        const Activity sample = activityOf<frmLESSSAMPLE>(
             MenuEntry { "btnpSAMPLE", QRect(4275, 4425, 1500, 1125), "lblSAMPLE", QRect(3975, 5685, 2235, 345),
                 "ALPHABET", TextId::About, QPoint(3600, 4200) },
-            6 });
+            6);
+        QVERIFY(AddActivity(sample));
+        // An id the table has already is not added twice, and the program's own rows stay.
+        QVERIFY(!AddActivity(sample));
+        QVERIFY(!AddActivity(activityOf<frmLESSWRDS>(std::nullopt, 0)));
+        QCOMPARE(FindActivity(frmLESSSAMPLE::kFormId)->unloadPlace, 6);
+        QCOMPARE(FindActivity(frmLESSWRDS::kFormId)->unloadPlace, 4);
         InstallRecordingSound();
         m_frame = StartTestFrame(true);
     }
@@ -72,7 +68,7 @@ private slots:
         // The program's own activities open as before.
         ClickControl(FindControl<picbtn>(shown(), "btnpPAIRS"));
         QTRY_COMPARE(shown()->objectName(), QString("frmLESSPAIR"));
-        ShowChildForm(FormId::MainMenu);
+        ShowChildForm(kMainMenuForm);
         QTRY_COMPARE(shown()->objectName(), QString("frmMAINMENU"));
     }
 

@@ -74,7 +74,7 @@ private:
     frmLESSALPH* open(const QString& variant = QStringLiteral("ENGLISH"))
     {
         WordVariant = variant;
-        m_frame->showForm(FormId::Alphabet);
+        m_frame->showForm(frmLESSALPH::kFormId);
         return qobject_cast<frmLESSALPH*>(m_frame->currentForm());
     }
 
@@ -91,7 +91,7 @@ private:
     bool mainMenuExists()
     {
         QWidget scratch;
-        std::unique_ptr<ChildForm> menu(CreateChildForm(FormId::MainMenu, &scratch));
+        std::unique_ptr<ChildForm> menu(CreateChildForm(kMainMenuForm, &scratch));
         return menu != nullptr;
     }
 

@@ -201,7 +201,7 @@ private slots:
 
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", language));
         QCOMPARE(InterfaceText(TextId::LearnAlphabet), messages[int(TextId::LearnAlphabet)].translation);
-        m_frame->showForm(FormId::MainMenu);
+        m_frame->showForm(kMainMenuForm);
         QCOMPARE(mainMenuCaption(m_frame), messages[int(TextId::LearnAlphabet)].translation);
         // English and Korean are still the catalogue's own columns.
         QCOMPARE(TextCatalogue->LanguageEnglish().split('|').at(16), QString("OK"));
@@ -246,7 +246,7 @@ private slots:
     void arabicIsShapedAndRunsRightToLeft()
     {
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ARABIC"));
-        m_frame->showForm(FormId::MainMenu);
+        m_frame->showForm(kMainMenuForm);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
         QLabel* label = FindControl<QLabel>(m_frame->currentForm(), QStringLiteral("lblALPHABET"));
         QVERIFY(label);
@@ -263,7 +263,7 @@ private slots:
         QVERIFY(word[1] != alone);
         // Back to English: left to right again.
         QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ENGLISH"));
-        m_frame->showForm(FormId::MainMenu);
+        m_frame->showForm(kMainMenuForm);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(mainMenuCaption(m_frame), QString("Learn the Alphabet"));
     }

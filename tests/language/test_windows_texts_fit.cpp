@@ -26,6 +26,12 @@
 #include "dialogs/frmMSGWRONG.h"
 #include "language/frmLANGUAGE.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/alphabet/frmLESSALPH.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/Dialogs.h"
 #include "shell/Startup.h"
 #include "shell/frmABOUTPELLARO.h"
@@ -186,25 +192,25 @@ private:
         QPointer<QDialog> feedback;
         switch (window) {
         case Window::MainMenu:
-            shown = show(FormId::MainMenu);
+            shown = show(kMainMenuForm);
             break;
         case Window::Alphabet:
-            shown = show(FormId::Alphabet);
+            shown = show(frmLESSALPH::kFormId);
             break;
         case Window::WordsMenu:
-            shown = show(FormId::WordsMenu);
+            shown = show(frmLESSWRDM::kFormId);
             break;
         case Window::WordsQuiz:
-            shown = show(FormId::WordsQuiz);
+            shown = show(frmLESSWRDS::kFormId);
             break;
         case Window::PicturesAndWords:
-            shown = show(FormId::PicturesAndWords);
+            shown = show(frmLESSPCWD::kFormId);
             break;
         case Window::Pairs:
-            shown = show(FormId::Pairs);
+            shown = show(frmLESSPAIR::kFormId);
             break;
         case Window::WriteAlong:
-            shown = show(FormId::WriteAlong);
+            shown = show(frmLESSWRIT::kFormId);
             break;
         case Window::About:
             dialog = std::make_unique<frmABOUTPELLARO>(m_frame);

@@ -142,7 +142,7 @@ private:
     {
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
         WordVariant = QStringLiteral("ENGLISH");
-        m_frame->showForm(FormId::Pairs);
+        m_frame->showForm(frmLESSPAIR::kFormId);
         return qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
     }
 
@@ -512,7 +512,7 @@ private slots:
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
             letterData("Q", { "Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz" }));
         WordVariant = variant;
-        m_frame->showForm(FormId::Pairs);
+        m_frame->showForm(frmLESSPAIR::kFormId);
         auto* form = qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
         QVERIFY(form);
         for (int i = 0; i < PairsGame::kCardCount; ++i)

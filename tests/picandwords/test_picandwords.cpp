@@ -111,7 +111,7 @@ private:
     {
         ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
         WordVariant = QStringLiteral("ENGLISH");
-        m_frame->showForm(FormId::PicturesAndWords);
+        m_frame->showForm(frmLESSPCWD::kFormId);
         return qobject_cast<frmLESSPCWD*>(m_frame->currentForm());
     }
 

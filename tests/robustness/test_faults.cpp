@@ -38,6 +38,12 @@
 #include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/alphabet/frmLESSALPH.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/Dialogs.h"
 #include "shell/FormCatalogue.h"
 #include "shell/mdiPROGMAIN.h"
@@ -45,8 +51,8 @@
 
 namespace {
 
-const QList<FormId> kForms { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
-    FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong };
+const QList<FormId> kForms { kMainMenuForm, frmLESSALPH::kFormId, frmLESSWRDM::kFormId, frmLESSWRDS::kFormId,
+    frmLESSPCWD::kFormId, frmLESSPAIR::kFormId, frmLESSWRIT::kFormId };
 constexpr int kEventsPerForm = 40;
 // Silence is told from a sound that played by what happened: the device was never opened. A
 // silent call takes a few milliseconds; only a hang takes this long, whatever the load.
@@ -445,7 +451,7 @@ private slots:
         SetSoundOutput(std::unique_ptr<SoundOutput>(probe));
         mdiPROGMAIN* frame = Monkey::StartSession();
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        ShowChildForm(FormId::Alphabet);
+        ShowChildForm(frmLESSALPH::kFormId);
         QPointer<picbtn> letter = frame->currentForm()->findChild<picbtn*>(QStringLiteral("btnpLETTERS(3)"));
         QVERIFY(letter);
         int queued = 0;

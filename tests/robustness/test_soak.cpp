@@ -28,6 +28,12 @@
 #include "controls/picbtn.h"
 #include "core/Random.h"
 #include "language/Fonts.h"
+#include "lessons/alphabet/frmLESSALPH.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/mdiPROGMAIN.h"
 #include "support/TestSupport.h"
@@ -80,8 +86,8 @@ QStringList formNames()
 {
     QWidget parent;
     QStringList names;
-    for (FormId id : { FormId::MainMenu, FormId::Alphabet, FormId::WordsMenu, FormId::WordsQuiz,
-             FormId::PicturesAndWords, FormId::Pairs, FormId::WriteAlong })
+    for (FormId id : { kMainMenuForm, frmLESSALPH::kFormId, frmLESSWRDM::kFormId, frmLESSWRDS::kFormId,
+             frmLESSPCWD::kFormId, frmLESSPAIR::kFormId, frmLESSWRIT::kFormId })
         if (QWidget* form = CreateChildForm(id, &parent)) {
             names << form->objectName();
             delete form;
@@ -194,8 +200,8 @@ private slots:
         Monkey::Driver driver(777);
         Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
         mdiPROGMAIN::SetProgramEnd([](int) {});
-        const QList<FormId> forms { FormId::Alphabet, FormId::WordsQuiz, FormId::PicturesAndWords, FormId::Pairs,
-            FormId::WriteAlong, FormId::WordsMenu };
+        const QList<FormId> forms { frmLESSALPH::kFormId, frmLESSWRDS::kFormId, frmLESSPCWD::kFormId,
+            frmLESSPAIR::kFormId, frmLESSWRIT::kFormId, frmLESSWRDM::kFormId };
         // A dialog that a queued click opened runs its loop inside the burst; random input closes
         // it, as the random sessions close theirs.
         QTimer dialogCloser;

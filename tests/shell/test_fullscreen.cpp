@@ -17,10 +17,11 @@
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/LinkOpener.h"
-#include "core/clsREGISTRY.h"
 #include "core/Navigator.h"
+#include "core/clsREGISTRY.h"
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRECT.h"
+#include "lessons/alphabet/frmLESSALPH.h"
 #include "shell/FullScreenHost.h"
 #include "shell/RunOptions.h"
 #include "shell/Startup.h"
@@ -82,12 +83,12 @@ private:
 
 } // namespace
 
-class TestFullScreen : public QObject {
+class TestFullScreen : public FrameTest {
     Q_OBJECT
-    mdiPROGMAIN* m_frame = nullptr;
-    RecordingSoundOutput* m_sound = nullptr;
-    int m_programEnds = 0;
+public:
+    TestFullScreen() : FrameTest(true) { }
 
+private:
     FullScreenHost* enter()
     {
         FullScreenHost::Toggle(m_frame);
@@ -103,18 +104,9 @@ class TestFullScreen : public QObject {
 
 private slots:
     void initTestCase() { InitialiseSharedState(); }
-    void init()
-    {
-        CurrentRunOptions() = RunOptions();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame(true);
-        m_programEnds = 0;
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
-    }
     void cleanup()
     {
-        EndTestFrame(m_frame);
-        CurrentRunOptions() = RunOptions();
+        FrameTest::cleanup();
         QVERIFY(!FullScreenHost::Instance());
     }
 
@@ -224,9 +216,8 @@ private slots:
     {
         QFETCH(bool, kiosk);
         if (kiosk) {
-            EndTestFrame(m_frame);
             CurrentRunOptions().kiosk = true;
-            m_frame = StartTestFrame(true);
+            restartFrame();
         } else {
             enter();
         }
@@ -401,7 +392,7 @@ private slots:
         QFETCH(int, modifiers);
         if (fullScreen)
             QVERIFY(enter());
-        ShowChildForm(FormId::Alphabet);
+        ShowChildForm(frmLESSALPH::kFormId);
         QTRY_COMPARE(form()->objectName(), QString("frmLESSALPH"));
         m_sound->played.clear();
         QPointer<picbtn> letter = button("btnpLETTERS(1)");
@@ -449,11 +440,8 @@ private slots:
     // Escape on the menu does nothing; Ctrl+Alt+Q still quits.
     void kiosk()
     {
-        EndTestFrame(m_frame);
         CurrentRunOptions().kiosk = true;
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame(true);
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        restartFrame();
         FullScreenHost* host = FullScreenHost::Instance();
         QVERIFY(host);
         QVERIFY(!button("btnpCLOSEPROGRAM")->isVisibleTo(form()));

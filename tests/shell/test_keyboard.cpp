@@ -12,21 +12,25 @@
 #include <QTimer>
 
 #include "content/Sounds.h"
+#include "controls/FocusRing.h"
 #include "controls/FormKit.h"
 #include "controls/GifView.h"
-#include "controls/FocusRing.h"
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/Random.h"
 #include "core/modPROGMAIN.h"
+#include "lessons/alphabet/frmLESSALPH.h"
 #include "lessons/pairs/PairCard.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/wordsquiz/frmLESSWRDS.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/KeyboardControl.h"
 #include "shell/RunOptions.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
 #include "support/TestFrame.h"
-
-Q_DECLARE_METATYPE(FormId)
 
 namespace {
 
@@ -67,11 +71,8 @@ QWidget* focusTaker(QWidget* control)
 
 } // namespace
 
-class TestKeyboard : public QObject {
+class TestKeyboard : public FrameTest {
     Q_OBJECT
-    mdiPROGMAIN* m_frame = nullptr;
-    RecordingSoundOutput* m_sound = nullptr;
-    int m_programEnds = 0;
 
     ChildForm* open(FormId id)
     {
@@ -87,21 +88,10 @@ private slots:
     void initTestCase() { InitialiseSharedState(); }
     void init()
     {
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
-        m_programEnds = 0;
-        mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+        FrameTest::init();
         m_frame->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(m_frame));
-        CurrentRunOptions() = RunOptions();
-        SetSoundsMuted(false);
         FocusRing::setShown(false);
-    }
-    void cleanup()
-    {
-        EndTestFrame(m_frame);
-        CurrentRunOptions() = RunOptions();
-        SetSoundsMuted(false);
     }
 
     // Enter, Space and the letter key give the sounds of a click, in its order, and leave the
@@ -111,11 +101,11 @@ private slots:
         QTest::addColumn<FormId>("form");
         QTest::addColumn<QString>("tile");
         QTest::addColumn<int>("letterKey");
-        QTest::newRow("alphabet B") << FormId::Alphabet << "btnpLETTERS(1)" << int(Qt::Key_B);
-        QTest::newRow("alphabet Z") << FormId::Alphabet << "btnpLETTERS(25)" << int(Qt::Key_Z);
-        QTest::newRow("write-along C") << FormId::WriteAlong << "btnpLETTERS(2)" << int(Qt::Key_C);
-        QTest::newRow("pictures and words E") << FormId::PicturesAndWords << "btnpLETTERS(4)" << int(Qt::Key_E);
-        QTest::newRow("pictures and words Q") << FormId::PicturesAndWords << "btnpLETTERS(16)" << int(Qt::Key_Q);
+        QTest::newRow("alphabet B") << frmLESSALPH::kFormId << "btnpLETTERS(1)" << int(Qt::Key_B);
+        QTest::newRow("alphabet Z") << frmLESSALPH::kFormId << "btnpLETTERS(25)" << int(Qt::Key_Z);
+        QTest::newRow("write-along C") << frmLESSWRIT::kFormId << "btnpLETTERS(2)" << int(Qt::Key_C);
+        QTest::newRow("pictures and words E") << frmLESSPCWD::kFormId << "btnpLETTERS(4)" << int(Qt::Key_E);
+        QTest::newRow("pictures and words Q") << frmLESSPCWD::kFormId << "btnpLETTERS(16)" << int(Qt::Key_Q);
     }
     void keyboardPressesLikeAClick()
     {
@@ -140,7 +130,7 @@ private slots:
     // A held key is one press; a disabled tile is not pressed by its letter.
     void autoRepeatAndDisabledTiles()
     {
-        ChildForm* form = open(FormId::PicturesAndWords);
+        ChildForm* form = open(frmLESSPCWD::kFormId);
         picbtn* e = button("btnpLETTERS(4)");
         key(form, Qt::Key_E);
         QVERIFY(!e->ButtonEnabled());
@@ -162,12 +152,12 @@ private slots:
     {
         QTest::addColumn<FormId>("form");
         QTest::addColumn<QString>("after");
-        QTest::newRow("alphabet") << FormId::Alphabet << "frmMAINMENU";
-        QTest::newRow("words menu") << FormId::WordsMenu << "frmMAINMENU";
-        QTest::newRow("words quiz") << FormId::WordsQuiz << "frmLESSWRDM";
-        QTest::newRow("pictures and words") << FormId::PicturesAndWords << "frmMAINMENU";
-        QTest::newRow("pairs") << FormId::Pairs << "frmMAINMENU";
-        QTest::newRow("write-along") << FormId::WriteAlong << "frmMAINMENU";
+        QTest::newRow("alphabet") << frmLESSALPH::kFormId << "frmMAINMENU";
+        QTest::newRow("words menu") << frmLESSWRDM::kFormId << "frmMAINMENU";
+        QTest::newRow("words quiz") << frmLESSWRDS::kFormId << "frmLESSWRDM";
+        QTest::newRow("pictures and words") << frmLESSPCWD::kFormId << "frmMAINMENU";
+        QTest::newRow("pairs") << frmLESSPAIR::kFormId << "frmMAINMENU";
+        QTest::newRow("write-along") << frmLESSWRIT::kFormId << "frmMAINMENU";
     }
     void escapeInEveryForm()
     {
@@ -184,7 +174,7 @@ private slots:
     // ends the program.
     void escapeOnTheMainMenuStays()
     {
-        ChildForm* alphabet = open(FormId::Alphabet);
+        ChildForm* alphabet = open(frmLESSALPH::kFormId);
         key(alphabet, Qt::Key_Escape);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         ChildForm* menu = m_frame->currentForm();
@@ -202,7 +192,7 @@ private slots:
     // puts back what it opened with.
     void escapeInTheMenusDialogs()
     {
-        open(FormId::MainMenu);
+        open(kMainMenuForm);
         QString seen;
         QTimer::singleShot(0, this, [&] {
             QWidget* dialog = QApplication::activeModalWidget();
@@ -230,7 +220,7 @@ private slots:
 
     void tabFollowsReadingOrder()
     {
-        ChildForm* menu = open(FormId::MainMenu);
+        ChildForm* menu = open(kMainMenuForm);
         const QStringList order { "btnpALPHABET", "btnpPAIRS", "btnpWORDS", "btnpPICANDWORDS", "btnpWRITEALONG",
             "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" };
         QStringList seen;
@@ -249,7 +239,7 @@ private slots:
     // the cards that can still be turned, passing over it.
     void tabReachesTheCards()
     {
-        ChildForm* pairs = open(FormId::Pairs);
+        ChildForm* pairs = open(frmLESSPAIR::kFormId);
         const QStringList order { "btnpEXIT", "btnpNEW", "picCARD(7)", "picCARD(1)", "picCARD(9)", "picCARD(3)",
             "picCARD(11)", "picCARD(10)", "picCARD(0)", "picCARD(6)", "picCARD(2)", "picCARD(8)", "picCARD(4)",
             "picCARD(5)" };
@@ -290,20 +280,23 @@ private slots:
         QTest::addColumn<QString>("from");
         QTest::addColumn<int>("arrow");
         QTest::addColumn<QString>("to");
-        QTest::newRow("grid right") << FormId::Alphabet << "btnpLETTERS(0)" << int(Qt::Key_Right) << "btnpLETTERS(1)";
-        QTest::newRow("grid down") << FormId::Alphabet << "btnpLETTERS(3)" << int(Qt::Key_Down) << "btnpLETTERS(16)";
-        QTest::newRow("grid up") << FormId::Alphabet << "btnpLETTERS(16)" << int(Qt::Key_Up) << "btnpLETTERS(3)";
-        QTest::newRow("grid left") << FormId::WriteAlong << "btnpLETTERS(14)" << int(Qt::Key_Left) << "btnpLETTERS(13)";
-        QTest::newRow("menu right") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Right) << "btnpPAIRS";
-        QTest::newRow("menu down") << FormId::MainMenu << "btnpALPHABET" << int(Qt::Key_Down) << "btnpPICANDWORDS";
-        QTest::newRow("menu bottom row") << FormId::MainMenu << "btnpABOUT" << int(Qt::Key_Right) << "btnpLANGUAGE";
+        QTest::newRow("grid right") << frmLESSALPH::kFormId << "btnpLETTERS(0)" << int(Qt::Key_Right)
+                                    << "btnpLETTERS(1)";
+        QTest::newRow("grid down") << frmLESSALPH::kFormId << "btnpLETTERS(3)" << int(Qt::Key_Down)
+                                   << "btnpLETTERS(16)";
+        QTest::newRow("grid up") << frmLESSALPH::kFormId << "btnpLETTERS(16)" << int(Qt::Key_Up) << "btnpLETTERS(3)";
+        QTest::newRow("grid left") << frmLESSWRIT::kFormId << "btnpLETTERS(14)" << int(Qt::Key_Left)
+                                   << "btnpLETTERS(13)";
+        QTest::newRow("menu right") << kMainMenuForm << "btnpALPHABET" << int(Qt::Key_Right) << "btnpPAIRS";
+        QTest::newRow("menu down") << kMainMenuForm << "btnpALPHABET" << int(Qt::Key_Down) << "btnpPICANDWORDS";
+        QTest::newRow("menu bottom row") << kMainMenuForm << "btnpABOUT" << int(Qt::Key_Right) << "btnpLANGUAGE";
         QTest::newRow("subjects, animals right")
-            << FormId::WordsMenu << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
+            << frmLESSWRDM::kFormId << "btnpPicword1(0)" << int(Qt::Key_Right) << "btnpPicword1(7)";
         QTest::newRow("subjects, pets right")
-            << FormId::WordsMenu << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
-        QTest::newRow("cards right") << FormId::Pairs << "picCARD(10)" << int(Qt::Key_Right) << "picCARD(0)";
-        QTest::newRow("cards down") << FormId::Pairs << "picCARD(1)" << int(Qt::Key_Down) << "picCARD(10)";
-        QTest::newRow("cards up to a button") << FormId::Pairs << "picCARD(3)" << int(Qt::Key_Up) << "btnpNEW";
+            << frmLESSWRDM::kFormId << "btnpPicword1(9)" << int(Qt::Key_Right) << "btnpPicword1(8)";
+        QTest::newRow("cards right") << frmLESSPAIR::kFormId << "picCARD(10)" << int(Qt::Key_Right) << "picCARD(0)";
+        QTest::newRow("cards down") << frmLESSPAIR::kFormId << "picCARD(1)" << int(Qt::Key_Down) << "picCARD(10)";
+        QTest::newRow("cards up to a button") << frmLESSPAIR::kFormId << "picCARD(3)" << int(Qt::Key_Up) << "btnpNEW";
     }
     void arrowsMoveToNeighbours()
     {
@@ -320,12 +313,12 @@ private slots:
     // M switches the sound where M is no letter; Ctrl+M everywhere.
     void muteKeys()
     {
-        ChildForm* menu = open(FormId::MainMenu);
+        ChildForm* menu = open(kMainMenuForm);
         key(menu, Qt::Key_M);
         QVERIFY(SoundsMuted());
         key(menu, Qt::Key_M);
         QVERIFY(!SoundsMuted());
-        ChildForm* alphabet = open(FormId::Alphabet);
+        ChildForm* alphabet = open(frmLESSALPH::kFormId);
         key(alphabet, Qt::Key_M);
         QVERIFY(!SoundsMuted());
         QCOMPARE(m_sound->played.value(0), QString("LETTERS/M"));
@@ -342,7 +335,7 @@ private slots:
     // sound back on.
     void muteMarkShowsTheState()
     {
-        ChildForm* menu = open(FormId::MainMenu);
+        ChildForm* menu = open(kMainMenuForm);
         auto* mark = FindControl<picbtn>(m_frame, "muteMark");
         QVERIFY(!mark->isVisible());
         key(menu, Qt::Key_M);
@@ -350,7 +343,7 @@ private slots:
         QCOMPARE(mark->ToolTip(), QString("The sound is off. Click here to switch it on."));
         QAccessibleInterface* named = QAccessible::queryAccessibleInterface(mark);
         QCOMPARE(named->text(QAccessible::Name), QString("Sound off"));
-        for (FormId id : { FormId::Alphabet, FormId::Pairs, FormId::WriteAlong }) {
+        for (FormId id : { frmLESSALPH::kFormId, frmLESSPAIR::kFormId, frmLESSWRIT::kFormId }) {
             ChildForm* form = open(id);
             QVERIFY(mark->isVisible());
             // Nothing of the form covers it: the topmost widget at its centre is the mark's.
@@ -366,11 +359,9 @@ private slots:
     // mark says so.
     void keptMuted()
     {
-        EndTestFrame(m_frame);
         CurrentRunOptions().keepMuted = true;
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
-        ChildForm* menu = open(FormId::MainMenu);
+        restartFrame();
+        ChildForm* menu = open(kMainMenuForm);
         QVERIFY(SoundsMuted());
         auto* mark = FindControl<picbtn>(m_frame, "muteMark");
         QVERIFY(mark->isVisible());
@@ -379,12 +370,10 @@ private slots:
         ClickOn(mark);
         QVERIFY(SoundsMuted());
         QVERIFY(mark->isVisible());
-        EndTestFrame(m_frame);
         CurrentRunOptions() = RunOptions();
-        m_sound = InstallRecordingSound();
-        m_frame = StartTestFrame();
+        restartFrame();
         SetSoundsMuted(false);
-        key(open(FormId::MainMenu), Qt::Key_M);
+        key(open(kMainMenuForm), Qt::Key_M);
         key(m_frame->currentForm(), Qt::Key_M);
         QVERIFY(!SoundsMuted()); // the next run's frame lets M switch again
     }
@@ -393,7 +382,7 @@ private slots:
     void quitChord()
     {
         CurrentRunOptions().kiosk = true;
-        key(open(FormId::Alphabet), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+        key(open(frmLESSALPH::kFormId), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_programEnds, 1);
     }
 
@@ -402,8 +391,8 @@ private slots:
     {
         QTest::addColumn<FormId>("form");
         QTest::addColumn<QString>("name");
-        QTest::newRow("picture button") << FormId::MainMenu << "btnpABOUT";
-        QTest::newRow("card") << FormId::Pairs << "picCARD(10)";
+        QTest::newRow("picture button") << kMainMenuForm << "btnpABOUT";
+        QTest::newRow("card") << frmLESSPAIR::kFormId << "picCARD(10)";
     }
     void focusRingOnlyForTheKeyboard()
     {
@@ -427,7 +416,7 @@ private slots:
     // press action that does what a click does.
     void accessibilityTree()
     {
-        ChildForm* menu = open(FormId::MainMenu);
+        ChildForm* menu = open(kMainMenuForm);
         const QList<std::pair<QString, QString>> named { { "btnpALPHABET", "Learn the Alphabet" },
             { "btnpWORDS", "Learn Great Words" }, { "btnpPAIRS", "Find a Matching Pair" },
             { "btnpPICANDWORDS", "Pictures And Words" }, { "btnpWRITEALONG", "Help To Write Letters" },
@@ -470,7 +459,7 @@ private slots:
         QTRY_COMPARE(m_sound->played.value(0), QString("LETTERS/C"));
 
         // A disabled button says so and cannot be pressed.
-        ChildForm* game = open(FormId::PicturesAndWords);
+        ChildForm* game = open(frmLESSPCWD::kFormId);
         picbtn* tile = button("btnpLETTERS(0)");
         tile->SetButtonEnabled(false);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tile);

@@ -18,6 +18,11 @@
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
+#include "lessons/alphabet/frmLESSALPH.h"
+#include "lessons/pairs/frmLESSPAIR.h"
+#include "lessons/picandwords/frmLESSPCWD.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
+#include "lessons/writealong/frmLESSWRIT.h"
 #include "shell/FormCatalogue.h"
 #include "shell/Startup.h"
 #include "shell/frmABOUTPELLARO.h"
@@ -52,7 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         ++closeRequests;
-        ShowChildForm(FormId::MainMenu);
+        ShowChildForm(kMainMenuForm);
         event->accept();
     }
 };
@@ -191,7 +196,7 @@ private slots:
     void freshMenuUsesStoredLanguage()
     {
         storeHelp(QStringLiteral("KOREAN"));
-        m_frame->showForm(FormId::MainMenu);
+        m_frame->showForm(kMainMenuForm);
         QCOMPARE(FindControl<PLabel>(shownMenu(), "lblALPHABET")->text(), QString("알파벳"));
     }
 
@@ -261,21 +266,21 @@ private slots:
     void activityButtons_data()
     {
         QTest::addColumn<QString>("button");
-        QTest::addColumn<int>("form");
-        QTest::newRow("alphabet") << "btnpALPHABET" << int(FormId::Alphabet);
-        QTest::newRow("words") << "btnpWORDS" << int(FormId::WordsMenu);
-        QTest::newRow("pairs") << "btnpPAIRS" << int(FormId::Pairs);
-        QTest::newRow("pictures and words") << "btnpPICANDWORDS" << int(FormId::PicturesAndWords);
-        QTest::newRow("write-along") << "btnpWRITEALONG" << int(FormId::WriteAlong);
+        QTest::addColumn<FormId>("form");
+        QTest::newRow("alphabet") << "btnpALPHABET" << frmLESSALPH::kFormId;
+        QTest::newRow("words") << "btnpWORDS" << frmLESSWRDM::kFormId;
+        QTest::newRow("pairs") << "btnpPAIRS" << frmLESSPAIR::kFormId;
+        QTest::newRow("pictures and words") << "btnpPICANDWORDS" << frmLESSPCWD::kFormId;
+        QTest::newRow("write-along") << "btnpWRITEALONG" << frmLESSWRIT::kFormId;
     }
     void activityButtons()
     {
         QFETCH(QString, button);
-        QFETCH(int, form);
+        QFETCH(FormId, form);
         QPointer<frmMAINMENU> menu = shownMenu();
         auto* b = FindControl<picbtn>(menu, button);
         QVERIFY(b);
-        std::unique_ptr<ChildForm> probe(CreateChildForm(FormId(form), m_frame.get()));
+        std::unique_ptr<ChildForm> probe(CreateChildForm(form, m_frame.get()));
         const QString formName = probe ? probe->objectName() : QString();
         probe.reset();
         ClickOn(b);

@@ -14,6 +14,7 @@
 #include "controls/picbtn.h"
 #include "core/ChildForm.h"
 #include "core/modPROGMAIN.h"
+#include "lessons/alphabet/frmLESSALPH.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
 #include "support/TestFrame.h"
@@ -66,7 +67,7 @@ class TestSoundKeyboard : public QObject {
     // The bytes that pressing `tile` of a freshly opened alphabet lesson gives the device.
     QByteArray bytesOfPress(const QString& tile, const std::function<void(picbtn*)>& press)
     {
-        m_frame->showForm(FormId::Alphabet);
+        m_frame->showForm(frmLESSALPH::kFormId);
         const qsizetype before = heard().size();
         picbtn* button = FindControl<picbtn>(m_frame->currentForm(), tile);
         if (!button)
@@ -102,7 +103,7 @@ private slots:
         QFETCH(QString, tile);
         // Which sounds a click on the tile plays, by name.
         RecordingSoundOutput* recorder = InstallRecordingSound();
-        m_frame->showForm(FormId::Alphabet);
+        m_frame->showForm(frmLESSALPH::kFormId);
         recorder->played.clear();
         ClickOn(FindControl<picbtn>(m_frame->currentForm(), tile));
         const QStringList sounds = recorder->played;

@@ -3,7 +3,9 @@
 #include "support/TestFrame.h"
 
 #include "content/ResourceStore.h"
+#include "content/Sounds.h"
 #include "core/modPROGMAIN.h"
+#include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
 
 mdiPROGMAIN* StartTestFrame(bool withMenu)
@@ -27,14 +29,29 @@ void EndTestFrame(mdiPROGMAIN*& frame)
     SetSoundOutput(nullptr);
 }
 
-void FrameTest::init()
+void FrameTest::startFrame()
 {
     m_sound = InstallRecordingSound();
     m_frame = StartTestFrame(m_withMenu);
+    m_programEnds = 0;
+    mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+}
+
+void FrameTest::restartFrame()
+{
+    EndTestFrame(m_frame);
+    startFrame();
+}
+
+void FrameTest::init()
+{
+    startFrame();
 }
 
 void FrameTest::cleanup()
 {
     EndTestFrame(m_frame);
     WordVariant = QStringLiteral("AMERICAN");
+    CurrentRunOptions() = RunOptions();
+    SetSoundsMuted(false);
 }

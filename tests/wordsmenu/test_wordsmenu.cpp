@@ -57,7 +57,7 @@ class TestWordsMenu : public QObject {
 
     frmLESSWRDM* openMenu()
     {
-        m_frame->showForm(FormId::WordsMenu);
+        m_frame->showForm(frmLESSWRDM::kFormId);
         return qobject_cast<frmLESSWRDM*>(m_frame->currentForm());
     }
     static picbtn* subject(QWidget* menu, int index)

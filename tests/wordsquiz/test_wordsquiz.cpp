@@ -19,6 +19,7 @@
 #include "core/Random.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/wordsmenu/frmLESSWRDM.h"
 #include "lessons/wordsquiz/frmLESSWRDS.h"
 #include "shell/Startup.h"
 #include "shell/mdiPROGMAIN.h"
@@ -100,7 +101,7 @@ class TestWordsQuiz : public QObject {
     {
         SubjectTitle = QStringLiteral("Words - ") + tag;
         SubjectKey = tag.toUpper();
-        m_frame->showForm(FormId::WordsQuiz);
+        m_frame->showForm(frmLESSWRDS::kFormId);
         return shownQuiz();
     }
 
@@ -152,7 +153,7 @@ private slots:
         Random::Seed(4242);
         WordVariant = QStringLiteral("AMERICAN");
         m_sound = InstallRecordingSound();
-        frmLESSWRDS::SessionRun() = 0;
+        Session.wordsQuizRun = 0;
     }
     void cleanup()
     {
@@ -513,12 +514,12 @@ private slots:
 
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound.startsWith(when) && guard && !guard->IsClosed())
-                m_frame->showForm(FormId::WordsMenu);
+                m_frame->showForm(frmLESSWRDM::kFormId);
         };
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog* dialog) {
             if (dialog->objectName() == when)
-                m_frame->showForm(FormId::WordsMenu);
+                m_frame->showForm(frmLESSWRDM::kFormId);
             return QString();
         };
         // The right-answer dialog stays open until the word has been spoken.
@@ -532,7 +533,7 @@ private slots:
 
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(!QApplication::activeModalWidget());
-        QCOMPARE(frmLESSWRDS::SessionRun(), runAfter);
+        QCOMPARE(Session.wordsQuizRun, runAfter);
         QTRY_VERIFY(!guard); // the closed quiz is deleted once its handler has returned
     }
 

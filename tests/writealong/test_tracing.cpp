@@ -74,7 +74,7 @@ class TestTracing : public FrameTest {
 private:
     frmLESSWRIT* open()
     {
-        m_frame->showForm(FormId::WriteAlong);
+        m_frame->showForm(frmLESSWRIT::kFormId);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         m_sound->played.clear();
         return form;
@@ -463,7 +463,7 @@ private slots:
             ResourceStore::SetOverride("STROKES", "LETTERS", std::nullopt);
         else
             ResourceStore::SetOverride("STROKES", "LETTERS", paths);
-        m_frame->showForm(FormId::WriteAlong);
+        m_frame->showForm(frmLESSWRIT::kFormId);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         QVERIFY(form);
         QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });

@@ -36,7 +36,7 @@ class TestTracingSound : public QObject {
     // The lesson opened (A is spoken) with the capital A's surface shown.
     frmLESSWRIT* openTracingA()
     {
-        m_frame->showForm(FormId::WriteAlong);
+        m_frame->showForm(frmLESSWRIT::kFormId);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         if (form)
             ClickOn(FindControl<picbtn>(form, "yourTurnCapital"));

@@ -24,7 +24,7 @@ private:
 
     frmLESSWRIT* open()
     {
-        m_frame->showForm(FormId::WriteAlong);
+        m_frame->showForm(frmLESSWRIT::kFormId);
         return qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
     }
 

@@ -5,7 +5,7 @@
 #include "controls/FormKit.h"
 #include "controls/picbtn.h"
 
-frmLESSSAMPLE::frmLESSSAMPLE(QWidget* frame) : LessonForm(frame, QStringLiteral("frmLESSSAMPLE"), 10020, 8235)
+frmLESSSAMPLE::frmLESSSAMPLE(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8235)
 {
     LabelStyle style;
     style.pointSize = 20;

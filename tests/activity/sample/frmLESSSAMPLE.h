@@ -12,6 +12,8 @@ class picbtn;
 class frmLESSSAMPLE : public LessonForm {
     Q_OBJECT
 public:
+    static constexpr FormId kFormId { "frmLESSSAMPLE" };
+
     explicit frmLESSSAMPLE(QWidget* frame);
 
 private:
