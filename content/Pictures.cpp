@@ -6,6 +6,10 @@
 #include <QHash>
 #include <QImage>
 #include <QtEndian>
+#include <future>
+#include <system_error>
+#include <thread>
+#include <vector>
 
 #include "content/ResourceStore.h"
 
@@ -52,15 +56,109 @@ const char* formatOf(const QByteArray& bytes)
     return nullptr;
 }
 
+// A null image when the bytes are no picture or one cut short. Safe on any thread.
+QImage decodeImage(const QByteArray& bytes)
+{
+    QImage image;
+    if (cutShort(bytes) || !image.loadFromData(bytes, formatOf(bytes)))
+        return QImage();
+    return image;
+}
+
+QString keyOf(const QString& type, const QString& name)
+{
+    return type.toUpper() + QLatin1Char('/') + name.toUpper();
+}
+
+// The pictures that DecodeAhead decodes on a thread of its own. Only the interface thread
+// reads or changes the table; the thread is handed the resource bytes and fulfils the promises.
+class AheadDecoder {
+public:
+    ~AheadDecoder() { finish(); }
+
+    void start(const QList<PictureId>& pictures)
+    {
+        finish();
+        if (m_generation != ResourceStore::Generation())
+            m_images.clear();
+        m_generation = ResourceStore::Generation();
+        std::vector<Job> jobs;
+        QStringList keys;
+        for (const PictureId& picture : pictures) {
+            const QString key = keyOf(picture.type, picture.name);
+            const std::optional<QByteArray> bytes = ResourceStore::Read(picture.type, picture.name);
+            if (!bytes || m_images.contains(key))
+                continue;
+            Job job { *bytes, {} };
+            m_images.insert(key, job.image.get_future().share());
+            keys << key;
+            jobs.push_back(std::move(job));
+        }
+        if (jobs.empty())
+            return;
+        try {
+            m_worker = std::thread([jobs = std::move(jobs)]() mutable {
+                for (Job& job : jobs)
+                    job.image.set_value(decodeImage(job.bytes));
+            });
+        } catch (const std::system_error&) {
+            // No thread to be had: the pictures are decoded here, as they are asked for.
+            for (const QString& key : std::as_const(keys))
+                m_images.remove(key);
+        }
+    }
+
+    // The picture decoded ahead under `key`, once it is ready; nothing when there is none (or the
+    // resources were replaced since).
+    std::optional<QImage> take(const QString& key)
+    {
+        const auto it = m_images.constFind(key);
+        if (it == m_images.cend())
+            return std::nullopt;
+        const QImage image = it->get();
+        m_images.erase(it);
+        if (m_images.isEmpty())
+            finish();
+        if (m_generation != ResourceStore::Generation())
+            return std::nullopt;
+        return image;
+    }
+
+private:
+    struct Job {
+        QByteArray bytes;
+        std::promise<QImage> image;
+    };
+
+    void finish()
+    {
+        if (m_worker.joinable())
+            m_worker.join();
+    }
+
+    QHash<QString, std::shared_future<QImage>> m_images;
+    std::thread m_worker;
+    quint64 m_generation = 0;
+};
+
+AheadDecoder& aheadDecoder()
+{
+    static AheadDecoder decoder;
+    return decoder;
+}
+
 std::optional<QPixmap> decode(const QString& type, const QString& name)
 {
-    const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
-    if (!bytes || cutShort(*bytes))
+    std::optional<QImage> image = aheadDecoder().take(keyOf(type, name));
+    if (!image) {
+        const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
+        if (!bytes)
+            return std::nullopt;
+        image = decodeImage(*bytes);
+    }
+    if (image->isNull())
         return std::nullopt;
-    QImage image;
-    if (!image.loadFromData(*bytes, formatOf(*bytes)) || image.isNull())
-        return std::nullopt;
-    return QPixmap::fromImage(image);
+    return QPixmap::fromImage(std::move(*image));
 }
 
 // A skin bitmap has no transparency: the area outside its rounded shape is filled with one
@@ -113,7 +211,7 @@ public:
             m_recentPhotos.clear();
             m_generation = ResourceStore::Generation();
         }
-        const QString key = type.toUpper() + QLatin1Char('/') + name.toUpper();
+        const QString key = keyOf(type, name);
         if (keptForGood(type)) {
             auto it = m_kept.find(key);
             if (it == m_kept.end())
@@ -150,6 +248,11 @@ std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
 void ForgetWordPhotos()
 {
     pictureCache().forgetPhotos();
+}
+
+void DecodeAhead(const QList<PictureId>& pictures)
+{
+    aheadDecoder().start(pictures);
 }
 
 void WordPictureLoad(QLabel* pictureBox, const QString& word)

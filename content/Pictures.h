@@ -8,6 +8,7 @@
 
 #include <QCursor>
 #include <QLabel>
+#include <QList>
 #include <QPixmap>
 #include <QString>
 #include <QWidget>
@@ -24,6 +25,17 @@ void ForgetWordPhotos();
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
 // A skin bitmap ("BITMAP") comes with the filled area around its rounded shape transparent.
 std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
+
+// A picture among the resources: its type and name.
+struct PictureId {
+    QString type;
+    QString name;
+};
+
+// Starts decoding `pictures` on a thread of its own while the window that shows them is being
+// made: ResourcePicture then takes each from there (waiting for one not decoded yet) instead of
+// decoding it on the interface thread.
+void DecodeAhead(const QList<PictureId>& pictures);
 
 // A face designed with the forms (resources/FACES), e.g. "TILE_A_NORMAL", "FLAG_KOREAN_HL".
 std::optional<QPixmap> FacePicture(const QString& name);

@@ -22,9 +22,14 @@ struct Waiting {
 // on the next turn of the loop.
 class FirstFrameWatch : public QObject {
 public:
-    explicit FirstFrameWatch(QWidget* window) : m_window(window)
+    FirstFrameWatch() { qApp->installEventFilter(this); }
+
+    bool hasWindow() const { return m_watching; }
+
+    void watch(QWidget* window)
     {
-        qApp->installEventFilter(this);
+        m_watching = true;
+        m_window = window;
         // A window closed before it was ever painted lets the work go on without it.
         connect(window, &QObject::destroyed, this, [this] { runWaiting(); });
     }
@@ -34,7 +39,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint) {
+        if (m_window && event->type() == QEvent::Paint) {
             auto* widget = qobject_cast<QWidget*>(watched);
             if (widget && widget->window() == m_window) {
                 qApp->removeEventFilter(this);
@@ -48,6 +53,7 @@ private:
     void runWaiting();
 
     QPointer<QWidget> m_window;
+    bool m_watching = false;
 };
 
 FirstFrameWatch* g_watch = nullptr;
@@ -67,10 +73,18 @@ void FirstFrameWatch::runWaiting()
 
 } // namespace
 
+void HoldForFirstFrame()
+{
+    if (!g_watch)
+        g_watch = new FirstFrameWatch();
+}
+
 void WatchForFirstFrame(QWidget* window)
 {
-    if (!g_watch && window)
-        g_watch = new FirstFrameWatch(window);
+    if (!window || (g_watch && g_watch->hasWindow()))
+        return;
+    HoldForFirstFrame();
+    g_watch->watch(window);
 }
 
 void AfterFirstFrame(QObject* context, std::function<void()> job)

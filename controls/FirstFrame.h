@@ -10,6 +10,12 @@
 
 class QWidget;
 
+// Holds back AfterFirstFrame's work from now on, until the window that WatchForFirstFrame then
+// names has painted its first frame. Called by start-up before it makes the main frame, so that
+// what the frame's own controls make for later (the mute mark's faces, the fitting of the
+// tooltip's text) waits too, not only what the menu makes.
+void HoldForFirstFrame();
+
 // Holds back AfterFirstFrame's work until `window` has painted its first frame. Called by the
 // main frame as it is shown.
 void WatchForFirstFrame(QWidget* window);

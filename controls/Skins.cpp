@@ -42,7 +42,8 @@ void loadSkin(picbtn* button, const QString& prefix, int width)
         if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
             button->SetPictureDisabled(withWidth(*picture, width));
     });
-    if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("NORMAL")))
+    const PictureId normal = ButtonSkinPicture(prefix);
+    if (auto picture = ResourcePicture(normal.type, normal.name))
         button->SetPictureNormal(withWidth(*picture, width));
 }
 
@@ -63,7 +64,8 @@ void ButtonFaceLoad(picbtn* button, const QString& face)
     if (!button)
         return;
     const QString prefix = face.toUpper() + QLatin1Char('_');
-    const std::optional<QPixmap> normal = FacePicture(prefix + QStringLiteral("NORMAL"));
+    const PictureId normalFace = ButtonFacePicture(face);
+    const std::optional<QPixmap> normal = ResourcePicture(normalFace.type, normalFace.name);
     // The faces the pointer or a disabled state bring are not needed for the first frame.
     AfterFirstFrame(button, [button, prefix, normal] {
         std::optional<QPixmap> highlighted = FacePicture(prefix + QStringLiteral("HL"));
@@ -90,6 +92,22 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 {
     if (!form)
         return;
-    if (auto picture = ResourcePicture(resourceType, name.toUpper()))
+    const PictureId background = FormBackgroundPicture(name, resourceType);
+    if (auto picture = ResourcePicture(background.type, background.name))
         SetFormPicture(form, *picture);
+}
+
+PictureId ButtonSkinPicture(const QString& prefix)
+{
+    return { QStringLiteral("BITMAP"), prefix.toUpper() + QStringLiteral("NORMAL") };
+}
+
+PictureId FormBackgroundPicture(const QString& name, const QString& resourceType)
+{
+    return { resourceType, name.toUpper() };
+}
+
+PictureId ButtonFacePicture(const QString& face)
+{
+    return { QStringLiteral("FACES"), face.toUpper() + QStringLiteral("_NORMAL") };
 }

@@ -25,3 +25,9 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 // and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
 // disabled to normal; a face that cannot be read leaves the button's face as it was.
 void ButtonFaceLoad(picbtn* button, const QString& face);
+
+// The one picture of each of the above that a first frame shows (a skin's and a designed face's
+// normal face, a form's background), for DecodeAhead.
+PictureId ButtonSkinPicture(const QString& prefix);
+PictureId FormBackgroundPicture(const QString& name, const QString& resourceType);
+PictureId ButtonFacePicture(const QString& face);

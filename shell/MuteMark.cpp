@@ -8,6 +8,7 @@
 #include <QPainterPath>
 
 #include "content/Sounds.h"
+#include "controls/FirstFrame.h"
 #include "language/modPELLAROLANG.h"
 #include "shell/RunOptions.h"
 
@@ -65,10 +66,18 @@ MuteMark::MuteMark(QWidget* frame)
     : picbtn(frame, QStringLiteral("muteMark"), QRect(kPlace, QSize(kSize, kSize)))
 {
     SetBorderStyle(0);
-    SetPictureNormal(markFace(QColor(0xFF, 0xFF, 0xFF)));
-    SetPictureHLight(markFace(QColor(0xFF, 0xF2, 0xA8)));
-    SetPicturePressed(markFace(QColor(0xD8, 0xD8, 0xD8)));
-    SetPictureDisabled(markFace(QColor(0xFF, 0xFF, 0xFF)));
+    // The faces are drawn at once only when the mark shows on the first frame; the sound is
+    // usually on and the mark hidden, and then they wait until that frame is on screen.
+    const auto drawFaces = [this] {
+        SetPictureNormal(markFace(QColor(0xFF, 0xFF, 0xFF)));
+        SetPictureHLight(markFace(QColor(0xFF, 0xF2, 0xA8)));
+        SetPicturePressed(markFace(QColor(0xD8, 0xD8, 0xD8)));
+        SetPictureDisabled(markFace(QColor(0xFF, 0xFF, 0xFF)));
+    };
+    if (SoundsMuted())
+        drawFaces();
+    else
+        AfterFirstFrame(this, drawFaces);
     connect(this, &picbtn::Click, this, [] { setSoundMuted(false); });
     sync();
 }

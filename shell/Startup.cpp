@@ -10,6 +10,7 @@
 #include "TranslatedCatalogue.h"
 #include "clsPRGTXT.h"
 #include "content/Sounds.h"
+#include "controls/FirstFrame.h"
 #include "core/Preferences.h"
 #include "core/clsREGISTRY.h"
 #include "core/modLIBTEXT.h"
@@ -18,6 +19,7 @@
 #include "language/modPELLAROLANG.h"
 #include "shell/CommandLine.h"
 #include "shell/SystemDefaults.h"
+#include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
 
 QString DefaultTextCatalogueLibrary()
@@ -91,11 +93,15 @@ void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults
 
 void Main(const RunOptions& commandLine)
 {
+    // The menu comes first: its pictures are decoded on a thread of their own while the shared
+    // state and the frame are made.
+    DecodeAhead(frmMAINMENU::FirstFramePictures());
     const SystemDefaults defaults = ReadSystemDefaults();
     CurrentRunOptions() = CombinedRunOptions(commandLine, defaults.options);
     SetSoundsMuted(CurrentRunOptions().mute);
     InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults, CurrentRunOptions().helpLanguage);
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    HoldForFirstFrame();
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);
     frame->Load();

@@ -38,7 +38,26 @@ QRect twips(const QRect& r)
     return TwRect(r.x(), r.y(), r.width(), r.height());
 }
 
+// The menu's background, the skin of its three buttons and the faces of the activities' buttons.
+const QString kBackground = QStringLiteral("MAIN");
+const QString kBackgroundType = QStringLiteral("DIALOG");
+const QString kButtonSkin = QStringLiteral("BTN");
+
+QString activityFace(const MenuEntry& entry)
+{
+    return QStringLiteral("ACT_") + QString::fromLatin1(entry.face);
+}
+
 } // namespace
+
+QList<PictureId> frmMAINMENU::FirstFramePictures()
+{
+    QList<PictureId> pictures { FormBackgroundPicture(kBackground, kBackgroundType), ButtonSkinPicture(kButtonSkin) };
+    for (const Activity& row : Activities())
+        if (row.menu)
+            pictures << ButtonFacePicture(activityFace(*row.menu));
+    return pictures;
+}
 
 frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmMAINMENU"), 10005, 8265)
 {
@@ -64,7 +83,7 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         activity.form = row.id;
         activity.text = entry.text;
         activity.button = new picbtn(this, QString::fromLatin1(entry.button), twips(entry.buttonRect));
-        ButtonFaceLoad(activity.button, QStringLiteral("ACT_") + QString::fromLatin1(entry.face));
+        ButtonFaceLoad(activity.button, activityFace(entry));
         const QRect labelRect = twips(entry.labelRect);
         activity.labelCentre = labelRect.center().x();
         activity.label =
@@ -89,10 +108,10 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
 
 void frmMAINMENU::load()
 {
-    FormBackgroundLoad(QStringLiteral("MAIN"), QStringLiteral("DIALOG"), this);
-    ButtonSkinLoad(m_closeProgram, QStringLiteral("BTN"));
-    ButtonSkinLoad(m_about, QStringLiteral("BTN"));
-    ButtonSkinLoad(m_language, QStringLiteral("BTN"));
+    FormBackgroundLoad(kBackground, kBackgroundType, this);
+    ButtonSkinLoad(m_closeProgram, kButtonSkin);
+    ButtonSkinLoad(m_about, kButtonSkin);
+    ButtonSkinLoad(m_language, kButtonSkin);
     RefreshText();
 }
 

@@ -7,6 +7,7 @@
 
 #include <vector>
 
+#include "content/Pictures.h"
 #include "core/ChildForm.h"
 #include "language/modPELLAROLANG.h"
 #include "shell/FormCatalogue.h"
@@ -21,6 +22,9 @@ public:
 
     // Sets every caption and tooltip from the interface texts of the stored language.
     void RefreshText() override;
+
+    // The pictures the menu's first frame shows, to be decoded ahead while the program starts.
+    static QList<PictureId> FirstFramePictures();
 
 private:
     struct MenuButton {

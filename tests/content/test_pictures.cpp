@@ -248,6 +248,29 @@ private slots:
         QVERIFY(!ResourcePicture(type, name));
     }
 
+    // What was decoded ahead on a thread of its own is what a decoding here gives; a picture
+    // replaced after it was handed over is read anew, and a missing one stays missing.
+    void decodedAhead_data()
+    {
+        QTest::addColumn<bool>("replacedAfter");
+        QTest::newRow("as handed over") << false;
+        QTest::newRow("replaced after") << true;
+    }
+    void decodedAhead()
+    {
+        QFETCH(bool, replacedAfter);
+        ResourceStore::SetOverride("DIALOG", "NOSUCH", std::nullopt); // nothing kept from earlier cases
+        DecodeAhead({ { "DIALOG", "MAIN" }, { "FACES", "TILE_Q_NORMAL" }, { "DIALOG", "NOSUCH" } });
+        if (replacedAfter)
+            ResourceStore::SetOverride("DIALOG", "MAIN", ResourceStore::Read("DIALOG", "WINDOW"));
+        const std::optional<QPixmap> main = ResourcePicture(QStringLiteral("DIALOG"), QStringLiteral("MAIN"));
+        const std::optional<QPixmap> tile = FacePicture(QStringLiteral("tile_q_normal"));
+        QVERIFY(main && tile);
+        QCOMPARE(main->toImage(), decoded("DIALOG", "MAIN").convertToFormat(main->toImage().format()));
+        QCOMPARE(tile->toImage(), decoded("FACES", "TILE_Q_NORMAL").convertToFormat(tile->toImage().format()));
+        QVERIFY(!ResourcePicture(QStringLiteral("DIALOG"), QStringLiteral("NOSUCH")));
+    }
+
     void facesAndHandPointer()
     {
         const std::optional<QPixmap> tile = FacePicture(QStringLiteral("tile_q_pressed"));
