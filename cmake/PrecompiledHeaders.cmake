@@ -9,9 +9,10 @@
 #   pellaro_test_pch(<target>)     the tests, benchmarks and test helpers that link
 #                                  pellaro_testsupport (compiled at -O1, with Qt Test); the same.
 #
-# A target that reuses a header must be compiled with the flags of the one that built it (gcc
-# rejects the header otherwise, and -Winvalid-pch makes that an error under PELLARO_WERROR), so
-# targets with flags of their own (position-independent code, other Qt modules) are left out.
+# A target that reuses a header must be compiled with the flags of the one that built it: gcc
+# rejects a header built with other macros (-Winvalid-pch, an error under PELLARO_WERROR), and may
+# even crash on one built at another optimisation level. Targets with flags of their own (other
+# Qt modules, another -O) are therefore left out.
 # -DPELLARO_PCH=OFF compiles every file on its own (the Debian package does).
 option(PELLARO_PCH "Precompile the Qt headers most sources include" ON)
 
@@ -30,6 +31,13 @@ function(_pellaro_pch group target)
   # (the launcher in CMakeLists.txt sets the sloppiness it needs as well).
   if(CMAKE_CXX_COMPILER_LAUNCHER MATCHES "ccache" AND CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
     target_compile_options(${target} PRIVATE -fpch-preprocess)
+  endif()
+  # A test program keeps its classes for moc in its .cpp files, which include moc's output, so
+  # the target's collected moc file is empty: not worth loading the header for.
+  get_target_property(type ${target} TYPE)
+  if(group STREQUAL "test" AND type STREQUAL "EXECUTABLE")
+    set_source_files_properties("${CMAKE_CURRENT_BINARY_DIR}/${target}_autogen/mocs_compilation.cpp"
+      TARGET_DIRECTORY ${target} PROPERTIES SKIP_PRECOMPILE_HEADERS ON)
   endif()
   get_property(owner GLOBAL PROPERTY PELLARO_PCH_OWNER_${group})
   if(owner)
