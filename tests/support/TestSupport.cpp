@@ -132,9 +132,12 @@ int RunNamedPellaroTest(int argc, char** argv)
         err << '\n';
         return 2;
     }
-    // The test sees its own name as the program's, and the options after it.
+    // The test runs as a program of its own name would, with the options after the name.
+    int testArgc = argc - 1;
+    char** testArgv = argv + 1;
+    QApplication app(testArgc, testArgv);
     std::unique_ptr<QObject> test(found->second());
-    return RunPellaroTest(test.get(), argc - 1, argv + 1);
+    return RunPellaroTest(test.get(), testArgc, testArgv);
 }
 
 FullDisk::FullDisk(const QString& folder, bool onlyAtFsync)
