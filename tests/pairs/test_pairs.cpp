@@ -486,7 +486,8 @@ private slots:
         };
         ClickControl(card(form, second));
         QTest::qWait(300); // the word timer would have fired by now
-        QVERIFY(form->IsClosed());
+        // By now the frame may have deleted the closed form: ask through the guard.
+        QVERIFY(!guard || guard->IsClosed());
         QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
