@@ -13,6 +13,9 @@
 # rejects a header built with other macros (-Winvalid-pch, an error under PELLARO_WERROR), and may
 # even crash on one built at another optimisation level. Targets with flags of their own (other
 # Qt modules, another -O) are therefore left out.
+# Loading a header (some 200 MB) costs gcc about a second per translation unit, a third of what
+# parsing the same headers costs; the program's modules are also compiled in batches of files
+# (PELLARO_UNITY_BUILD, cmake/PellaroModule.cmake) so that it is loaded once per batch.
 # -DPELLARO_PCH=OFF compiles every file on its own (the Debian package does).
 option(PELLARO_PCH "Precompile the Qt headers most sources include" ON)
 
