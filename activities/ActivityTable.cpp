@@ -47,12 +47,12 @@ std::vector<Activity>& table()
 
 } // namespace
 
-const std::vector<Activity>& Activities()
+const std::vector<Activity>& allActivities()
 {
     return table();
 }
 
-const Activity* FindActivity(FormId id)
+const Activity* findActivity(FormId id)
 {
     const std::vector<Activity>& activities = table();
     const auto found =
@@ -60,9 +60,9 @@ const Activity* FindActivity(FormId id)
     return found == activities.end() ? nullptr : &*found;
 }
 
-bool AddActivity(const Activity& activity)
+bool addActivity(const Activity& activity)
 {
-    if (FindActivity(activity.id))
+    if (findActivity(activity.id))
         return false;
     table().push_back(activity);
     return true;

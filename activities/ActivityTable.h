@@ -44,10 +44,10 @@ template <class Form> Activity activityOf(std::optional<MenuEntry> menu, int unl
 }
 
 // Every activity, in the menu's order: the program's own, then those added.
-const std::vector<Activity>& Activities();
+const std::vector<Activity>& allActivities();
 // The activity shown as form `id`, or nullptr.
-const Activity* FindActivity(FormId id);
+const Activity* findActivity(FormId id);
 // Adds an activity that is not part of the program's table (a test build's own), before the
 // main menu is made. A row whose id the table has already is left out; answers whether it was
 // added.
-bool AddActivity(const Activity& activity);
+bool addActivity(const Activity& activity);

@@ -7,7 +7,7 @@
 #include <QByteArray>
 #include <QFile>
 
-inline qint64 StatusKb(const char* field)
+inline qint64 statusKb(const char* field)
 {
     QFile status(QStringLiteral("/proc/self/status"));
     if (!status.open(QIODevice::ReadOnly))

@@ -85,7 +85,7 @@ qint64 pictureBytes(QWidget* window)
             continue;
         QPixmap p;
         if (auto* b = qobject_cast<picbtn*>(w))
-            p = b->ShownPicture();
+            p = b->shownPicture();
         else if (auto* l = qobject_cast<QLabel*>(w))
             p = l->pixmap();
         bytes += qint64(p.width()) * p.height() * 4;
@@ -96,11 +96,11 @@ qint64 pictureBytes(QWidget* window)
 // The program as it starts: silent sound, shared state, the frame shown with the main menu.
 std::unique_ptr<mdiPROGMAIN> startFrame()
 {
-    InstallRecordingSound();
-    InitialiseSharedState();
+    installRecordingSound();
+    initialiseSharedState();
     auto frame = std::make_unique<mdiPROGMAIN>();
-    mdiPROGMAIN::SetProgramEnd([](int) {});
-    frame->Load();
+    mdiPROGMAIN::setProgramEnd([](int) {});
+    frame->load();
     return frame;
 }
 
@@ -108,7 +108,7 @@ std::unique_ptr<mdiPROGMAIN> startFrame()
 std::vector<const Activity*> menuActivities()
 {
     std::vector<const Activity*> shown;
-    for (const Activity& activity : Activities())
+    for (const Activity& activity : allActivities())
         if (activity.menu)
             shown.push_back(&activity);
     return shown;
@@ -124,11 +124,11 @@ int sessionMemory()
     mdiPROGMAIN& frame = *started;
     qint64 pictures = pictureBytes(&frame);
     std::vector<FormId> visits;
-    for (const Activity& activity : Activities())
+    for (const Activity& activity : allActivities())
         visits.push_back(activity.id);
     visits.push_back(kMainMenuForm);
     for (FormId id : visits) {
-        ShowChildForm(id);
+        showChildForm(id);
         QCoreApplication::processEvents();
         // What the event loop of the running program does with the closed form; processEvents
         // called from here, outside any event loop, leaves it.
@@ -138,9 +138,9 @@ int sessionMemory()
             frame.currentForm()->grab(); // painted once, as on screen
         pictures = std::max(pictures, pictureBytes(&frame));
         std::printf("rss-kb %s %lld\n", frame.currentForm() ? qPrintable(frame.currentForm()->objectName()) : "none",
-            StatusKb("VmRSS:"));
+            statusKb("VmRSS:"));
     }
-    std::printf("session-peak-kb %lld pictures-kb %lld\n", StatusKb("VmHWM:"), pictures / 1024);
+    std::printf("session-peak-kb %lld pictures-kb %lld\n", statusKb("VmHWM:"), pictures / 1024);
     return 0;
 }
 
@@ -152,7 +152,7 @@ int menuMemory()
     if (!QTest::qWaitForWindowExposed(&frame))
         return 1;
     QTest::qWait(200); // what start-up leaves for after the first frame is done
-    std::printf("menu-rss-kb %lld menu-peak-kb %lld\n", StatusKb("VmRSS:"), StatusKb("VmHWM:"));
+    std::printf("menu-rss-kb %lld menu-peak-kb %lld\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
     return 0;
 }
 
@@ -203,8 +203,8 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", qEnvironmentVariableIsEmpty("DISPLAY") ? "offscreen" : "xcb");
     QApplication app(argc, argv);
-    UseFreshConfig();
-    RegisterBundledFonts();
+    useFreshConfig();
+    registerBundledFonts();
     const QString mode = argc > 1 ? QString::fromLatin1(argv[1]) : QString();
     if (mode == QLatin1String("session"))
         return sessionMemory();
@@ -241,7 +241,7 @@ int main(int argc, char** argv)
     for (std::size_t a = 0; a < activities.size(); ++a) {
         std::vector<double> times;
         for (int r = 0; r < rounds; ++r) {
-            ShowChildForm(kMainMenuForm);
+            showChildForm(kMainMenuForm);
             QCoreApplication::processEvents();
             // The click's work: the menu button's handler asks the frame to show the activity.
             ChildForm* menu = frame.currentForm();

@@ -19,9 +19,9 @@ class BenchInterfaceText : public QObject {
 private slots:
     void initTestCase()
     {
-        InitialiseSharedState();
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", "ENGLISH");
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "KOREAN");
+        initialiseSharedState();
+        SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "LANGUAGE", "ENGLISH");
+        SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "KOREAN");
     }
     void lookup()
     {
@@ -35,13 +35,13 @@ private slots:
     // A language of a translation file: the library builds its list from the compiled translation.
     void lookupInATranslation()
     {
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "JAPANESE");
+        SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "JAPANESE");
         QString text;
         QBENCHMARK
         {
             text = InterfaceText(TextId::PicturesAndWords);
         }
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "KOREAN");
+        SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "KOREAN");
         QCOMPARE(text, QString("えと ことば"));
     }
     void lookupInLargeSettingsFile()

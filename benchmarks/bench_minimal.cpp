@@ -28,6 +28,6 @@ int main(int argc, char** argv)
     QCoreApplication::processEvents();
     window.grab();
     QCoreApplication::processEvents();
-    std::printf("rss-kb %lld peak-kb %lld\n", StatusKb("VmRSS:"), StatusKb("VmHWM:"));
+    std::printf("rss-kb %lld peak-kb %lld\n", statusKb("VmRSS:"), statusKb("VmHWM:"));
     return 0;
 }

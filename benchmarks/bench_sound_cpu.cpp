@@ -36,15 +36,15 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
-        InitialiseSharedState();
+        initialiseSharedState();
         // The recordings are linked in: without them every click would play nothing at all.
-        QVERIFY2(ResourceStore::Read(QStringLiteral("LETTERS"), QStringLiteral("A")), "no content linked");
+        QVERIFY2(ResourceStore::read(QStringLiteral("LETTERS"), QStringLiteral("A")), "no content linked");
     }
     void clickingLetters()
     {
-        mdiPROGMAIN* frame = StartTestFrame();
-        SetSoundOutput(nullptr); // the sound device
-        ShowChildForm(frmLESSALPH::kFormId);
+        mdiPROGMAIN* frame = startTestFrame();
+        setSoundOutput(nullptr); // the sound device
+        showChildForm(frmLESSALPH::kFormId);
         QWidget* form = frame->currentForm();
         QVERIFY(form);
         QTest::qWait(2000); // the lesson's own first letter, and the sound library loaded
@@ -52,12 +52,12 @@ private slots:
         QElapsedTimer wall;
         wall.start();
         for (int i = 0; i < 10; ++i)
-            ClickOn(FindControl<picbtn>(form, QStringLiteral("btnpLETTERS(%1)").arg(i)));
+            clickOn(findControl<picbtn>(form, QStringLiteral("btnpLETTERS(%1)").arg(i)));
         const double cpu = cpuSeconds() - cpuBefore;
         const double seconds = wall.elapsed() / 1000.0;
         qInfo("10 letters clicked: %.2f s of wall-clock time, %.3f s of processor time (%.1f%%)", seconds, cpu,
             100.0 * cpu / seconds);
-        EndTestFrame(frame);
+        endTestFrame(frame);
     }
 };
 

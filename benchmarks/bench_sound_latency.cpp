@@ -54,7 +54,7 @@ private slots:
     {
         if (qEnvironmentVariableIsEmpty("SDL_AUDIODRIVER"))
             qputenv("SDL_AUDIODRIVER", "dummy");
-        SetSoundOutput(nullptr); // the sound device
+        setSoundOutput(nullptr); // the sound device
     }
     void wordStart()
     {

@@ -106,7 +106,7 @@ std::optional<Start> timeOneStart(Display* display, const QString& program, cons
     std::optional<Start> result;
     Start seen;
     while (!result && process.state() != QProcess::NotRunning && nowNs() - start < 10000000000LL) {
-        if (const std::optional<Window> window = FindMappedWindow(
+        if (const std::optional<Window> window = findMappedWindow(
                 display, [](Window, const XWindowAttributes& attributes) { return attributes.width >= 600; })) {
             if (seen.mappedMs == 0)
                 seen.mappedMs = (nowNs() - start) / 1e6;

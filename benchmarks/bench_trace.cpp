@@ -43,11 +43,11 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     const int rounds = argc > 1 ? std::max(1, atoi(argv[1])) : 50;
 
-    const QByteArray bytes = *ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+    const QByteArray bytes = *ResourceStore::read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
     LetterStrokes letters;
-    const double read = medianMs(rounds, [&] { letters = LetterStrokes::FromJson(bytes); });
+    const double read = medianMs(rounds, [&] { letters = LetterStrokes::fromJson(bytes); });
     QList<StrokePath> oneLetter;
-    const double readLetter = medianMs(rounds, [&] { oneLetter = letters.Strokes(QLatin1Char('W')); });
+    const double readLetter = medianMs(rounds, [&] { oneLetter = letters.strokes(QLatin1Char('W')); });
 
     StrokePath longest;
     auto length = [](const StrokePath& path) {
@@ -57,7 +57,7 @@ int main(int argc, char** argv)
         return sum;
     };
     for (QChar c : QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz"))
-        for (const StrokePath& s : letters.Strokes(c))
+        for (const StrokePath& s : letters.strokes(c))
             if (length(s) > length(longest))
                 longest = s;
 
@@ -68,8 +68,8 @@ int main(int argc, char** argv)
         shaky.append(longest.first() + QPointF(shaky.size() % 2 ? 3 : -3, 0));
     shaky += longest;
     bool accepted = false, shakyAccepted = false;
-    const double exact = medianMs(rounds, [&] { accepted = TraceModel::Traces(longest, longest, {}); });
-    const double worst = medianMs(rounds, [&] { shakyAccepted = TraceModel::Traces(shaky, longest, {}); });
+    const double exact = medianMs(rounds, [&] { accepted = TraceModel::traces(longest, longest, {}); });
+    const double worst = medianMs(rounds, [&] { shakyAccepted = TraceModel::traces(shaky, longest, {}); });
 
     std::printf("stroke paths checked: %.2f ms\n", read);
     std::printf("strokes of W read: %.2f ms (%lld strokes)\n", readLetter, qlonglong(oneLetter.size()));

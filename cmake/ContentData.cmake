@@ -114,7 +114,7 @@ namespace {
 [[maybe_unused]] const bool kDelivered = [] {
     std::size_t count = 0;
     const ResourceStore::Entry* entries = pellaro_delivered_content(&count);
-    ResourceStore::SetDeliveredContent(entries, count);
+    ResourceStore::setDeliveredContent(entries, count);
     return true;
 }();
 

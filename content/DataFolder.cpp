@@ -6,20 +6,20 @@
 #include <QDir>
 #include <QFileInfo>
 
-QString InstalledDataFolder(const QString& programFolder)
+QString installedDataFolder(const QString& programFolder)
 {
     return QDir::cleanPath(programFolder + QStringLiteral("/" PELLARO_DATA_FROM_PROGRAM));
 }
 
-QString DataFolderFor(const QString& programFolder)
+QString dataFolderFor(const QString& programFolder)
 {
-    const QString installed = InstalledDataFolder(programFolder);
+    const QString installed = installedDataFolder(programFolder);
     if (QFileInfo(installed + QStringLiteral("/Animations")).isDir())
         return installed;
     return programFolder;
 }
 
-QString DataFolder()
+QString dataFolder()
 {
-    return DataFolderFor(QCoreApplication::applicationDirPath());
+    return dataFolderFor(QCoreApplication::applicationDirPath());
 }

@@ -7,11 +7,11 @@
 
 // The installed data folder (share/pellaro) as reached from the program's folder (lib/pellaro).
 // Folders have no closing separator, given or answered.
-QString InstalledDataFolder(const QString& programFolder);
+QString installedDataFolder(const QString& programFolder);
 
 // The folder that holds the Animations folder: the installed data folder when it has an
 // Animations folder, otherwise the program's folder itself, as in the build tree.
-QString DataFolderFor(const QString& programFolder);
+QString dataFolderFor(const QString& programFolder);
 
-// DataFolderFor() the folder of the running program.
-QString DataFolder();
+// dataFolderFor() the folder of the running program.
+QString dataFolder();

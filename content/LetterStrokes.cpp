@@ -78,7 +78,7 @@ class PlainScan {
 public:
     explicit PlainScan(const QByteArray& bytes) : m_data(bytes.constData()), m_size(bytes.size()) { }
 
-    bool Run()
+    bool run()
     {
         skipSpace();
         if (!object(1, Level::Root))
@@ -88,7 +88,7 @@ public:
     }
 
     // The value of a root key as the JSON reader has it (undefined when absent).
-    QJsonValue Root(const char* key) const
+    QJsonValue root(const char* key) const
     {
         const auto it = m_root.constFind(QByteArray(key));
         if (it == m_root.constEnd())
@@ -96,7 +96,7 @@ public:
         const QJsonDocument one = QJsonDocument::fromJson("[" + QByteArray(m_data + it->first, it->second) + "]");
         return one.array().at(0);
     }
-    QHash<QChar, Span> Letters() const { return m_letters; }
+    QHash<QChar, Span> letters() const { return m_letters; }
 
 private:
     static constexpr int kMaxDepth = 32;
@@ -252,16 +252,16 @@ bool usableHeader(const QJsonValue& version, const QJsonValue& width, const QJso
 
 } // namespace
 
-LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
+LetterStrokes LetterStrokes::fromJson(const QByteArray& bytes)
 {
     LetterStrokes result;
     if (bytes.size() > kMaxBytes)
         return result;
     PlainScan scan(bytes);
-    if (scan.Run()) {
-        if (usableHeader(scan.Root("version"), scan.Root("width"), scan.Root("height"))) {
+    if (scan.run()) {
+        if (usableHeader(scan.root("version"), scan.root("width"), scan.root("height"))) {
             result.m_entries = bytes;
-            result.m_letters = scan.Letters();
+            result.m_letters = scan.letters();
         }
         return result;
     }
@@ -285,7 +285,7 @@ LetterStrokes LetterStrokes::FromJson(const QByteArray& bytes)
     return result;
 }
 
-QList<StrokePath> LetterStrokes::Strokes(QChar letter) const
+QList<StrokePath> LetterStrokes::strokes(QChar letter) const
 {
     const auto it = m_letters.constFind(letter);
     if (it == m_letters.constEnd())
@@ -297,10 +297,10 @@ QList<StrokePath> LetterStrokes::Strokes(QChar letter) const
     return letterStrokes(QJsonValue(document.array())).value_or(QList<StrokePath>());
 }
 
-bool LetterStrokes::IsEmpty() const
+bool LetterStrokes::isEmpty() const
 {
     for (auto it = m_letters.constBegin(); it != m_letters.constEnd(); ++it)
-        if (!Strokes(it.key()).isEmpty())
+        if (!strokes(it.key()).isEmpty())
             return false;
     return true;
 }
@@ -312,11 +312,11 @@ class StrokesCache {
 public:
     const LetterStrokes& strokes()
     {
-        if (m_readAt != ResourceStore::Generation()) {
+        if (m_readAt != ResourceStore::generation()) {
             const std::optional<QByteArray> bytes =
-                ResourceStore::Read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
-            m_read = bytes ? LetterStrokes::FromJson(*bytes) : LetterStrokes();
-            m_readAt = ResourceStore::Generation();
+                ResourceStore::read(QStringLiteral("STROKES"), QStringLiteral("LETTERS"));
+            m_read = bytes ? LetterStrokes::fromJson(*bytes) : LetterStrokes();
+            m_readAt = ResourceStore::generation();
         }
         return m_read;
     }
@@ -328,7 +328,7 @@ private:
 
 } // namespace
 
-LetterStrokes LetterStrokes::FromResource()
+LetterStrokes LetterStrokes::fromResource()
 {
     // One cache for the process, as the content it reads is (it starts again when that changes).
     static StrokesCache cache;

@@ -35,16 +35,16 @@ public:
     static constexpr double kViewHeight = 170;
 
     // The letters of a paths document; no letters when the bytes are unusable.
-    static LetterStrokes FromJson(const QByteArray& bytes);
+    static LetterStrokes fromJson(const QByteArray& bytes);
     // The letters of the delivered resource; no letters when it is missing or unusable. Checked
     // on the first call and whenever the resource has been replaced since (ResourceStore).
-    static LetterStrokes FromResource();
+    static LetterStrokes fromResource();
 
     // True when no letter has strokes.
-    bool IsEmpty() const;
+    bool isEmpty() const;
     // The strokes of `letter` ("A".."Z", "a".."z": case matters), in writing order; empty for
     // any other character and for a letter without usable strokes.
-    QList<StrokePath> Strokes(QChar letter) const;
+    QList<StrokePath> strokes(QChar letter) const;
 
 private:
     // The bytes holding each letter's entry: a JSON value at [first, first + length).

@@ -70,7 +70,7 @@ QString keyOf(const QString& type, const QString& name)
     return type.toUpper() + QLatin1Char('/') + name.toUpper();
 }
 
-// The pictures that DecodeAhead decodes on a thread of its own. Only the interface thread
+// The pictures that decodeAhead decodes on a thread of its own. Only the interface thread
 // reads or changes the table; the thread is handed the resource bytes and fulfils the promises.
 class AheadDecoder {
 public:
@@ -79,14 +79,14 @@ public:
     void start(const QList<PictureId>& pictures)
     {
         finish();
-        if (m_generation != ResourceStore::Generation())
+        if (m_generation != ResourceStore::generation())
             m_images.clear();
-        m_generation = ResourceStore::Generation();
+        m_generation = ResourceStore::generation();
         std::vector<Job> jobs;
         QStringList keys;
         for (const PictureId& picture : pictures) {
             const QString key = keyOf(picture.type, picture.name);
-            const std::optional<QByteArray> bytes = ResourceStore::Read(picture.type, picture.name);
+            const std::optional<QByteArray> bytes = ResourceStore::read(picture.type, picture.name);
             if (!bytes || m_images.contains(key))
                 continue;
             Job job { *bytes, {} };
@@ -119,7 +119,7 @@ public:
         m_images.erase(it);
         if (m_images.isEmpty())
             finish();
-        if (m_generation != ResourceStore::Generation())
+        if (m_generation != ResourceStore::generation())
             return std::nullopt;
         return image;
     }
@@ -151,7 +151,7 @@ std::optional<QPixmap> decode(const QString& type, const QString& name)
 {
     std::optional<QImage> image = aheadDecoder().take(keyOf(type, name));
     if (!image) {
-        const std::optional<QByteArray> bytes = ResourceStore::Read(type, name);
+        const std::optional<QByteArray> bytes = ResourceStore::read(type, name);
         if (!bytes)
             return std::nullopt;
         image = decodeImage(*bytes);
@@ -206,10 +206,10 @@ public:
 
     std::optional<QPixmap> picture(const QString& type, const QString& name)
     {
-        if (m_generation != ResourceStore::Generation()) {
+        if (m_generation != ResourceStore::generation()) {
             m_kept.clear();
             m_recentPhotos.clear();
-            m_generation = ResourceStore::Generation();
+            m_generation = ResourceStore::generation();
         }
         const QString key = keyOf(type, name);
         if (keptForGood(type)) {
@@ -240,17 +240,17 @@ PictureCache& pictureCache()
 
 } // namespace
 
-std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name)
+std::optional<QPixmap> resourcePicture(const QString& type, const QString& name)
 {
     return pictureCache().picture(type, name);
 }
 
-void ForgetWordPhotos()
+void forgetWordPhotos()
 {
     pictureCache().forgetPhotos();
 }
 
-void DecodeAhead(const QList<PictureId>& pictures)
+void decodeAhead(const QList<PictureId>& pictures)
 {
     aheadDecoder().start(pictures);
 }
@@ -259,21 +259,21 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word)
 {
     if (!pictureBox || word == QStringLiteral("0"))
         return;
-    if (auto picture = ResourcePicture(QStringLiteral("CUSTOM"), word.toUpper())) {
+    if (auto picture = resourcePicture(QStringLiteral("CUSTOM"), word.toUpper())) {
         pictureBox->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         pictureBox->setPixmap(*picture);
     }
 }
 
-std::optional<QPixmap> FacePicture(const QString& name)
+std::optional<QPixmap> facePicture(const QString& name)
 {
-    return ResourcePicture(QStringLiteral("FACES"), name.toUpper());
+    return resourcePicture(QStringLiteral("FACES"), name.toUpper());
 }
 
-QCursor HandCursor()
+QCursor handCursor()
 {
     static const QCursor hand = [] {
-        if (auto picture = ResourcePicture(QStringLiteral("CURSOR"), QStringLiteral("101")))
+        if (auto picture = resourcePicture(QStringLiteral("CURSOR"), QStringLiteral("101")))
             return QCursor(*picture, 6, 0);
         return QCursor(Qt::ArrowCursor);
     }();

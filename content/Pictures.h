@@ -20,11 +20,11 @@ void WordPictureLoad(QLabel* pictureBox, const QString& word);
 
 // Drops the word photos kept decoded for showing again; a photo shown after this is decoded anew.
 // Pictures in use stay as they are.
-void ForgetWordPhotos();
+void forgetWordPhotos();
 
 // A resource of any type decoded as a picture, or nothing when it is missing or undecodable.
 // A skin bitmap ("BITMAP") comes with the filled area around its rounded shape transparent.
-std::optional<QPixmap> ResourcePicture(const QString& type, const QString& name);
+std::optional<QPixmap> resourcePicture(const QString& type, const QString& name);
 
 // A picture among the resources: its type and name.
 struct PictureId {
@@ -33,13 +33,13 @@ struct PictureId {
 };
 
 // Starts decoding `pictures` on a thread of its own while the window that shows them is being
-// made: ResourcePicture then takes each from there (waiting for one not decoded yet) instead of
+// made: resourcePicture then takes each from there (waiting for one not decoded yet) instead of
 // decoding it on the interface thread.
-void DecodeAhead(const QList<PictureId>& pictures);
+void decodeAhead(const QList<PictureId>& pictures);
 
 // A face designed with the forms (resources/FACES), e.g. "TILE_A_NORMAL", "FLAG_KOREAN_HL".
-std::optional<QPixmap> FacePicture(const QString& name);
+std::optional<QPixmap> facePicture(const QString& name);
 
 // The hand pointer of cursor resource 101 with its hot spot at (6, 0); the default arrow when
 // the resource cannot be read.
-QCursor HandCursor();
+QCursor handCursor();

@@ -53,13 +53,13 @@ QHash<QByteArray, std::optional<QByteArray>>& overrides()
 
 namespace ResourceStore {
 
-void SetDeliveredContent(const Entry* entries, std::size_t count)
+void setDeliveredContent(const Entry* entries, std::size_t count)
 {
     store().entries = entries;
     store().count = count;
 }
 
-std::optional<QByteArray> Read(const QString& type, const QString& name)
+std::optional<QByteArray> read(const QString& type, const QString& name)
 {
     const QByteArray key = makeKey(type, name);
     if (const auto it = overrides().constFind(key); it != overrides().constEnd())
@@ -70,7 +70,7 @@ std::optional<QByteArray> Read(const QString& type, const QString& name)
     return QByteArray::fromRawData(entry->begin, entry->end - entry->begin);
 }
 
-bool Exists(const QString& type, const QString& name)
+bool exists(const QString& type, const QString& name)
 {
     const QByteArray key = makeKey(type, name);
     if (const auto it = overrides().constFind(key); it != overrides().constEnd())
@@ -78,7 +78,7 @@ bool Exists(const QString& type, const QString& name)
     return delivered(key) != nullptr;
 }
 
-QStringList Names(const QString& type)
+QStringList names(const QString& type)
 {
     // The keys of one type are neighbours in the sorted index.
     const QByteArray prefix = type.toUpper().toUtf8() + '/';
@@ -92,19 +92,19 @@ QStringList Names(const QString& type)
     return names;
 }
 
-void SetOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes)
+void setOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes)
 {
     overrides().insert(makeKey(type, name), std::move(bytes));
     ++store().generation;
 }
 
-void ClearOverrides()
+void clearOverrides()
 {
     overrides().clear();
     ++store().generation;
 }
 
-quint64 Generation()
+quint64 generation()
 {
     return store().generation;
 }

@@ -23,23 +23,23 @@ struct Entry {
 
 // Hands the store the delivered content: `count` entries sorted by key (byte order), which
 // must stay valid for the whole run. Called once by the generated content index, before main.
-void SetDeliveredContent(const Entry* entries, std::size_t count);
+void setDeliveredContent(const Entry* entries, std::size_t count);
 
 // The bytes of the resource, or nothing when there is no such resource.
-std::optional<QByteArray> Read(const QString& type, const QString& name);
+std::optional<QByteArray> read(const QString& type, const QString& name);
 
-bool Exists(const QString& type, const QString& name);
+bool exists(const QString& type, const QString& name);
 
 // Upper-case names of every resource of a type, sorted.
-QStringList Names(const QString& type);
+QStringList names(const QString& type);
 
 // Replaces what Read answers for one resource: bytes, or std::nullopt to make it missing.
-// For fault tests; ClearOverrides() puts the delivered content back.
-void SetOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes);
-void ClearOverrides();
+// For fault tests; clearOverrides() puts the delivered content back.
+void setOverride(const QString& type, const QString& name, std::optional<QByteArray> bytes);
+void clearOverrides();
 
 // Changes whenever an override is set or cleared, so that what was made from a resource can
 // be made again.
-quint64 Generation();
+quint64 generation();
 
 } // namespace ResourceStore

@@ -19,13 +19,13 @@ template <typename F> bool resolve(void* from, const char* name, F& function)
 // Takes every function from one place, or reports that one is missing there.
 bool resolveAll(void* from, SdlApi& api)
 {
-    return resolve(from, "SDL_SetHint", api.SetHint) && resolve(from, "SDL_InitSubSystem", api.InitSubSystem)
-        && resolve(from, "SDL_RWFromConstMem", api.RWFromConstMem) && resolve(from, "SDL_LoadWAV_RW", api.LoadWAV_RW)
-        && resolve(from, "SDL_FreeWAV", api.FreeWAV) && resolve(from, "SDL_OpenAudioDevice", api.OpenAudioDevice)
-        && resolve(from, "SDL_CloseAudioDevice", api.CloseAudioDevice)
-        && resolve(from, "SDL_PauseAudioDevice", api.PauseAudioDevice)
-        && resolve(from, "SDL_QueueAudio", api.QueueAudio)
-        && resolve(from, "SDL_GetQueuedAudioSize", api.GetQueuedAudioSize);
+    return resolve(from, "SDL_SetHint", api.setHint) && resolve(from, "SDL_InitSubSystem", api.initSubSystem)
+        && resolve(from, "SDL_RWFromConstMem", api.rwFromConstMem) && resolve(from, "SDL_LoadWAV_RW", api.loadWavRw)
+        && resolve(from, "SDL_FreeWAV", api.freeWav) && resolve(from, "SDL_OpenAudioDevice", api.openAudioDevice)
+        && resolve(from, "SDL_CloseAudioDevice", api.closeAudioDevice)
+        && resolve(from, "SDL_PauseAudioDevice", api.pauseAudioDevice)
+        && resolve(from, "SDL_QueueAudio", api.queueAudio)
+        && resolve(from, "SDL_GetQueuedAudioSize", api.getQueuedAudioSize);
 }
 
 // The sound library of the process: loaded once, on demand or in the background, and kept to
@@ -68,12 +68,12 @@ std::shared_future<const SdlApi*> startLoading(std::launch how)
 
 } // namespace
 
-void PreloadSoundLibrary()
+void preloadSoundLibrary()
 {
     startLoading(std::launch::async);
 }
 
-const SdlApi* SoundLibrary()
+const SdlApi* soundLibrary()
 {
     return startLoading(std::launch::deferred).get();
 }

@@ -87,13 +87,13 @@ bool audioReady(AudioThread& a, const SdlApi& sdl)
     if (!a.audioTried) {
         a.audioTried = true;
         // SDL must not take over SIGINT and SIGTERM: the program ends on them as it always does.
-        sdl.SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+        sdl.setHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
         // A WAV image whose data is cut short is not played at all, rather than in part.
-        sdl.SetHint(SDL_HINT_WAVE_TRUNCATION, "strict");
+        sdl.setHint(SDL_HINT_WAVE_TRUNCATION, "strict");
         // The name desktop sound mixers show for the program.
-        sdl.SetHint(SDL_HINT_APP_NAME, "Pellaro");
-        sdl.SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pellaro");
-        a.audioReady = sdl.InitSubSystem(SDL_INIT_AUDIO) == 0;
+        sdl.setHint(SDL_HINT_APP_NAME, "Pellaro");
+        sdl.setHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Pellaro");
+        a.audioReady = sdl.initSubSystem(SDL_INIT_AUDIO) == 0;
     }
     return a.audioReady;
 }
@@ -124,12 +124,12 @@ bool playToEnd(const SdlApi& sdl, SDL_AudioDeviceID device, const PlayTimes& tim
 
     QElapsedTimer clock;
     clock.start();
-    if (sdl.QueueAudio(device, samples, length) != 0)
+    if (sdl.queueAudio(device, samples, length) != 0)
         return true; // nothing queued, nothing to wait for
-    sdl.PauseAudioDevice(device, 0);
+    sdl.pauseAudioDevice(device, 0);
 
     // The queue is empty once the device has taken the last samples into its buffer.
-    while (const Uint32 queued = sdl.GetQueuedAudioSize(device)) {
+    while (const Uint32 queued = sdl.getQueuedAudioSize(device)) {
         if (clock.elapsed() > giveUpMs)
             return false;
         sleepMs(qBound<qint64>(1, qint64(queued) * 1000 / times.bytesPerSecond, giveUpMs + 1 - clock.elapsed()));
@@ -155,16 +155,16 @@ bool startPlaying(AudioThread& a, qint64 playMs)
 
 void playOnDevice(AudioThread& a, const QByteArray& wav)
 {
-    const SdlApi* sdl = SoundLibrary();
+    const SdlApi* sdl = soundLibrary();
     if (!sdl || !audioReady(a, *sdl))
         return;
-    SDL_RWops* source = sdl->RWFromConstMem(wav.constData(), int(wav.size()));
+    SDL_RWops* source = sdl->rwFromConstMem(wav.constData(), int(wav.size()));
     if (!source)
         return;
     SDL_AudioSpec spec {};
     Uint8* samples = nullptr;
     Uint32 length = 0;
-    if (!sdl->LoadWAV_RW(source, 1, &spec, &samples, &length))
+    if (!sdl->loadWavRw(source, 1, &spec, &samples, &length))
         return;
 
     const int frameBytes = spec.channels * int(SDL_AUDIO_BITSIZE(spec.format) / 8);
@@ -172,17 +172,17 @@ void playOnDevice(AudioThread& a, const QByteArray& wav)
         spec.samples = bufferFramesFor(spec.freq);
         // Opened with the sound's own format and no changes allowed: SDL converts where the
         // hardware needs another. A device that cannot be opened means silence.
-        const SDL_AudioDeviceID device = sdl->OpenAudioDevice(nullptr, 0, &spec, nullptr, 0);
+        const SDL_AudioDeviceID device = sdl->openAudioDevice(nullptr, 0, &spec, nullptr, 0);
         if (device != 0) {
             ++a.deviceOpenings;
             const PlayTimes times = playTimesFor(spec, length);
             // Given up on: too late, the caller went on without this sound.
             if (startPlaying(a, times.soundMs + times.bufferMs) && !playToEnd(*sdl, device, times, samples, length))
                 setStage(a, Stage::Abandoned); // the caller goes on while the device is closed
-            sdl->CloseAudioDevice(device);
+            sdl->closeAudioDevice(device);
         }
     }
-    sdl->FreeWAV(samples);
+    sdl->freeWav(samples);
 }
 
 void runAudioThread(std::shared_ptr<AudioThread> state)
@@ -203,7 +203,7 @@ void runAudioThread(std::shared_ptr<AudioThread> state)
 
 } // namespace
 
-int SdlSoundOutput::DeviceOpenings()
+int SdlSoundOutput::deviceOpenings()
 {
     return audioThread()->deviceOpenings.load();
 }
@@ -238,7 +238,7 @@ void SdlSoundOutput::play(const QString&, const QString&, const QByteArray& wav)
         }
         if (letEventsRun) {
             lock.unlock();
-            LetEventsRunAsSoundsDo();
+            letEventsRunAsSoundsDo();
             lock.lock();
         }
     }

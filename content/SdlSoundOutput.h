@@ -6,7 +6,7 @@
 // queues the samples, waits until the device has taken them all and the last of them has been
 // heard, and closes the device again, so one sound never overlaps or cuts into the next.
 // Nothing here touches a widget. While the device is being opened, interface events run as they
-// do before and after a sound (LetEventsRunAsSoundsDo, under the same bound on nesting); while
+// do before and after a sound (letEventsRunAsSoundsDo, under the same bound on nesting); while
 // the sound plays, the calling thread only blocks.
 //
 // The device is opened, fed and closed on an audio thread of its own; the caller waits for it,
@@ -25,5 +25,5 @@ public:
 
     // How many sounds have opened the device in this run: what tells a sound that played from
     // silence, whatever the time the call took on a busy machine.
-    static int DeviceOpenings();
+    static int deviceOpenings();
 };

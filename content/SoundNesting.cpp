@@ -188,7 +188,7 @@ SoundEventRun::~SoundEventRun()
             item.then();
 }
 
-void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then)
+void whenSoundEventRunsEnd(QObject* context, std::function<void()> then)
 {
     if (runs().isEmpty()) {
         then();
@@ -197,17 +197,17 @@ void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then)
     soundNesting().waiting.append({ context, std::move(then) });
 }
 
-bool TakeNonInputPress()
+bool takeNonInputPress()
 {
     return takesPressNow(Press {});
 }
 
-int SoundNestingDepth()
+int soundNestingDepth()
 {
     return int(runs().size());
 }
 
-quint64 SoundEventRunSerial()
+quint64 soundEventRunSerial()
 {
     return runs().isEmpty() ? 0 : runs().last().serial;
 }

@@ -25,21 +25,21 @@ public:
 };
 
 // How many event runs of sounds are on the stack now (0 when none).
-int SoundNestingDepth();
+int soundNestingDepth();
 // A number of the innermost event run of a sound, different for every run of the program (0 when
 // none runs): what tells whether two presses were handled in one run.
-quint64 SoundEventRunSerial();
+quint64 soundEventRunSerial();
 
 // Runs `then` once no event run of a sound is on the stack: at once when none is, else when the
 // last one ends (the nesting announces its return to zero). Nothing runs when `context` is gone
 // by then. The handler that played the outermost sound is still on the stack when `then` runs:
 // to delete or replace a widget, `then` posts the work (deleteLater, a queued call).
-void WhenSoundEventRunsEnd(QObject* context, std::function<void()> then);
+void whenSoundEventRunsEnd(QObject* context, std::function<void()> then);
 
 // A press that is not an input event (a screen reader's press action) counted as one click:
 // true when it may be handled now, under the same bound as the clicks and keys (not too deep,
 // and in a sound's event run only when that run has taken no other press yet).
-bool TakeNonInputPress();
+bool takeNonInputPress();
 
 // How many event runs of sounds may be on the stack, within one event loop, while user input is
 // still handled: one handler nested in another's sounds, and one more in that one's.

@@ -15,14 +15,14 @@ std::unique_ptr<SoundOutput>& installed()
 
 } // namespace
 
-SoundOutput& CurrentSoundOutput()
+SoundOutput& currentSoundOutput()
 {
     if (!installed())
         installed() = std::make_unique<SdlSoundOutput>();
     return *installed();
 }
 
-void SetSoundOutput(std::unique_ptr<SoundOutput> output)
+void setSoundOutput(std::unique_ptr<SoundOutput> output)
 {
     installed() = std::move(output);
 }

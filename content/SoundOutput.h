@@ -17,6 +17,6 @@ public:
 };
 
 // The output in use; the sound device unless a test replaced it.
-SoundOutput& CurrentSoundOutput();
+SoundOutput& currentSoundOutput();
 // Replaces the output (nullptr puts the sound device back).
-void SetSoundOutput(std::unique_ptr<SoundOutput> output);
+void setSoundOutput(std::unique_ptr<SoundOutput> output);

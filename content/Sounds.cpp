@@ -16,49 +16,49 @@ bool g_muted = false;
 // everything after it happens as if it had played.
 void playResource(const QString& type, const QString& name)
 {
-    std::optional<QByteArray> bytes = g_muted ? std::nullopt : ResourceStore::Read(type, name);
-    LetEventsRunAsSoundsDo();
+    std::optional<QByteArray> bytes = g_muted ? std::nullopt : ResourceStore::read(type, name);
+    letEventsRunAsSoundsDo();
     if (bytes)
-        CurrentSoundOutput().play(type, name, *bytes);
-    LetEventsRunAsSoundsDo();
+        currentSoundOutput().play(type, name, *bytes);
+    letEventsRunAsSoundsDo();
 }
 
 } // namespace
 
-void LetEventsRunAsSoundsDo()
+void letEventsRunAsSoundsDo()
 {
     const SoundEventRun run;
     QCoreApplication::processEvents();
 }
 
-void SetSoundsMuted(bool muted)
+void setSoundsMuted(bool muted)
 {
     g_muted = muted;
 }
 
-bool SoundsMuted()
+bool soundsMuted()
 {
     return g_muted;
 }
 
 void EffectPlay(const QString& name)
 {
-    LetEventsRunAsSoundsDo();
+    letEventsRunAsSoundsDo();
     playResource(QStringLiteral("AUDIO"), name);
 }
 
 void LetterSoundPlay(const QString& letter)
 {
-    LetEventsRunAsSoundsDo();
+    letEventsRunAsSoundsDo();
     playResource(QStringLiteral("LETTERS"), letter);
 }
 
 void WordSoundPlay(const QString& word)
 {
-    LetEventsRunAsSoundsDo();
+    letEventsRunAsSoundsDo();
     QString name = word;
     name.remove(QLatin1Char(' '));
-    LetEventsRunAsSoundsDo();
+    letEventsRunAsSoundsDo();
     playResource(QStringLiteral("WORDS"), name);
 }
 

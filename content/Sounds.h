@@ -23,11 +23,11 @@ void EffectClick();
 void EffectButton();
 
 // Muted, every call above returns without a sound, at once, letting events run as it would have.
-void SetSoundsMuted(bool muted);
-bool SoundsMuted();
+void setSoundsMuted(bool muted);
+bool soundsMuted();
 
 // Lets pending events run as a sound call does before and after its sound, counted in the same
 // nesting (see SoundNesting.h): for a caller that must see what waiting clicks do before it plays.
-void LetEventsRunAsSoundsDo();
+void letEventsRunAsSoundsDo();
 
 // Whether a sound call is letting events run now, and a notice when none is: SoundNesting.h.

@@ -81,7 +81,7 @@ constexpr int kPiecesPerEntry = 4; // the word and its three sentences
 
 } // namespace
 
-QString WordWithoutBlanks(const QString& word)
+QString wordWithoutBlanks(const QString& word)
 {
     QString result = word;
     result.remove(kBlank);
@@ -90,14 +90,14 @@ QString WordWithoutBlanks(const QString& word)
 
 QString WordResourceName(const QString& word)
 {
-    return WordWithoutBlanks(word).toUpper();
+    return wordWithoutBlanks(word).toUpper();
 }
 
 QString WordDataText(const QString& variant, const QString& kind)
 {
     const QString prefix =
         Preferences::wordSetOf(variant) == WordSet::British ? QStringLiteral("ENG_") : QStringLiteral("US_");
-    const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("DATA"), prefix + kind);
+    const std::optional<QByteArray> bytes = ResourceStore::read(QStringLiteral("DATA"), prefix + kind);
     if (!bytes)
         return {};
     QString text = QString::fromLatin1(*bytes);
@@ -112,7 +112,7 @@ QString CharacterCount(const QString& text, const QString& character)
     return QString::number(text.count(character.at(0)));
 }
 
-LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data)
+LetterEntry letterWordWalk(const QString& letter, int index, const QString& data)
 {
     LetterEntry entry;
     Pieces pieces(data);
@@ -145,7 +145,7 @@ LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data
     return entry;
 }
 
-LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& data)
+LetterEntry letterPictureWalk(const QString& letter, int index, const QString& data)
 {
     LetterEntry entry;
     int wanted = index == 0 ? 1 : index;
@@ -174,7 +174,7 @@ LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& d
     return entry;
 }
 
-SubjectBlock SubjectWords(const QString& subjectKey, const QString& data)
+SubjectBlock subjectWordsIn(const QString& subjectKey, const QString& data)
 {
     SubjectBlock block;
     Pieces pieces(data);
@@ -194,7 +194,7 @@ SubjectBlock SubjectWords(const QString& subjectKey, const QString& data)
     return block;
 }
 
-QStringList PictureWords(const QString& data)
+QStringList pictureWordsIn(const QString& data)
 {
     QStringList words = data.split(kSeparator);
     words.removeLast(); // the text after the last line end (padding, or nothing)

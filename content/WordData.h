@@ -21,7 +21,7 @@
 QString WordResourceName(const QString& word);
 
 // The word with every blank removed, in its own letter case ("Ice cream" gives "Icecream").
-QString WordWithoutBlanks(const QString& word);
+QString wordWithoutBlanks(const QString& word);
 
 // The whole data of the kind ("INF", "WRDS", "PICANDWORDS") of the word set `variant`:
 // "ENG_" + kind when `variant` is exactly "ENGLISH", "US_" + kind for any other value;
@@ -39,7 +39,7 @@ struct LetterEntry {
     int count = 0; // the block's number of words (0 when its count is not a number)
     bool entryFound = false; // the wanted entry was read in full
     QString word; // the entry's word as displayed ("Black Shoe")
-    QStringList sentences; // its three sentences (LetterWordWalk only)
+    QStringList sentences; // its three sentences (letterWordWalk only)
 };
 
 // The walk behind LetterWordShow: the piece that, trimmed, equals `letter` (case matters)
@@ -47,13 +47,13 @@ struct LetterEntry {
 // three sentences. An index outside 1..count finds the letter only; a letter without a block
 // finds nothing (the caller then leaves CurrentWordCount alone). An empty piece ends the
 // search for the letter, as does the end of the text.
-LetterEntry LetterWordWalk(const QString& letter, int index, const QString& data);
+LetterEntry letterWordWalk(const QString& letter, int index, const QString& data);
 
-// The walk behind LetterPictureLoad: like LetterWordWalk, but the letter piece must equal
+// The walk behind LetterPictureLoad: like letterWordWalk, but the letter piece must equal
 // `letter` exactly (no trimming); an index of 0 selects the first word and an index beyond the
 // count the last word. Only the word is read; the photo is WordResourceName(word) and the
-// image's Tag is WordWithoutBlanks(word).
-LetterEntry LetterPictureWalk(const QString& letter, int index, const QString& data);
+// image's Tag is wordWithoutBlanks(word).
+LetterEntry letterPictureWalk(const QString& letter, int index, const QString& data);
 
 // One subject block of the subject lists.
 struct SubjectBlock {
@@ -63,8 +63,8 @@ struct SubjectBlock {
 };
 
 // The first block whose name piece equals `subjectKey` exactly (case matters, no trimming).
-SubjectBlock SubjectWords(const QString& subjectKey, const QString& data);
+SubjectBlock subjectWordsIn(const QString& subjectKey, const QString& data);
 
 // The picture words, one per piece in data order. Their number is the number of line ends,
 // CharacterCount(data, "|"); word n (from 1) is the text between the (n-1)-th and n-th "|".
-QStringList PictureWords(const QString& data);
+QStringList pictureWordsIn(const QString& data);

@@ -56,7 +56,7 @@ void ButtonAccessible::doAction(const QString& action)
     if (action == pressAction()) {
         QPointer<QWidget> control(m_control);
         QTimer::singleShot(0, m_control, [this, control] {
-            if (control && TakeNonInputPress()) // the control, and the face this interface may stand for, are still there
+            if (control && takeNonInputPress()) // the control, and the face this interface may stand for, are still there
                 press();
         });
     }

@@ -73,21 +73,21 @@ void FirstFrameWatch::runWaiting()
 
 } // namespace
 
-void HoldForFirstFrame()
+void holdForFirstFrame()
 {
     if (!g_watch)
         g_watch = new FirstFrameWatch();
 }
 
-void WatchForFirstFrame(QWidget* window)
+void watchForFirstFrame(QWidget* window)
 {
     if (!window || (g_watch && g_watch->hasWindow()))
         return;
-    HoldForFirstFrame();
+    holdForFirstFrame();
     g_watch->watch(window);
 }
 
-void AfterFirstFrame(QObject* context, std::function<void()> job)
+void afterFirstFrame(QObject* context, std::function<void()> job)
 {
     if (!g_watch) {
         job();

@@ -10,16 +10,16 @@
 
 class QWidget;
 
-// Holds back AfterFirstFrame's work from now on, until the window that WatchForFirstFrame then
+// Holds back afterFirstFrame's work from now on, until the window that watchForFirstFrame then
 // names has painted its first frame. Called by start-up before it makes the main frame, so that
 // what the frame's own controls make for later (the mute mark's faces, the fitting of the
 // tooltip's text) waits too, not only what the menu makes.
-void HoldForFirstFrame();
+void holdForFirstFrame();
 
-// Holds back AfterFirstFrame's work until `window` has painted its first frame. Called by the
+// Holds back afterFirstFrame's work until `window` has painted its first frame. Called by the
 // main frame as it is shown.
-void WatchForFirstFrame(QWidget* window);
+void watchForFirstFrame(QWidget* window);
 
 // Runs `job` once the first frame is on screen, or at once when it already is or when no window
 // is being watched. The job is dropped when `context` is destroyed first.
-void AfterFirstFrame(QObject* context, std::function<void()> job);
+void afterFirstFrame(QObject* context, std::function<void()> job);

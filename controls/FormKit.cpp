@@ -9,7 +9,7 @@
 
 #include "controls/WidgetAccessible.h"
 
-LabelStyle TextStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Alignment alignment)
+LabelStyle textStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Alignment alignment)
 {
     LabelStyle style;
     style.pointSize = pointSize;
@@ -19,14 +19,14 @@ LabelStyle TextStyle(qreal pointSize, const QColor& color, bool autoSize, Qt::Al
     return style;
 }
 
-TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
+TitlePair addTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
     const QString& text, qreal pointSize)
 {
     TitlePair title;
-    title.shadow = new PLabel(form, shadowName, TwRect(left + kShadowOffset, top + kShadowOffset, 0, 0), text,
-        TextStyle(pointSize, kShadowBlue, true));
+    title.shadow = new PLabel(form, shadowName, twRect(left + kShadowOffset, top + kShadowOffset, 0, 0), text,
+        textStyle(pointSize, kShadowBlue, true));
     setDecorative(title.shadow); // read once, from the black copy
-    title.text = new PLabel(form, name, TwRect(left, top, 0, 0), text, TextStyle(pointSize, Qt::black, true));
+    title.text = new PLabel(form, name, twRect(left, top, 0, 0), text, textStyle(pointSize, Qt::black, true));
     return title;
 }
 
@@ -46,7 +46,7 @@ PLabel::PLabel(
     setAlignment(style.alignment);
     setWordWrap(style.wordWrap);
     setGeometry(geometry);
-    SetColor(style.color);
+    setColor(style.color);
     SetText(text);
 }
 
@@ -57,7 +57,7 @@ void PLabel::SetText(const QString& text)
         resize(sizeHint());
 }
 
-void PLabel::SetColor(const QColor& color)
+void PLabel::setColor(const QColor& color)
 {
     m_color = color;
     QPalette p = palette();
@@ -114,7 +114,7 @@ void PLine::paintEvent(QPaintEvent*)
     painter.drawLine(m_from, m_to);
 }
 
-void SetFormPicture(QWidget* form, const QPixmap& picture)
+void setFormPicture(QWidget* form, const QPixmap& picture)
 {
     QPalette p = form->palette();
     p.setBrush(QPalette::Window, QBrush(picture));
@@ -122,14 +122,14 @@ void SetFormPicture(QWidget* form, const QPixmap& picture)
     form->setAutoFillBackground(true);
 }
 
-void CentreOn(QWidget* window, QPoint centre)
+void centreOn(QWidget* window, QPoint centre)
 {
     QRect place(QPoint(0, 0), window->size());
     place.moveCenter(centre);
     window->move(place.topLeft());
 }
 
-QWidget* OpenDialog()
+QWidget* openDialog()
 {
     for (QWidget* window : QApplication::topLevelWidgets())
         if (qobject_cast<QDialog*>(window) && window->isVisible())

@@ -29,7 +29,7 @@ struct LabelStyle {
 };
 
 // A style in the designed font with the most used settings.
-LabelStyle TextStyle(qreal pointSize, const QColor& color = Qt::black, bool autoSize = false,
+LabelStyle textStyle(qreal pointSize, const QColor& color = Qt::black, bool autoSize = false,
     Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignTop);
 
 // A transparent plain-text label; "&" shows as itself, Hangul falls back to the bundled font.
@@ -40,8 +40,8 @@ public:
         const LabelStyle& style = {});
     // Sets the text and, for an auto-sizing label, fits the label to it.
     void SetText(const QString& text);
-    void SetColor(const QColor& color);
-    QColor Color() const { return m_color; }
+    void setColor(const QColor& color);
+    QColor color() const { return m_color; }
 
 private:
     bool m_autoSize;
@@ -54,7 +54,7 @@ class PShape : public QWidget {
 public:
     PShape(QWidget* parent, const QString& objectName, const QRect& geometry, const QColor& border, int borderWidth = 1,
         const QColor& fill = QColor());
-    QColor FillColor() const { return m_fill; }
+    QColor fillColor() const { return m_fill; }
 
 protected:
     void paintEvent(QPaintEvent*) override;
@@ -94,15 +94,15 @@ struct TitlePair {
     }
 };
 // `left`, `top` (twips) place the black text; the shadow is created first, so it lies beneath.
-TitlePair AddTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
+TitlePair addTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
     const QString& text, qreal pointSize = 36);
 
 // Paints a form's background picture from its top-left corner at natural size.
-void SetFormPicture(QWidget* form, const QPixmap& picture);
+void setFormPicture(QWidget* form, const QPixmap& picture);
 
 // Moves `window`, at its present size, so that its centre lies on `centre`.
-void CentreOn(QWidget* window, QPoint centre);
+void centreOn(QWidget* window, QPoint centre);
 
 // The first dialog that is open, or none. A dialog inside the full-screen host is not a window of
 // its own, so not "modal" to Qt; this finds it too.
-QWidget* OpenDialog();
+QWidget* openDialog();

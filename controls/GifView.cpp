@@ -32,7 +32,7 @@ void GifView::Navigate2(const QString& path)
     clear();
     // Read here, as a regular file of bounded size: a FIFO or device named like a GIF must not
     // block the interface thread when the movie reads it.
-    RegularFileRead file = ReadRegularFile(path, kMaxGifBytes);
+    RegularFileRead file = readRegularFile(path, kMaxGifBytes);
     if (file.result != RegularFileRead::Result::Read)
         return;
     auto* buffer = new QBuffer(this);

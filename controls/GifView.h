@@ -16,9 +16,9 @@ public:
     GifView(QWidget* parent, const QString& objectName, const QRect& geometry);
 
     void Navigate2(const QString& path);
-    QString LocationPath() const { return m_path; }
+    QString locationPath() const { return m_path; }
     // The movie shown now, or nullptr when the last file could not be read.
-    QMovie* Movie() const { return m_movie; }
+    QMovie* movie() const { return m_movie; }
 
 private:
     QString m_path;

@@ -7,11 +7,11 @@
 
 #include "content/Pictures.h"
 
-void PrepareLessonPictures()
+void prepareLessonPictures()
 {
-    ResourcePicture(QStringLiteral("DIALOG"), QStringLiteral("WINDOW"));
+    resourcePicture(QStringLiteral("DIALOG"), QStringLiteral("WINDOW"));
     for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
         for (const char* state : { "NORMAL", "HL", "PRESSED", "DISABLED" })
-            FacePicture(QStringLiteral("TILE_%1_%2").arg(QChar(letter), QLatin1String(state)));
-    FacePicture(QStringLiteral("CARD_BACK"));
+            facePicture(QStringLiteral("TILE_%1_%2").arg(QChar(letter), QLatin1String(state)));
+    facePicture(QStringLiteral("CARD_BACK"));
 }

@@ -7,4 +7,4 @@
 // them ready instead of decoding them while the child waits.
 
 // Decodes them; what is missing or cannot be decoded is left for the lesson to skip.
-void PrepareLessonPictures();
+void prepareLessonPictures();

@@ -13,16 +13,16 @@ constexpr std::array<int, 13> kColumnLefts { 405, 1110, 1830, 2520, 3210, 3930, 
     8865 };
 }
 
-QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop)
+QVector<picbtn*> makeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop)
 {
     QVector<picbtn*> buttons;
     for (int i = 0; i < 26; ++i) {
         const QString letter(QChar(u'A' + i));
         const int top = i < 13 ? firstRowTop : secondRowTop;
         auto* button =
-            new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i), TwRect(kColumnLefts[i % 13], top, 615, 615));
+            new picbtn(form, QStringLiteral("btnpLETTERS(%1)").arg(i), twRect(kColumnLefts[i % 13], top, 615, 615));
         button->SetBorderStyle(0);
-        ButtonFaceLoad(button, QStringLiteral("TILE_") + letter);
+        buttonFaceLoad(button, QStringLiteral("TILE_") + letter);
         button->SetTag(letter);
         buttons << button;
     }

@@ -10,4 +10,4 @@ class picbtn;
 class QWidget;
 
 // Creates btnpLETTERS(0..25) on `form`: A to M at `firstRowTop`, N to Z at `secondRowTop` (twips).
-QVector<picbtn*> MakeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop);
+QVector<picbtn*> makeLetterButtons(QWidget* form, int firstRowTop, int secondRowTop);

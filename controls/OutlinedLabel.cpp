@@ -18,7 +18,7 @@ OutlinedLabel::OutlinedLabel(
 {
 }
 
-void OutlinedLabel::SetOutline(const QColor& outline)
+void OutlinedLabel::setOutline(const QColor& outline)
 {
     if (outline == m_outline)
         return;
@@ -51,5 +51,5 @@ void OutlinedLabel::paintEvent(QPaintEvent* event)
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
     painter.strokePath(path, QPen(m_outline, kOutlineWidth, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    painter.fillPath(path, Color());
+    painter.fillPath(path, color());
 }

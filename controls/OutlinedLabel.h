@@ -11,8 +11,8 @@ class OutlinedLabel : public PLabel {
 public:
     OutlinedLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const LabelStyle& style,
         const QColor& outline);
-    void SetOutline(const QColor& outline);
-    QColor Outline() const { return m_outline; }
+    void setOutline(const QColor& outline);
+    QColor outline() const { return m_outline; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -24,7 +24,7 @@ class PicbtnAccessible : public ButtonAccessible {
 public:
     // `widget` is the button itself or its face; both answer as the button.
     PicbtnAccessible(QWidget* widget, picbtn* button)
-        : ButtonAccessible(widget, button, button->FaceWidget()), m_button(button)
+        : ButtonAccessible(widget, button, button->faceWidget()), m_button(button)
     {
     }
 
@@ -46,8 +46,8 @@ public:
 protected:
     QString name() const override { return picbtnAccessibleName(m_button); }
     QString tip() const override { return m_button->ToolTip(); }
-    bool pressable() const override { return m_button->ButtonEnabled(); }
-    void press() override { m_button->Press(); }
+    bool pressable() const override { return m_button->buttonEnabled(); }
+    void press() override { m_button->press(); }
 
 private:
     picbtn* m_button;
@@ -67,7 +67,7 @@ QAccessibleInterface* picbtnFactory(const QString& className, QObject* object)
 
 } // namespace
 
-void InstallPicbtnAccessibility()
+void installPicbtnAccessibility()
 {
     static const bool installed = [] {
         installWidgetAccessibility();
@@ -77,7 +77,7 @@ void InstallPicbtnAccessibility()
     Q_UNUSED(installed);
 }
 
-void AnnouncePicbtnFocus(picbtn* button)
+void announcePicbtnFocus(picbtn* button)
 {
     if (!QAccessible::isActive() || !button)
         return;

@@ -14,7 +14,7 @@
 class picbtn;
 
 // Registers the interfaces with Qt's accessibility (once; later calls do nothing).
-void InstallPicbtnAccessibility();
+void installPicbtnAccessibility();
 
 // Tells assistive technology that `button` now has the focus.
-void AnnouncePicbtnFocus(picbtn* button);
+void announcePicbtnFocus(picbtn* button);

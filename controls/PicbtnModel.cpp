@@ -2,43 +2,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/PicbtnModel.h"
 
-void PicbtnModel::SetFitSize(int widthPx, int heightPx)
+void PicbtnModel::setFitSize(int widthPx, int heightPx)
 {
     m_faceWidthPx = widthPx;
     m_faceHeightPx = heightPx;
 }
 
-void PicbtnModel::Create()
+void PicbtnModel::create()
 {
     m_buttonHeld = false;
     m_tipArmed = true;
     SetEnabled(true);
-    m_host->Fit();
+    m_host->fit();
     requestPointerShape();
     m_buttonHeld = true;
     m_tipArmed = true;
-    m_host->TipDestroy();
+    m_host->tipDestroy();
 }
 
-void PicbtnModel::FinishLoad()
+void PicbtnModel::finishLoad()
 {
-    RequestFace(Face::Normal);
+    requestFace(Face::Normal);
     m_buttonHeld = false;
-    m_host->Fit();
+    m_host->fit();
     requestPointerShape();
 }
 
-void PicbtnModel::SetPicture(Face slot, qint64 handle)
+void PicbtnModel::setPicture(Face slot, qint64 handle)
 {
     m_handles[int(slot)] = handle;
-    m_host->Fit();
-    RequestFace(Face::Normal);
+    m_host->fit();
+    requestFace(Face::Normal);
 }
 
 void PicbtnModel::SetEnabled(bool enabled)
 {
     m_enabled = enabled;
-    RequestFace(Face::Normal);
+    requestFace(Face::Normal);
     requestPointerShape();
 }
 
@@ -46,10 +46,10 @@ void PicbtnModel::SetToolTip(const QString& text)
 {
     m_toolTip = text;
     if (!m_toolTip.isEmpty() && m_tipArmed)
-        m_host->TipAttach();
+        m_host->tipAttach();
 }
 
-void PicbtnModel::RequestFace(Face face)
+void PicbtnModel::requestFace(Face face)
 {
     if (face == Face::HLight || face == Face::Pressed)
         m_mousePosnOnOut = true;
@@ -59,94 +59,94 @@ void PicbtnModel::RequestFace(Face face)
     const qint64 handle = m_handles[int(slot)];
     if (handle != m_shown) {
         m_shown = handle;
-        m_host->ShowPicture(slot);
+        m_host->showPicture(slot);
     }
-    m_host->Fit();
+    m_host->fit();
 }
 
-void PicbtnModel::PointerMove(const Pointer& p)
+void PicbtnModel::pointerMove(const Pointer& p)
 {
     if (!m_enabled)
         return;
-    if (!m_host->Raise(Event::MouseMove, p))
+    if (!m_host->raise(Event::MouseMove, p))
         return;
     if (!m_toolTip.isEmpty() && m_tipArmed)
-        m_host->TipAttach();
+        m_host->tipAttach();
     if (m_tipArmed && !m_toolTip.isEmpty())
-        m_host->TipShow();
+        m_host->tipShow();
     if (p.button < 2) {
         if (p.x < 0 || p.y < 0 || p.x > m_faceWidthPx || p.y > m_faceHeightPx)
-            RequestFace(Face::Normal);
+            requestFace(Face::Normal);
         else if (p.button == 1)
-            RequestFace(Face::Pressed);
+            requestFace(Face::Pressed);
     }
     if (!m_buttonHeld) {
-        HoverStep(p);
+        hoverStep(p);
         return; // the hover step ends with MouseOut and the pointer request
     }
     requestPointerShape();
 }
 
-void PicbtnModel::HoverStep(const Pointer& p)
+void PicbtnModel::hoverStep(const Pointer& p)
 {
     const bool inside = p.x >= 0 && p.x <= m_faceWidthPx && p.y >= 0 && p.y <= m_faceHeightPx;
     if (inside) {
-        RequestFace(Face::HLight);
+        requestFace(Face::HLight);
         m_tipArmed = false; // pointer capture: the face keeps the pointer while it is over it
     } else {
         m_tipArmed = true;
-        RequestFace(Face::Normal);
+        requestFace(Face::Normal);
     }
-    if (!m_host->Raise(Event::MouseOut, p))
+    if (!m_host->raise(Event::MouseOut, p))
         return;
     requestPointerShape();
 }
 
-bool PicbtnModel::Press(const Pointer& p)
+bool PicbtnModel::press(const Pointer& p)
 {
     if (!m_enabled)
         return true;
     m_buttonHeld = true;
     m_tipArmed = false;
-    m_host->TipDestroy();
+    m_host->tipDestroy();
     if (p.button == 2) {
-        RequestFace(Face::Normal);
+        requestFace(Face::Normal);
         m_buttonHeld = false;
     } else {
-        RequestFace(Face::Pressed);
+        requestFace(Face::Pressed);
     }
-    return m_host->Raise(Event::MouseDown, p);
+    return m_host->raise(Event::MouseDown, p);
 }
 
-void PicbtnModel::Release(const Pointer& p)
+void PicbtnModel::release(const Pointer& p)
 {
     if (!m_enabled)
         return;
     if (p.button != 2)
-        RequestFace(Face::Normal);
+        requestFace(Face::Normal);
     m_buttonHeld = false;
-    m_host->Raise(Event::MouseUp, p);
+    m_host->raise(Event::MouseUp, p);
 }
 
-void PicbtnModel::ClickStep()
+void PicbtnModel::clickStep()
 {
     if (!m_enabled)
         return;
-    RequestFace(Face::Pressed);
-    RequestFace(Face::Normal);
-    m_host->Raise(Event::Click, {});
+    requestFace(Face::Pressed);
+    requestFace(Face::Normal);
+    m_host->raise(Event::Click, {});
 }
 
-void PicbtnModel::DoubleClick()
+void PicbtnModel::doubleClick()
 {
     if (!m_enabled)
         return;
-    if (Press({ 1, 1, 1, 1 }))
-        m_host->Raise(Event::DblClick, {});
+    if (press({ 1, 1, 1, 1 }))
+        m_host->raise(Event::DblClick, {});
 }
 
-void PicbtnModel::KeyRelease()
+void PicbtnModel::keyRelease()
 {
     if (m_enabled && m_tipArmed && !m_toolTip.isEmpty())
-        m_host->TipShow();
+        m_host->tipShow();
 }

@@ -8,7 +8,7 @@
 // The steps call back into a host (the widget, or a recorder in tests) in the order the button
 // acts, so an event handler that runs in the middle of a step (a MouseMove handler that disables
 // the button, a Click handler that opens a modal dialog) sees the state the step has reached.
-// Raise() answers false when the host went away during the handler; the step then stops at once.
+// raise() answers false when the host went away during the handler; the step then stops at once.
 
 #include <QString>
 #include <QtGlobal>
@@ -30,23 +30,23 @@ public:
     public:
         virtual ~Host() = default;
         // The face surface now shows the picture of `slot` (called only when the picture changes).
-        virtual void ShowPicture(Face slot) = 0;
+        virtual void showPicture(Face slot) = 0;
         // Fits the control to the picture on the face and measures FaceWidthPx / FaceHeightPx.
-        virtual void Fit() = 0;
-        virtual bool Raise(Event event, const Pointer& args) = 0;
+        virtual void fit() = 0;
+        virtual bool raise(Event event, const Pointer& args) = 0;
         // Attaches the shared tooltip window to this button and gives it the ToolTip text.
-        virtual void TipAttach() = 0;
-        virtual void TipShow() = 0;
-        virtual void TipDestroy() = 0;
+        virtual void tipAttach() = 0;
+        virtual void tipShow() = 0;
+        virtual void tipDestroy() = 0;
         // The hand pointer when `custom`, the default pointer otherwise.
-        virtual void PointerShape(bool custom) = 0;
+        virtual void pointerShape(bool custom) = 0;
     };
 
     explicit PicbtnModel(Host* host) : m_host(host) { }
 
     // Picture handles: 0 is an empty slot; equal handles are the same picture.
-    qint64 Handle(Face slot) const { return m_handles[int(slot)]; }
-    qint64 ShownHandle() const { return m_shown; }
+    qint64 handle(Face slot) const { return m_handles[int(slot)]; }
+    qint64 shownHandle() const { return m_shown; }
 
     bool Enabled() const { return m_enabled; }
     bool MousePosnONOUT() const { return m_mousePosnOnOut; }
@@ -57,38 +57,38 @@ public:
     int FaceHeightPx() const { return m_faceHeightPx; }
 
     // Set by the host's fit: the last pixel column and row of the face (edges count as inside).
-    void SetFitSize(int widthPx, int heightPx);
+    void setFitSize(int widthPx, int heightPx);
     // Stores the tip text without attaching the tooltip window (reading saved properties).
-    void StoreToolTip(const QString& text) { m_toolTip = text; }
+    void storeToolTip(const QString& text) { m_toolTip = text; }
 
     // Creation and the end of loading (the widget runs both when it is built).
-    void Create();
-    void FinishLoad();
+    void create();
+    void finishLoad();
 
     // Property writes.
-    void SetPicture(Face slot, qint64 handle);
+    void setPicture(Face slot, qint64 handle);
     void SetEnabled(bool enabled);
     void SetToolTip(const QString& text);
 
     // A. Face request.
-    void RequestFace(Face face);
+    void requestFace(Face face);
     // C. Pointer move on the face (runs D while no button is held on it).
-    void PointerMove(const Pointer& p);
+    void pointerMove(const Pointer& p);
     // D. Hover-tracking step.
-    void HoverStep(const Pointer& p);
+    void hoverStep(const Pointer& p);
     // E. Press. False when the host went away in the MouseDown handler.
-    bool Press(const Pointer& p);
+    bool press(const Pointer& p);
     // F. Release.
-    void Release(const Pointer& p);
+    void release(const Pointer& p);
     // G. A completed left click, after the release.
-    void ClickStep();
+    void clickStep();
     // H. The second press of a double click.
-    void DoubleClick();
+    void doubleClick();
     // I. Key released while the face has the focus.
-    void KeyRelease();
+    void keyRelease();
 
 private:
-    void requestPointerShape() { m_host->PointerShape(m_enabled); }
+    void requestPointerShape() { m_host->pointerShape(m_enabled); }
 
     Host* m_host;
     qint64 m_handles[4] = { 0, 0, 0, 0 };

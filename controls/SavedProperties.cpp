@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "controls/SavedProperties.h"
 
-QVariant SavedProperties::Read(const QString& key, const QVariant& fallback) const
+QVariant SavedProperties::read(const QString& key, const QVariant& fallback) const
 {
     for (auto it = m_values.cbegin(); it != m_values.cend(); ++it)
         if (it.key().compare(key, Qt::CaseInsensitive) == 0)
@@ -10,7 +10,7 @@ QVariant SavedProperties::Read(const QString& key, const QVariant& fallback) con
     return fallback;
 }
 
-void SavedProperties::Write(const QString& key, const QVariant& value)
+void SavedProperties::write(const QString& key, const QVariant& value)
 {
     for (auto it = m_values.begin(); it != m_values.end();) {
         if (it.key().compare(key, Qt::CaseInsensitive) == 0)

@@ -13,11 +13,11 @@ public:
     explicit SavedProperties(const QVariantMap& values) : m_values(values) { }
 
     // The value stored under `key` in any letter case, or `fallback` when there is none.
-    QVariant Read(const QString& key, const QVariant& fallback = QVariant()) const;
+    QVariant read(const QString& key, const QVariant& fallback = QVariant()) const;
     // Stores `value` under `key`, replacing a value stored under the same key in another case.
-    void Write(const QString& key, const QVariant& value);
+    void write(const QString& key, const QVariant& value);
 
-    QVariantMap Values() const { return m_values; }
+    QVariantMap values() const { return m_values; }
 
 private:
     QVariantMap m_values;

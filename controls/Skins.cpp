@@ -34,16 +34,16 @@ void loadSkin(picbtn* button, const QString& prefix, int width)
         return;
     const QString skin = prefix.toUpper();
     // The faces the pointer or a disabled state bring are not needed for the first frame.
-    AfterFirstFrame(button, [button, skin, width] {
-        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
+    afterFirstFrame(button, [button, skin, width] {
+        if (auto picture = resourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("HL")))
             button->SetPictureHLight(withWidth(*picture, width));
-        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
+        if (auto picture = resourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("PRESSED")))
             button->SetPicturePressed(withWidth(*picture, width));
-        if (auto picture = ResourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
+        if (auto picture = resourcePicture(QStringLiteral("BITMAP"), skin + QStringLiteral("DISABLED")))
             button->SetPictureDisabled(withWidth(*picture, width));
     });
-    const PictureId normal = ButtonSkinPicture(prefix);
-    if (auto picture = ResourcePicture(normal.type, normal.name))
+    const PictureId normal = buttonSkinPicture(prefix);
+    if (auto picture = resourcePicture(normal.type, normal.name))
         button->SetPictureNormal(withWidth(*picture, width));
 }
 
@@ -54,23 +54,23 @@ void ButtonSkinLoad(picbtn* button, const QString& prefix)
     loadSkin(button, prefix, 0);
 }
 
-void ButtonSkinLoadWidth(picbtn* button, const QString& prefix, int width)
+void buttonSkinLoadWidth(picbtn* button, const QString& prefix, int width)
 {
     loadSkin(button, prefix, width);
 }
 
-void ButtonFaceLoad(picbtn* button, const QString& face)
+void buttonFaceLoad(picbtn* button, const QString& face)
 {
     if (!button)
         return;
     const QString prefix = face.toUpper() + QLatin1Char('_');
-    const PictureId normalFace = ButtonFacePicture(face);
-    const std::optional<QPixmap> normal = ResourcePicture(normalFace.type, normalFace.name);
+    const PictureId normalFace = buttonFacePicture(face);
+    const std::optional<QPixmap> normal = resourcePicture(normalFace.type, normalFace.name);
     // The faces the pointer or a disabled state bring are not needed for the first frame.
-    AfterFirstFrame(button, [button, prefix, normal] {
-        std::optional<QPixmap> highlighted = FacePicture(prefix + QStringLiteral("HL"));
-        std::optional<QPixmap> pressed = FacePicture(prefix + QStringLiteral("PRESSED"));
-        std::optional<QPixmap> disabled = FacePicture(prefix + QStringLiteral("DISABLED"));
+    afterFirstFrame(button, [button, prefix, normal] {
+        std::optional<QPixmap> highlighted = facePicture(prefix + QStringLiteral("HL"));
+        std::optional<QPixmap> pressed = facePicture(prefix + QStringLiteral("PRESSED"));
+        std::optional<QPixmap> disabled = facePicture(prefix + QStringLiteral("DISABLED"));
         if (!highlighted)
             highlighted = normal;
         if (!pressed)
@@ -92,22 +92,22 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 {
     if (!form)
         return;
-    const PictureId background = FormBackgroundPicture(name, resourceType);
-    if (auto picture = ResourcePicture(background.type, background.name))
-        SetFormPicture(form, *picture);
+    const PictureId background = formBackgroundPicture(name, resourceType);
+    if (auto picture = resourcePicture(background.type, background.name))
+        setFormPicture(form, *picture);
 }
 
-PictureId ButtonSkinPicture(const QString& prefix)
+PictureId buttonSkinPicture(const QString& prefix)
 {
     return { QStringLiteral("BITMAP"), prefix.toUpper() + QStringLiteral("NORMAL") };
 }
 
-PictureId FormBackgroundPicture(const QString& name, const QString& resourceType)
+PictureId formBackgroundPicture(const QString& name, const QString& resourceType)
 {
     return { resourceType, name.toUpper() };
 }
 
-PictureId ButtonFacePicture(const QString& face)
+PictureId buttonFacePicture(const QString& face)
 {
     return { QStringLiteral("FACES"), face.toUpper() + QStringLiteral("_NORMAL") };
 }

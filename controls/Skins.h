@@ -16,7 +16,7 @@ class QWidget;
 void ButtonSkinLoad(picbtn* button, const QString& prefix);
 // The same skin made `width` pixels wide, for a button that must be narrower than the skin's
 // bitmaps: each face keeps its rounded ends (half its height each) and stretches its middle.
-void ButtonSkinLoadWidth(picbtn* button, const QString& prefix, int width);
+void buttonSkinLoadWidth(picbtn* button, const QString& prefix, int width);
 
 // Makes resource `resourceType`/`name` (name in capitals) the window's own background picture.
 void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidget* form);
@@ -24,10 +24,10 @@ void FormBackgroundLoad(const QString& name, const QString& resourceType, QWidge
 // Gives `button` the faces designed with its form: FACES `face` + "_HL", "_PRESSED", "_DISABLED"
 // and "_NORMAL". A face that is not delivered falls back: pressed to highlighted, highlighted and
 // disabled to normal; a face that cannot be read leaves the button's face as it was.
-void ButtonFaceLoad(picbtn* button, const QString& face);
+void buttonFaceLoad(picbtn* button, const QString& face);
 
 // The one picture of each of the above that a first frame shows (a skin's and a designed face's
-// normal face, a form's background), for DecodeAhead.
-PictureId ButtonSkinPicture(const QString& prefix);
-PictureId FormBackgroundPicture(const QString& name, const QString& resourceType);
-PictureId ButtonFacePicture(const QString& face);
+// normal face, a form's background), for decodeAhead.
+PictureId buttonSkinPicture(const QString& prefix);
+PictureId formBackgroundPicture(const QString& name, const QString& resourceType);
+PictureId buttonFacePicture(const QString& face);

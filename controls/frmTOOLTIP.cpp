@@ -52,10 +52,10 @@ frmTOOLTIP::frmTOOLTIP() : QWidget(nullptr, Qt::ToolTip | Qt::FramelessWindowHin
     connect(m_parentTimer, &QTimer::timeout, this, &frmTOOLTIP::watchTick);
     m_parentTimer->start();
 
-    resize(Tw(3900), Tw(2445)); // replaced by the fitted size at the first placement
+    resize(tw(3900), tw(2445)); // replaced by the fitted size at the first placement
 }
 
-frmTOOLTIP* frmTOOLTIP::Instance()
+frmTOOLTIP* frmTOOLTIP::instance()
 {
     return s_window;
 }
@@ -90,14 +90,14 @@ QWidget* frmTOOLTIP::ParentWindow()
     return s_parent;
 }
 
-void frmTOOLTIP::SetScale(qreal scale)
+void frmTOOLTIP::setScaleFactor(qreal scale)
 {
     s_scale = scale > 0 ? scale : 1;
     if (s_window)
         s_window->applyScale();
 }
 
-qreal frmTOOLTIP::Scale()
+qreal frmTOOLTIP::scaleFactor()
 {
     return s_scale;
 }
@@ -123,7 +123,7 @@ void frmTOOLTIP::fitText()
     if (m_fitPending)
         return;
     m_fitPending = true;
-    AfterFirstFrame(this, [this] {
+    afterFirstFrame(this, [this] {
         m_fitPending = false;
         m_tipLabel->adjustSize();
     });

@@ -37,10 +37,10 @@ public:
     static void PlaceTip();
     // How much larger than designed the program is drawn (full screen): the text, the margin
     // and the distance below the pointer follow it. 1 in the designed window.
-    static void SetScale(qreal scale);
-    static qreal Scale();
+    static void setScaleFactor(qreal scale);
+    static qreal scaleFactor();
     // The window while it is loaded, or nullptr.
-    static frmTOOLTIP* Instance();
+    static frmTOOLTIP* instance();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

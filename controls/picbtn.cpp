@@ -90,13 +90,13 @@ class picbtn::Private : public PicbtnModel::Host {
 public:
     explicit Private(picbtn* q) : q(q), model(this) { }
 
-    void ShowPicture(Face slot) override
+    void showPicture(Face slot) override
     {
         face->shown = pictures[int(slot)];
         face->update();
     }
 
-    void Fit() override
+    void fit() override
     {
         if (fitting)
             return;
@@ -107,9 +107,9 @@ public:
             q->resize(size + QSize(2 * border, 2 * border));
         }
         face->setGeometry(border, border, q->width() - 2 * border, q->height() - 2 * border);
-        model.SetFitSize(face->width() - 1, face->height() - 1);
+        model.setFitSize(face->width() - 1, face->height() - 1);
         caption->setGeometry(3, 9, (q->width() * 15 - 3) / 16, 22);
-        FitCaptionFont(false);
+        fitCaptionFont(false);
         q->update();
         fitting = false;
     }
@@ -121,7 +121,7 @@ public:
     // `always`, a caption whose text and room are those of its last fitting, and whose font is
     // still the one found then, keeps it. A new caption is always measured (the fonts may have
     // changed since: a language font registered).
-    void FitCaptionFont(bool always)
+    void fitCaptionFont(bool always)
     {
         const QString text = caption->text();
         const QRect room = caption->contentsRect();
@@ -145,7 +145,7 @@ public:
         lastFit.fitted = caption->font();
     }
 
-    bool Raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
+    bool raise(PicbtnModel::Event event, const PicbtnModel::Pointer& p) override
     {
         QPointer<picbtn> alive(q);
         using E = PicbtnModel::Event;
@@ -172,19 +172,19 @@ public:
         return !alive.isNull();
     }
 
-    void TipAttach() override
+    void tipAttach() override
     {
         frmTOOLTIP::CreateTip(q);
         frmTOOLTIP::SetText(model.ToolTip());
     }
-    void TipShow() override { frmTOOLTIP::ShowTip(); }
-    void TipDestroy() override { frmTOOLTIP::DestroyTip(); }
+    void tipShow() override { frmTOOLTIP::ShowTip(); }
+    void tipDestroy() override { frmTOOLTIP::DestroyTip(); }
 
-    void PointerShape(bool custom) override
+    void pointerShape(bool custom) override
     {
         if (custom) {
-            face->setCursor(HandCursor());
-            q->setCursor(HandCursor());
+            face->setCursor(handCursor());
+            q->setCursor(handCursor());
         } else {
             face->unsetCursor();
             q->unsetCursor();
@@ -192,21 +192,21 @@ public:
     }
 
     // A whole left click on the face, as a press and a release of the left button over it run.
-    void ClickAt(const PicbtnModel::Pointer& p)
+    void clickAt(const PicbtnModel::Pointer& p)
     {
         QPointer<picbtn> alive(q);
         leftPressed = false;
-        if (!model.Press(p) || !alive)
+        if (!model.press(p) || !alive)
             return;
-        model.Release(p);
+        model.release(p);
         if (alive)
-            model.ClickStep();
+            model.clickStep();
     }
 
-    void SetPicture(Face slot, const QPixmap& picture)
+    void setPicture(Face slot, const QPixmap& picture)
     {
         pictures[int(slot)] = picture;
-        model.SetPicture(slot, picture.cacheKey());
+        model.setPicture(slot, picture.cacheKey());
     }
 
     picbtn* q;
@@ -240,7 +240,7 @@ void FaceSurface::paintEvent(QPaintEvent*)
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
 {
-    m_owner->d->model.PointerMove(pointerOf(buttonBits(e->buttons()), e));
+    m_owner->d->model.pointerMove(pointerOf(buttonBits(e->buttons()), e));
 }
 
 // The pointer left the face with no button held on it: this is the move that finds it outside.
@@ -252,7 +252,7 @@ void FaceSurface::leaveEvent(QEvent*)
     QPoint at = mapFromGlobal(QCursor::pos());
     if (rect().contains(at))
         at = QPoint(-1, -1);
-    model.PointerMove({ buttonBits(QGuiApplication::mouseButtons()), shiftBits(QGuiApplication::keyboardModifiers()),
+    model.pointerMove({ buttonBits(QGuiApplication::mouseButtons()), shiftBits(QGuiApplication::keyboardModifiers()),
         float(at.x()), float(at.y()) });
 }
 
@@ -260,7 +260,7 @@ void FaceSurface::mousePressEvent(QMouseEvent* e)
 {
     FocusRing::setShown(false);
     m_owner->d->leftPressed = e->button() == Qt::LeftButton;
-    m_owner->d->model.Press(pointerOf(buttonBits(e->button()), e));
+    m_owner->d->model.press(pointerOf(buttonBits(e->button()), e));
 }
 
 void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
@@ -269,9 +269,9 @@ void FaceSurface::mouseReleaseEvent(QMouseEvent* e)
     const bool click = e->button() == Qt::LeftButton && d->leftPressed && rect().contains(e->position().toPoint());
     d->leftPressed = false;
     QPointer<picbtn> alive(m_owner);
-    d->model.Release(pointerOf(buttonBits(e->button()), e));
+    d->model.release(pointerOf(buttonBits(e->button()), e));
     if (click && alive)
-        d->model.ClickStep();
+        d->model.clickStep();
 }
 
 // The second press of a left double click arrives as a double click, not as a press.
@@ -282,12 +282,12 @@ void FaceSurface::mouseDoubleClickEvent(QMouseEvent* e)
         return;
     }
     m_owner->d->leftPressed = false;
-    m_owner->d->model.DoubleClick();
+    m_owner->d->model.doubleClick();
 }
 
 void FaceSurface::keyPressEvent(QKeyEvent* e)
 {
-    if (!FocusRing::pressByKey(e, [this, e] { m_owner->Press(shiftBits(e->modifiers())); }))
+    if (!FocusRing::pressByKey(e, [this, e] { m_owner->press(shiftBits(e->modifiers())); }))
         QWidget::keyPressEvent(e);
 }
 
@@ -295,7 +295,7 @@ void FaceSurface::focusInEvent(QFocusEvent* e)
 {
     QWidget::focusInEvent(e);
     update();
-    AnnouncePicbtnFocus(m_owner);
+    announcePicbtnFocus(m_owner);
 }
 
 void FaceSurface::focusOutEvent(QFocusEvent* e)
@@ -306,7 +306,7 @@ void FaceSurface::focusOutEvent(QFocusEvent* e)
 
 void FaceSurface::keyReleaseEvent(QKeyEvent* e)
 {
-    m_owner->d->model.KeyRelease();
+    m_owner->d->model.keyRelease();
     QWidget::keyReleaseEvent(e);
 }
 
@@ -334,9 +334,9 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     d->caption->setPalette(palette);
     d->caption->setGeometry(3, 9, 135, 22);
 
-    d->model.Create();
-    d->model.FinishLoad();
-    InstallPicbtnAccessibility();
+    d->model.create();
+    d->model.finishLoad();
+    installPicbtnAccessibility();
 }
 
 picbtn::~picbtn()
@@ -363,39 +363,39 @@ QPixmap picbtn::PictureDisabled() const
 }
 void picbtn::SetPictureNormal(const QPixmap& picture)
 {
-    d->SetPicture(Face::Normal, picture);
+    d->setPicture(Face::Normal, picture);
 }
 void picbtn::SetPictureHLight(const QPixmap& picture)
 {
-    d->SetPicture(Face::HLight, picture);
+    d->setPicture(Face::HLight, picture);
 }
 void picbtn::SetPicturePressed(const QPixmap& picture)
 {
-    d->SetPicture(Face::Pressed, picture);
+    d->setPicture(Face::Pressed, picture);
 }
 void picbtn::SetPictureDisabled(const QPixmap& picture)
 {
-    d->SetPicture(Face::Disabled, picture);
+    d->setPicture(Face::Disabled, picture);
 }
 
-bool picbtn::ButtonEnabled() const
+bool picbtn::buttonEnabled() const
 {
     return d->model.Enabled();
 }
 
-void picbtn::SetButtonEnabled(bool enabled)
+void picbtn::setButtonEnabled(bool enabled)
 {
     d->face->setEnabled(enabled);
     d->model.SetEnabled(enabled);
 }
 
-void picbtn::Press(qint16 shift)
+void picbtn::press(qint16 shift)
 {
     if (!d->model.Enabled() || !isVisible())
         return;
     const int x = d->face->width() / 2;
     const int y = d->face->height() / 2;
-    d->ClickAt({ 1, shift, float(x), float(y) });
+    d->clickAt({ 1, shift, float(x), float(y) });
 }
 
 void picbtn::setChoice(bool chosen)
@@ -411,7 +411,7 @@ void picbtn::setChoice(bool chosen)
     }
 }
 
-QWidget* picbtn::FaceWidget() const
+QWidget* picbtn::faceWidget() const
 {
     return d->face;
 }
@@ -425,7 +425,7 @@ void picbtn::SetCAPTION(const QString& caption)
 {
     d->captionText = caption;
     d->caption->setText(caption);
-    d->FitCaptionFont(true);
+    d->fitCaptionFont(true);
 }
 
 QString picbtn::ToolTip() const
@@ -446,7 +446,7 @@ qint16 picbtn::BorderStyle() const
 void picbtn::SetBorderStyle(qint16 style)
 {
     d->borderStyle = style;
-    d->Fit();
+    d->fit();
 }
 
 bool picbtn::MousePosnONOUT() const
@@ -454,54 +454,54 @@ bool picbtn::MousePosnONOUT() const
     return d->model.MousePosnONOUT();
 }
 
-QPixmap picbtn::ShownPicture() const
+QPixmap picbtn::shownPicture() const
 {
     return d->face->shown;
 }
 
-const PicbtnModel& picbtn::Model() const
+const PicbtnModel& picbtn::model() const
 {
     return d->model;
 }
 
-void picbtn::ReadProperties(const QVariantMap& saved)
+void picbtn::readProperties(const QVariantMap& saved)
 {
     const SavedProperties bag(saved);
-    d->SetPicture(Face::Normal, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTURENORMAL"))));
-    d->SetPicture(Face::HLight, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREHLIGHT"))));
-    d->SetPicture(Face::Disabled, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREDISABLED"))));
-    d->SetPicture(Face::Pressed, qvariant_cast<QPixmap>(bag.Read(QStringLiteral("PICTUREPRESSED"))));
-    SetButtonEnabled(bag.Read(QStringLiteral("ENABLED"), true).toBool());
-    SetBorderStyle(qint16(bag.Read(QStringLiteral("BorderStyle"), 1).toInt()));
-    d->model.StoreToolTip(bag.Read(QStringLiteral("ToolTip"), QString()).toString());
-    d->model.FinishLoad();
+    d->setPicture(Face::Normal, qvariant_cast<QPixmap>(bag.read(QStringLiteral("PICTURENORMAL"))));
+    d->setPicture(Face::HLight, qvariant_cast<QPixmap>(bag.read(QStringLiteral("PICTUREHLIGHT"))));
+    d->setPicture(Face::Disabled, qvariant_cast<QPixmap>(bag.read(QStringLiteral("PICTUREDISABLED"))));
+    d->setPicture(Face::Pressed, qvariant_cast<QPixmap>(bag.read(QStringLiteral("PICTUREPRESSED"))));
+    setButtonEnabled(bag.read(QStringLiteral("ENABLED"), true).toBool());
+    SetBorderStyle(qint16(bag.read(QStringLiteral("BorderStyle"), 1).toInt()));
+    d->model.storeToolTip(bag.read(QStringLiteral("ToolTip"), QString()).toString());
+    d->model.finishLoad();
 }
 
-QVariantMap picbtn::WriteProperties() const
+QVariantMap picbtn::writeProperties() const
 {
     SavedProperties bag;
     const auto writePicture = [&](const QString& key, const QPixmap& picture) {
         if (!picture.isNull())
-            bag.Write(key, picture);
+            bag.write(key, picture);
     };
     writePicture(QStringLiteral("PICTURENORMAL"), PictureNormal());
     writePicture(QStringLiteral("PICTUREHLIGHT"), PictureHLight());
     writePicture(QStringLiteral("PICTUREDISABLED"), PictureDisabled());
     writePicture(QStringLiteral("PICTUREPRESSED"), PicturePressed());
-    if (!ButtonEnabled())
-        bag.Write(QStringLiteral("ENABLED"), false);
+    if (!buttonEnabled())
+        bag.write(QStringLiteral("ENABLED"), false);
     if (d->borderStyle != 1)
-        bag.Write(QStringLiteral("BorderStyle"), int(d->borderStyle));
+        bag.write(QStringLiteral("BorderStyle"), int(d->borderStyle));
     if (!ToolTip().isEmpty())
-        bag.Write(QStringLiteral("ToolTip"), ToolTip());
-    d->Fit();
-    return bag.Values();
+        bag.write(QStringLiteral("ToolTip"), ToolTip());
+    d->fit();
+    return bag.values();
 }
 
 void picbtn::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
-    d->Fit();
+    d->fit();
 }
 
 void picbtn::paintEvent(QPaintEvent*)

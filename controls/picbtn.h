@@ -42,8 +42,8 @@ public:
 
     // The button's own Enabled property: a disabled button shows its disabled face and gives
     // no events. Not QWidget::setEnabled, which the button leaves to Qt.
-    bool ButtonEnabled() const;
-    void SetButtonEnabled(bool enabled);
+    bool buttonEnabled() const;
+    void setButtonEnabled(bool enabled);
     QString CAPTION() const;
     void SetCAPTION(const QString& caption);
     QString ToolTip() const;
@@ -67,21 +67,21 @@ public:
     // Presses the button as a completed left click on the middle of its face does: the same
     // steps, faces, events (MouseDown, MouseUp, Click) and flags. The keyboard (Enter, Space) and
     // the accessibility press action come here. Does nothing while disabled or hidden.
-    void Press(qint16 shift = 0);
+    void press(qint16 shift = 0);
     // The face surface picImage1: it takes the keyboard focus for the button.
-    QWidget* FaceWidget() const;
+    QWidget* faceWidget() const;
 
     // The picture the face shows now (empty when the requested slot is empty).
-    QPixmap ShownPicture() const;
+    QPixmap shownPicture() const;
     // The behaviour's state (flags, face bounds), for owners and tests that need to look.
-    const PicbtnModel& Model() const;
+    const PicbtnModel& model() const;
 
     // Settings kept with a form definition: keys "PICTURENORMAL", "PICTUREHLIGHT",
     // "PICTUREDISABLED", "PICTUREPRESSED" (QPixmap), "ENABLED" (default true), "BorderStyle"
     // (default 1), "ToolTip" (stored without attaching the tooltip), matched in any letter case.
     // The caption is never saved.
-    void ReadProperties(const QVariantMap& saved);
-    QVariantMap WriteProperties() const;
+    void readProperties(const QVariantMap& saved);
+    QVariantMap writeProperties() const;
 
 signals:
     void Click();

@@ -20,11 +20,11 @@ public:
         QFont font(QStringLiteral("Comic Sans MS"));
         font.setPointSizeF(12);
         setFont(font);
-        resize(Tw(widthTwips), Tw(heightTwips));
+        resize(tw(widthTwips), tw(heightTwips));
     }
 
     // Runs once the form is on screen: what the form does as it opens (sounds included).
-    virtual void Opened() { }
+    virtual void opened() { }
 
     // Sets the form's captions and tooltips again from the interface texts of the stored
     // language (after the language dialog changed it). Forms without such texts do nothing.
@@ -32,8 +32,8 @@ public:
 
     // True once the frame has replaced or closed the form. A handler that was running when the
     // form closed (a sound lets events run) checks this and stops instead of going on.
-    bool IsClosed() const { return m_closed; }
-    void MarkClosed() { m_closed = true; }
+    bool isClosed() const { return m_closed; }
+    void markClosed() { m_closed = true; }
 
 private:
     bool m_closed = false;

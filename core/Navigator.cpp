@@ -6,17 +6,17 @@ namespace {
 Navigator* g_navigator = nullptr;
 }
 
-Navigator* CurrentNavigator()
+Navigator* currentNavigator()
 {
     return g_navigator;
 }
 
-void SetCurrentNavigator(Navigator* navigator)
+void setCurrentNavigator(Navigator* navigator)
 {
     g_navigator = navigator;
 }
 
-void ShowChildForm(FormId id)
+void showChildForm(FormId id)
 {
     if (g_navigator)
         g_navigator->showForm(id);

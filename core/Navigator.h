@@ -23,9 +23,9 @@ public:
 };
 
 // The navigator of this run, or nullptr while no frame exists.
-Navigator* CurrentNavigator();
+Navigator* currentNavigator();
 // Registers (or, with nullptr, removes) the navigator of this run.
-void SetCurrentNavigator(Navigator* navigator);
+void setCurrentNavigator(Navigator* navigator);
 
 // Shows form `id` through the navigator of this run; does nothing without one.
-void ShowChildForm(FormId id);
+void showChildForm(FormId id);

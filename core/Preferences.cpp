@@ -45,21 +45,21 @@ std::optional<InterfaceLanguage> Preferences::interfaceLanguageOf(QStringView st
 
 QString Preferences::wordVariant(const QString& otherwise) const
 {
-    return m_store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), kWordVariantKey, otherwise);
+    return m_store.StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), kWordVariantKey, otherwise);
 }
 
 QString Preferences::helpLanguage(const QString& otherwise) const
 {
-    return m_store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), kHelpLanguageKey, otherwise);
+    return m_store.StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), kHelpLanguageKey, otherwise);
 }
 
 std::optional<QString> Preferences::helpLanguageChecked(const QString& otherwise) const
 {
-    return m_store.StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), kHelpLanguageKey, otherwise);
+    return m_store.stringLoadChecked(HKEY_CURRENT_USER, settingsKeyPath(), kHelpLanguageKey, otherwise);
 }
 
 bool Preferences::save(const QString& wordVariantValue, const QString& helpLanguageValue)
 {
-    return m_store.StringsSave(
-        HKEY_CURRENT_USER, SettingsKeyPath(), { { kWordVariantKey, wordVariantValue }, { kHelpLanguageKey, helpLanguageValue } });
+    return m_store.stringsSave(
+        HKEY_CURRENT_USER, settingsKeyPath(), { { kWordVariantKey, wordVariantValue }, { kHelpLanguageKey, helpLanguageValue } });
 }

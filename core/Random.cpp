@@ -17,12 +17,12 @@ QRandomGenerator& generator()
 
 namespace Random {
 
-int Below(int count)
+int below(int count)
 {
     return count < 1 ? 0 : int(generator().bounded(quint32(count)));
 }
 
-void Seed(quint64 seed)
+void seed(quint64 seed)
 {
     generator().seed(quint32(seed ^ (seed >> 32)));
 }

@@ -9,8 +9,8 @@
 namespace Random {
 
 // A whole number drawn uniformly from 0 .. count - 1 (0 when count < 1).
-int Below(int count);
+int below(int count);
 
-void Seed(quint64 seed);
+void seed(quint64 seed);
 
 } // namespace Random

@@ -19,7 +19,7 @@ FileStamp stampOf(const struct stat& info)
 
 } // namespace
 
-FileLook LookAtFile(const QString& path)
+FileLook lookAtFile(const QString& path)
 {
     FileLook look;
     struct stat info { };
@@ -31,7 +31,7 @@ FileLook LookAtFile(const QString& path)
     return look;
 }
 
-RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes)
+RegularFileRead readRegularFile(const QString& path, qint64 maxBytes)
 {
     RegularFileRead read;
     if (path.isEmpty())

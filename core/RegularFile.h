@@ -24,7 +24,7 @@ struct FileLook {
     bool regular = false;
     FileStamp stamp;
 };
-FileLook LookAtFile(const QString& path);
+FileLook lookAtFile(const QString& path);
 
 struct RegularFileRead {
     enum class Result { Missing, Unreadable, TooLarge, Read };
@@ -36,4 +36,4 @@ struct RegularFileRead {
 // Reads the whole of `path` when it is a regular file of at most `maxBytes` bytes. A path that
 // does not exist is Missing; a folder, FIFO, socket, device, or a file that cannot be opened or
 // read is Unreadable; a larger file is TooLarge.
-RegularFileRead ReadRegularFile(const QString& path, qint64 maxBytes);
+RegularFileRead readRegularFile(const QString& path, qint64 maxBytes);

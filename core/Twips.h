@@ -5,11 +5,11 @@
 
 #include <QRect>
 
-inline int Tw(int twips)
+inline int tw(int twips)
 {
     return twips >= 0 ? (twips * 2 + 15) / 30 : -((-twips * 2 + 15) / 30);
 }
-inline QRect TwRect(int left, int top, int width, int height)
+inline QRect twRect(int left, int top, int width, int height)
 {
-    return QRect(Tw(left), Tw(top), Tw(width), Tw(height));
+    return QRect(tw(left), tw(top), tw(width), tw(height));
 }

@@ -147,7 +147,7 @@ void setChild(QJsonObject& object, const QString& name, const QJsonValue& value)
 
 } // namespace
 
-QString clsREGISTRY::DefaultSettingsFile()
+QString clsREGISTRY::defaultSettingsFile()
 {
     const QString suffix = QStringLiteral("/Pellaro/settings.json");
     if (!qEnvironmentVariableIsEmpty("HOME") || QDir::isAbsolutePath(qEnvironmentVariable("XDG_CONFIG_HOME")))
@@ -168,7 +168,7 @@ clsREGISTRY::clsREGISTRY(QString settingsFile)
 clsREGISTRY::Document clsREGISTRY::read() const
 {
     Document doc;
-    const FileLook look = LookAtFile(m_settingsFile);
+    const FileLook look = lookAtFile(m_settingsFile);
     if (look.exists && !look.regular) {
         doc.state = FileState::Unreadable;
         return doc;
@@ -179,7 +179,7 @@ clsREGISTRY::Document clsREGISTRY::read() const
         return doc;
     }
     m_cachedStamp.reset();
-    const RegularFileRead file = ReadRegularFile(m_settingsFile, kMaxSettingsFileBytes);
+    const RegularFileRead file = readRegularFile(m_settingsFile, kMaxSettingsFileBytes);
     switch (file.result) {
     case RegularFileRead::Result::Missing:
         return doc;
@@ -208,10 +208,10 @@ clsREGISTRY::Document clsREGISTRY::read() const
 QString clsREGISTRY::StringLoad(
     const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const
 {
-    return StringLoadChecked(hive, keyPath, valueName, defaultValue).value_or(defaultValue);
+    return stringLoadChecked(hive, keyPath, valueName, defaultValue).value_or(defaultValue);
 }
 
-std::optional<QString> clsREGISTRY::StringLoadChecked(
+std::optional<QString> clsREGISTRY::stringLoadChecked(
     const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const
 {
     const Document doc = read();
@@ -238,10 +238,10 @@ std::optional<QString> clsREGISTRY::StringLoadChecked(
 
 bool clsREGISTRY::StringSave(const QString& hive, const QString& keyPath, const QString& valueName, const QString& text)
 {
-    return StringsSave(hive, keyPath, { { valueName, text } });
+    return stringsSave(hive, keyPath, { { valueName, text } });
 }
 
-bool clsREGISTRY::StringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values)
+bool clsREGISTRY::stringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values)
 {
     const bool saved = save(hive, keyPath, values);
     m_saveFailed = m_saveFailed || !saved;

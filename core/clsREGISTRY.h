@@ -18,9 +18,9 @@ public:
     // Settings file used when none is given: <XDG config>/Pellaro/settings.json. Without HOME
     // and XDG_CONFIG_HOME the home folder comes from the user database; empty (nothing is
     // saved) when there is none.
-    static QString DefaultSettingsFile();
+    static QString defaultSettingsFile();
 
-    explicit clsREGISTRY(QString settingsFile = DefaultSettingsFile());
+    explicit clsREGISTRY(QString settingsFile = defaultSettingsFile());
 
     // The stored string, or `defaultValue` when the key or value is absent, the value is not a
     // string type (plain or expandable; expandable strings come back unexpanded) or it is longer
@@ -29,7 +29,7 @@ public:
         const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const;
     // As StringLoad, but nullopt when the settings file is there and could not be read (not a
     // regular file, no permission, an I/O error, too large or not a settings document).
-    std::optional<QString> StringLoadChecked(
+    std::optional<QString> stringLoadChecked(
         const QString& hive, const QString& keyPath, const QString& valueName, const QString& defaultValue) const;
 
     // Writes a plain string value, keeping every other value of the file. The file is replaced
@@ -44,7 +44,7 @@ public:
         QString name;
         QString text;
     };
-    bool StringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values);
+    bool stringsSave(const QString& hive, const QString& keyPath, const QList<NamedString>& values);
 
     // A settings file that cannot be parsed is set aside under a name of its own,
     // "<file>.broken-<UTC time>", when a save replaces it; the newest few are kept.
@@ -52,7 +52,7 @@ public:
 
     // True once a save has failed in this run: the stored settings no longer follow the
     // learner's choices, so the run-time choices stand for them until the program ends.
-    bool SaveFailed() const { return m_saveFailed; }
+    bool saveFailed() const { return m_saveFailed; }
 
     void InternetLinkRun(const QString& windowHandle, const QString& linkType, const QString& address);
 

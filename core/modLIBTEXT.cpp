@@ -2,7 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/modLIBTEXT.h"
 
-QString FormatVersionText(int major, int minor, int revision)
+QString formatVersionText(int major, int minor, int revision)
 {
     return QStringLiteral("Version: %1.%2.%3")
         .arg(major)
@@ -15,7 +15,7 @@ void SharedTextInit()
     ProgramTitle = QStringLiteral("Pellaro");
     SettingsRoot = QStringLiteral("SOFTWARE\\") + QStringLiteral(PELLARO_COMPANY) + QLatin1Char('\\') + ProgramTitle
         + QLatin1Char('\\');
-    VersionText = FormatVersionText(PELLARO_VERSION_MAJOR, PELLARO_VERSION_MINOR, PELLARO_VERSION_PATCH);
+    VersionText = formatVersionText(PELLARO_VERSION_MAJOR, PELLARO_VERSION_MINOR, PELLARO_VERSION_PATCH);
     LinkTypeWeb = QStringLiteral("http://");
     LinkTypeFile = QStringLiteral("file://");
     LinkOperationOpen = QStringLiteral("OPEN");

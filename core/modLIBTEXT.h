@@ -13,6 +13,6 @@ inline QString LinkTypeFile; // "file://", also the default link type
 inline QString LinkOperationOpen; // "OPEN"
 
 // "Version: 2.005.001" for 2, 5, 1: minor and revision zero-padded to three digits.
-QString FormatVersionText(int major, int minor, int revision);
+QString formatVersionText(int major, int minor, int revision);
 
 void SharedTextInit();

@@ -4,7 +4,7 @@
 
 #include "core/modLIBTEXT.h"
 
-QString SettingsKeyPath()
+QString settingsKeyPath()
 {
     return SettingsRoot + QStringLiteral("frmPROGMENUMAINDETAILS");
 }

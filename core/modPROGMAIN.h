@@ -42,4 +42,4 @@ inline RunSession Session;
 inline const QString HKEY_CURRENT_USER = QStringLiteral("-2147483647");
 
 // Key under which the two remembered choices are stored.
-QString SettingsKeyPath();
+QString settingsKeyPath();

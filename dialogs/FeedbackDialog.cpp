@@ -25,7 +25,7 @@ constexpr qreal kHeadlinePoints = 21.75;
 
 FeedbackDialog::FeedbackDialog(
     QWidget* owner, const QString& objectName, QSize designTwips, QRect frameTwips, bool closeBox)
-    : QDialog(owner ? owner : (CurrentNavigator() ? CurrentNavigator()->dialogOwner() : nullptr))
+    : QDialog(owner ? owner : (currentNavigator() ? currentNavigator()->dialogOwner() : nullptr))
 {
     setObjectName(objectName);
     setAttribute(Qt::WA_DeleteOnClose);
@@ -35,12 +35,12 @@ FeedbackDialog::FeedbackDialog(
         flags |= Qt::WindowCloseButtonHint;
     setWindowFlags(flags);
     setWindowTitle(ProgramTitle.isEmpty() ? QStringLiteral("Pellaro") : ProgramTitle);
-    setFixedSize(Tw(designTwips.width()), Tw(designTwips.height()));
+    setFixedSize(tw(designTwips.width()), tw(designTwips.height()));
     setModal(true);
     centreOnScreen();
 
     new PShape(this, QStringLiteral("shpWINDOW"),
-        TwRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()), kFrameBlue);
+        twRect(frameTwips.x(), frameTwips.y(), frameTwips.width(), frameTwips.height()), kFrameBlue);
 }
 
 FeedbackDialog::~FeedbackDialog() = default;
@@ -69,7 +69,7 @@ PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString
     style.alignment = Qt::AlignHCenter | Qt::AlignTop;
     style.autoSize = fitToText;
     style.wordWrap = wordWrap;
-    const QRect box = TwRect(twips.x(), twips.y(), twips.width(), twips.height());
+    const QRect box = twRect(twips.x(), twips.y(), twips.width(), twips.height());
     PLabel* label = outline.isValid() ? new OutlinedLabel(this, name, box, style, outline)
                                       : new PLabel(this, name, box, QString(), style);
     label->SetText(text);
@@ -84,13 +84,13 @@ QLabel* FeedbackDialog::addPhoto(const QString& name, QRect twips)
     photo->setObjectName(name);
     photo->setFrameStyle(QFrame::Box | QFrame::Plain);
     photo->setLineWidth(1);
-    photo->setGeometry(TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    photo->setGeometry(twRect(twips.x(), twips.y(), twips.width(), twips.height()));
     return photo;
 }
 
 picbtn* FeedbackDialog::addButton(const QString& name, QRect twips)
 {
-    return new picbtn(this, name, TwRect(twips.x(), twips.y(), twips.width(), twips.height()));
+    return new picbtn(this, name, twRect(twips.x(), twips.y(), twips.width(), twips.height()));
 }
 
 picbtn* FeedbackDialog::addOkButton(QRect twips)
@@ -105,7 +105,7 @@ void FeedbackDialog::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     if (m_defaultButton)
-        m_defaultButton->FaceWidget()->setFocus(Qt::ActiveWindowFocusReason);
+        m_defaultButton->faceWidget()->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void FeedbackDialog::loadBackground()
@@ -122,7 +122,7 @@ PLabel* FeedbackDialog::addBlinkingHeadline(QRect twips, const QString& text)
     m_blinkTimer->setObjectName(QStringLiteral("tmrANIM"));
     m_blinkTimer->setInterval(kBlinkIntervalMs);
     connect(m_blinkTimer, &QTimer::timeout, headline,
-        [headline] { headline->SetColor(headline->Color() == kHeadlineBlue ? kHeadlineWhite : kHeadlineBlue); });
+        [headline] { headline->setColor(headline->color() == kHeadlineBlue ? kHeadlineWhite : kHeadlineBlue); });
     return headline;
 }
 

@@ -13,10 +13,10 @@
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 {
     const QByteArray data(reinterpret_cast<const char*>(bytes), qsizetype(size));
-    const LetterStrokes letters = LetterStrokes::FromJson(data);
+    const LetterStrokes letters = LetterStrokes::fromJson(data);
     bool any = false;
     for (char16_t c = 0; c < 128; ++c) {
-        const QList<StrokePath> strokes = letters.Strokes(QChar(c));
+        const QList<StrokePath> strokes = letters.strokes(QChar(c));
         const bool letter = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
         FUZZ_CHECK(letter || strokes.isEmpty());
         FUZZ_CHECK(strokes.size() <= LetterStrokes::kMaxStrokes);
@@ -29,6 +29,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
         }
         any = any || !strokes.isEmpty();
     }
-    FUZZ_CHECK(any != letters.IsEmpty());
+    FUZZ_CHECK(any != letters.isEmpty());
     return 0;
 }

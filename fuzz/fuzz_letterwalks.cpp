@@ -17,18 +17,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
     const int index = input.ConsumeIntegralInRange<int>(-2, 40);
     const std::string resource = input.ConsumeRemainingBytesAsString();
 
-    ResourceStore::SetOverride(
+    ResourceStore::setOverride(
         QStringLiteral("DATA"), QStringLiteral("US_INF"), QByteArray(resource.data(), qsizetype(resource.size())));
     const QString data = WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("INF"));
     const QString wanted = spaced ? QStringLiteral(" %1 ").arg(QLatin1Char(letter)) : QString(QLatin1Char(letter));
 
-    const LetterEntry word = LetterWordWalk(wanted, index, data);
+    const LetterEntry word = letterWordWalk(wanted, index, data);
     FUZZ_CHECK(word.count >= 0 && word.count <= 32767);
     FUZZ_CHECK(word.letterFound || (!word.entryFound && word.count == 0));
     FUZZ_CHECK(!word.entryFound || (word.sentences.size() == 3 && index >= 1 && index <= word.count));
     FUZZ_CHECK(word.entryFound || word.sentences.isEmpty());
 
-    const LetterEntry picture = LetterPictureWalk(wanted, index, data);
+    const LetterEntry picture = letterPictureWalk(wanted, index, data);
     FUZZ_CHECK(picture.count >= 0 && picture.count <= 32767);
     FUZZ_CHECK(!picture.entryFound || picture.letterFound);
     FUZZ_CHECK(!picture.letterFound || picture.letter == wanted);

@@ -25,17 +25,17 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* bytes, size_t size)
 
     const QString variant = british ? QStringLiteral("ENGLISH") : QStringLiteral("AMERICAN");
     const QString prefix = british ? QStringLiteral("ENG_") : QStringLiteral("US_");
-    ResourceStore::SetOverride(QStringLiteral("DATA"), prefix + QStringLiteral("WRDS"), data);
-    ResourceStore::SetOverride(QStringLiteral("DATA"), prefix + QStringLiteral("PICANDWORDS"), data);
+    ResourceStore::setOverride(QStringLiteral("DATA"), prefix + QStringLiteral("WRDS"), data);
+    ResourceStore::setOverride(QStringLiteral("DATA"), prefix + QStringLiteral("PICANDWORDS"), data);
 
-    const SubjectBlock block = SubjectWords(subject, WordDataText(variant, QStringLiteral("WRDS")));
+    const SubjectBlock block = subjectWordsIn(subject, WordDataText(variant, QStringLiteral("WRDS")));
     FUZZ_CHECK(block.count >= 0 && block.count <= 32767);
     FUZZ_CHECK(block.words.size() <= block.count);
     FUZZ_CHECK(block.found || (block.count == 0 && block.words.isEmpty()));
 
     const QString text = WordDataText(variant, QStringLiteral("PICANDWORDS"));
     FUZZ_CHECK(text.size() <= data.size());
-    const QStringList words = PictureWords(text);
+    const QStringList words = pictureWordsIn(text);
     FUZZ_CHECK(QString::number(words.size()) == CharacterCount(text, QStringLiteral("|")));
     for (const QString& word : words)
         FUZZ_CHECK(!word.contains(QLatin1Char('|')));

@@ -53,7 +53,7 @@ bool isLanguageFont(const QString& resource)
 QStringList registerResource(const QString& name)
 {
     awaitConfigurationLoad();
-    const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), name);
+    const std::optional<QByteArray> bytes = ResourceStore::read(QStringLiteral("FONTS"), name);
     if (!bytes)
         return {};
     return QFontDatabase::applicationFontFamilies(QFontDatabase::addApplicationFontFromData(*bytes));
@@ -79,13 +79,13 @@ void startFontConfigurationLoad()
         configurationLoad() = std::thread([] { FcInit(); });
 }
 
-void RegisterBundledFonts()
+void registerBundledFonts()
 {
     BundledFamilies& families = bundled();
     if (families.designedRegistered)
         return;
     families.designedRegistered = true;
-    for (const QString& name : ResourceStore::Names(QStringLiteral("FONTS")))
+    for (const QString& name : ResourceStore::names(QStringLiteral("FONTS")))
         if (!isLanguageFont(name))
             for (const QString& family : registerResource(name))
                 if (!families.designed.contains(family))

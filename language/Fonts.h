@@ -16,7 +16,7 @@ struct HelpLanguageInfo;
 void startFontConfigurationLoad();
 
 // The designed fonts, at start-up: every FONTS resource that is no language's font.
-void RegisterBundledFonts();
+void registerBundledFonts();
 
 // The font of `language` (its fontResource), once, when its texts are first loaded or its name
 // first shown: language fonts are large, and a session in English draws none of their

@@ -55,15 +55,15 @@ QPixmap languageFace(const QColor& fill, int drop)
 
 picbtn* makeFlag(QWidget* dialog, const QString& name, QPoint place, const QString& flag)
 {
-    auto* button = new picbtn(dialog, name, TwRect(place.x(), place.y(), 2400, 1650));
+    auto* button = new picbtn(dialog, name, twRect(place.x(), place.y(), 2400, 1650));
     button->SetBorderStyle(0);
-    ButtonFaceLoad(button, QStringLiteral("FLAG_") + flag);
+    buttonFaceLoad(button, QStringLiteral("FLAG_") + flag);
     return button;
 }
 
 void moveFrameTo(PShape* frame, QPoint buttonPlace)
 {
-    frame->move(Tw(buttonPlace.x() - kFrameOffset), Tw(buttonPlace.y() - kFrameOffset));
+    frame->move(tw(buttonPlace.x() - kFrameOffset), tw(buttonPlace.y() - kFrameOffset));
 }
 
 } // namespace
@@ -73,37 +73,37 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     setObjectName(QStringLiteral("frmLANGUAGE"));
     setWindowTitle(QStringLiteral("Languages"));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Tw(9315), Tw(8055));
+    setFixedSize(tw(9315), tw(8055));
 
     LabelStyle style;
     style.autoSize = true;
-    m_englishTypePrompt = new PLabel(this, QStringLiteral("lblENGLISHTYPE"), TwRect(1215, 585, 0, 0),
+    m_englishTypePrompt = new PLabel(this, QStringLiteral("lblENGLISHTYPE"), twRect(1215, 585, 0, 0),
         QStringLiteral(" Choose your type of English "), style);
-    new PLine(this, QStringLiteral("lneLine1"), { Tw(855), Tw(900) }, { Tw(8595), Tw(900) }, kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), { tw(855), tw(900) }, { tw(8595), tw(900) }, kFrameBlue);
     m_english = makeFlag(this, QStringLiteral("btnpENGLISH"), kBritishWords, QStringLiteral("BRITISH"));
     m_american = makeFlag(this, QStringLiteral("btnpAMERICAN"), kAmericanWords, QStringLiteral("AMERICAN"));
-    m_wordSetFrame = new PShape(this, QStringLiteral("shpLANGSEL"), TwRect(1575, 1140, 2625, 1860), Qt::red, 4);
+    m_wordSetFrame = new PShape(this, QStringLiteral("shpLANGSEL"), twRect(1575, 1140, 2625, 1860), Qt::red, 4);
     m_englishLabel =
-        new PLabel(this, QStringLiteral("lblENGLISH"), TwRect(2295, 3030, 0, 0), QStringLiteral("English"), style);
+        new PLabel(this, QStringLiteral("lblENGLISH"), twRect(2295, 3030, 0, 0), QStringLiteral("English"), style);
     m_americanLabel =
-        new PLabel(this, QStringLiteral("lblAMERICAN"), TwRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
-    m_helpTypePrompt = new PLabel(this, QStringLiteral("lblHELPTYPE"), TwRect(1215, 4005, 0, 0),
+        new PLabel(this, QStringLiteral("lblAMERICAN"), twRect(5760, 3030, 0, 0), QStringLiteral("American"), style);
+    m_helpTypePrompt = new PLabel(this, QStringLiteral("lblHELPTYPE"), twRect(1215, 4005, 0, 0),
         QStringLiteral(" Choose your type of Help "), style);
-    new PLine(this, QStringLiteral("lneLine2"), { Tw(810), Tw(4320) }, { Tw(8550), Tw(4320) }, kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine2"), { tw(810), tw(4320) }, { tw(8550), tw(4320) }, kFrameBlue);
     m_korean = makeFlag(this, QStringLiteral("btnpKOREAN"), kKoreanHelp, QStringLiteral("KOREAN"));
     m_englishHelp = makeFlag(this, QStringLiteral("btnpENGHELP"), kEnglishHelp, QStringLiteral("BRITISH"));
-    m_helpFrame = new PShape(this, QStringLiteral("shpHELPSEL"), TwRect(1575, 4590, 2625, 1815), Qt::red, 4);
+    m_helpFrame = new PShape(this, QStringLiteral("shpHELPSEL"), twRect(1575, 4590, 2625, 1815), Qt::red, 4);
     m_koreanLabel =
-        new PLabel(this, QStringLiteral("lblKOREANHELP"), TwRect(2430, 6480, 0, 0), QStringLiteral("Korean"), style);
+        new PLabel(this, QStringLiteral("lblKOREANHELP"), twRect(2430, 6480, 0, 0), QStringLiteral("Korean"), style);
     m_englishHelpLabel =
-        new PLabel(this, QStringLiteral("lblENGHELP"), TwRect(5895, 6480, 0, 0), QStringLiteral("English"), style);
-    m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(4410, 7335, 1110, 330));
-    m_cancel = new picbtn(this, QStringLiteral("btnpCANCEL"), TwRect(6600, 7335, 1110, 330));
+        new PLabel(this, QStringLiteral("lblENGHELP"), twRect(5895, 6480, 0, 0), QStringLiteral("English"), style);
+    m_ok = new picbtn(this, QStringLiteral("btnpOK"), twRect(4410, 7335, 1110, 330));
+    m_cancel = new picbtn(this, QStringLiteral("btnpCANCEL"), twRect(6600, 7335, 1110, 330));
     m_ok->SetBorderStyle(0);
     m_cancel->SetBorderStyle(0);
-    LabelStyle notice = TextStyle(9, QColor(0xB0, 0x00, 0x00), false, Qt::AlignCenter);
+    LabelStyle notice = textStyle(9, QColor(0xB0, 0x00, 0x00), false, Qt::AlignCenter);
     notice.wordWrap = true;
-    m_saveFailedNotice = new PLabel(this, QStringLiteral("lblSAVEFAILED"), TwRect(810, 6840, 7740, 450), QString(), notice);
+    m_saveFailedNotice = new PLabel(this, QStringLiteral("lblSAVEFAILED"), twRect(810, 6840, 7740, 450), QString(), notice);
     m_saveFailedNotice->hide();
     makeLanguageList();
 
@@ -157,7 +157,7 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     connect(m_cancel, &picbtn::Click, this, &frmLANGUAGE::reject);
 
     if (QWidget* frame = owner ? owner->window() : nullptr)
-        CentreOn(this, frame->geometry().center());
+        centreOn(this, frame->geometry().center());
 }
 
 void frmLANGUAGE::lockChoices()
@@ -291,7 +291,7 @@ void frmLANGUAGE::showSaveFailed()
 
 void frmLANGUAGE::refreshMenu()
 {
-    if (Navigator* navigator = CurrentNavigator())
+    if (Navigator* navigator = currentNavigator())
         if (ChildForm* menu = navigator->currentForm()) {
             menu->RefreshText();
             menu->show();
@@ -304,7 +304,7 @@ void frmLANGUAGE::reject()
     LoadLanguage(m_savedHelpLanguage);
     WordVariant = m_savedWordVariant;
     QDialog::reject();
-    if (Navigator* navigator = CurrentNavigator())
+    if (Navigator* navigator = currentNavigator())
         if (ChildForm* menu = navigator->currentForm())
             menu->show();
 }

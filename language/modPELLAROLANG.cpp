@@ -83,10 +83,10 @@ QString languageToShow()
         return Session.helpLanguageForRun;
     if (!SettingsStore)
         return QString();
-    if (SettingsStore->SaveFailed())
+    if (SettingsStore->saveFailed())
         return HelpLanguage;
     return SettingsStore
-        ->StringLoadChecked(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), Session.helpLanguageFallback)
+        ->stringLoadChecked(HKEY_CURRENT_USER, settingsKeyPath(), QStringLiteral("HELP"), Session.helpLanguageFallback)
         .value_or(QString());
 }
 

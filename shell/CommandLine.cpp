@@ -114,7 +114,7 @@ QString programName(const QStringList& arguments)
 
 } // namespace
 
-CommandLine ParseCommandLine(const QStringList& arguments)
+CommandLine parseCommandLine(const QStringList& arguments)
 {
     Parser options;
     QCommandLineParser& parser = options.parser;
@@ -151,10 +151,10 @@ CommandLine ParseCommandLine(const QStringList& arguments)
         return result;
     }
     const QString platform = parser.value(QStringLiteral("platform")).section(QLatin1Char(':'), 0, 0);
-    if (parser.isSet(QStringLiteral("platform")) && !InstalledPlatforms().contains(platform)) {
+    if (parser.isSet(QStringLiteral("platform")) && !installedPlatforms().contains(platform)) {
         result.action = CommandLine::Action::Error;
         result.output = program + QStringLiteral(": there is no platform '%1' here; the platforms are: %2.\n")
-                                      .arg(platform, InstalledPlatforms().join(QStringLiteral(", ")));
+                                      .arg(platform, installedPlatforms().join(QStringLiteral(", ")));
         result.exitCode = 2;
         return result;
     }
@@ -174,7 +174,7 @@ CommandLine ParseCommandLine(const QStringList& arguments)
     return result;
 }
 
-QList<int> ArgumentsForQt(const QStringList& arguments)
+QList<int> argumentsForQt(const QStringList& arguments)
 {
     QList<int> kept;
     for (int i = 0; i < arguments.size(); ++i) {
@@ -189,7 +189,7 @@ QList<int> ArgumentsForQt(const QStringList& arguments)
     return kept;
 }
 
-QStringList InstalledPlatforms()
+QStringList installedPlatforms()
 {
     QStringList platforms;
     for (const QString& folder : QCoreApplication::libraryPaths()) {
@@ -208,7 +208,7 @@ QStringList InstalledPlatforms()
     return platforms;
 }
 
-int PrintHelpWithQtOptions(const QStringList& arguments)
+int printHelpWithQtOptions(const QStringList& arguments)
 {
     // Qt lists its own options only while an application object exists: one on the offscreen
     // platform, which needs no display and opens no window. The parser prints the text and ends
@@ -227,7 +227,7 @@ int PrintHelpWithQtOptions(const QStringList& arguments)
     return 0;
 }
 
-RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults)
+RunOptions combinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults)
 {
     RunOptions combined;
     combined.kiosk = commandLine.kiosk || systemDefaults.kiosk;

@@ -15,9 +15,9 @@ struct CommandLine {
     Action action = Action::Run;
     RunOptions options;
     QString output; // what to print: help and version on stdout, an error and the usage on stderr
-                    // (HelpAll: see PrintHelpWithQtOptions)
+                    // (HelpAll: see printHelpWithQtOptions)
     int exitCode = 0; // for every action but Run: 0 for help and version, 2 for an error
-    QString styleSheetFile; // -stylesheet: read by the program itself (see ArgumentsForQt)
+    QString styleSheetFile; // -stylesheet: read by the program itself (see argumentsForQt)
 };
 
 // `arguments` as the program received them, the program's name first. Of the options that Qt's
@@ -26,21 +26,21 @@ struct CommandLine {
 // -session, the window's geometry and title, -reverse, X11's -display and its kin, -style and
 // -stylesheet. The others (plug-in paths and plug-ins, the QML debugger, window icons) are
 // unknown options, although --help-all lists them.
-CommandLine ParseCommandLine(const QStringList& arguments);
+CommandLine parseCommandLine(const QStringList& arguments);
 
 // The positions in `arguments` that Qt's application object gets: all but the -stylesheet
 // option and its file, which the program reads itself, a regular file only and not more than
 // kMaxStyleSheetBytes (Qt would read any file, of any size, whole).
-QList<int> ArgumentsForQt(const QStringList& arguments);
+QList<int> argumentsForQt(const QStringList& arguments);
 constexpr qint64 kMaxStyleSheetBytes = 256 * 1024;
 
 // The platforms whose plug-in Qt can load here ("xcb", "wayland", "offscreen", ...).
-QStringList InstalledPlatforms();
+QStringList installedPlatforms();
 
 // --help-all: the help with Qt's own options (-platform, -style, ...) on stdout; `arguments` as
-// for ParseCommandLine. Qt prints it and ends the process; the return value is the exit code
+// for parseCommandLine. Qt prints it and ends the process; the return value is the exit code
 // should it not.
-int PrintHelpWithQtOptions(const QStringList& arguments);
+int printHelpWithQtOptions(const QStringList& arguments);
 
 // The command line's switches added to the system-wide defaults' (kiosk includes full screen).
-RunOptions CombinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults);
+RunOptions combinedRunOptions(const RunOptions& commandLine, const RunOptions& systemDefaults);

@@ -6,16 +6,16 @@
 #include "shell/RunOptions.h"
 #include "shell/frmABOUTPELLARO.h"
 
-void RunAboutDialog(QWidget* owner)
+void runAboutDialog(QWidget* owner)
 {
     frmABOUTPELLARO about(owner);
     about.exec();
 }
 
-void RunLanguageDialog(QWidget* owner)
+void runLanguageDialog(QWidget* owner)
 {
     frmLANGUAGE language(owner);
-    if (CurrentRunOptions().lockLanguage)
+    if (currentRunOptions().lockLanguage)
         language.lockChoices();
     language.exec();
 }

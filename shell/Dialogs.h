@@ -7,6 +7,6 @@
 class QWidget;
 
 // The About box.
-void RunAboutDialog(QWidget* owner);
+void runAboutDialog(QWidget* owner);
 // The language dialog (word set and interface language).
-void RunLanguageDialog(QWidget* owner);
+void runLanguageDialog(QWidget* owner);

@@ -6,10 +6,10 @@
 #include "core/ChildForm.h"
 #include "shell/frmMAINMENU.h"
 
-ChildForm* CreateChildForm(FormId id, QWidget* frame)
+ChildForm* createChildForm(FormId id, QWidget* frame)
 {
     if (id == kMainMenuForm)
         return new frmMAINMENU(frame);
-    const Activity* activity = FindActivity(id);
+    const Activity* activity = findActivity(id);
     return activity ? activity->create(frame) : nullptr;
 }

@@ -9,4 +9,4 @@ class ChildForm;
 class QWidget;
 
 // A new, loaded form inside `frame`, not yet shown; nullptr when the form cannot be made.
-ChildForm* CreateChildForm(FormId id, QWidget* frame);
+ChildForm* createChildForm(FormId id, QWidget* frame);

@@ -52,19 +52,19 @@ private:
     QPointer<FullScreenHost> m_host;
 };
 
-qreal FullScreenHost::ScaleFor(const QSize& screen, const QSize& design)
+qreal FullScreenHost::scaleFor(const QSize& screen, const QSize& design)
 {
     if (screen.isEmpty() || design.isEmpty())
         return 1;
     return std::min(qreal(screen.width()) / design.width(), qreal(screen.height()) / design.height());
 }
 
-FullScreenHost* FullScreenHost::Instance()
+FullScreenHost* FullScreenHost::instance()
 {
     return g_host;
 }
 
-void FullScreenHost::Enter(mdiPROGMAIN* frame)
+void FullScreenHost::enter(mdiPROGMAIN* frame)
 {
     if (g_host || !frame)
         return;
@@ -72,7 +72,7 @@ void FullScreenHost::Enter(mdiPROGMAIN* frame)
     g_host = new FullScreenHost(frame);
 }
 
-void FullScreenHost::Leave()
+void FullScreenHost::leave()
 {
     if (!g_host)
         return;
@@ -83,18 +83,18 @@ void FullScreenHost::Leave()
     host->deleteLater();
 }
 
-void FullScreenHost::Toggle(mdiPROGMAIN* frame)
+void FullScreenHost::toggle(mdiPROGMAIN* frame)
 {
     if (!g_host) {
-        Enter(frame);
+        enter(frame);
         return;
     }
-    Leave();
+    leave();
     if (frame)
-        frame->ShowAsWindow();
+        frame->showAsWindow();
 }
 
-void FullScreenHost::RequestToggle(mdiPROGMAIN* frame)
+void FullScreenHost::requestToggle(mdiPROGMAIN* frame)
 {
     if (!frame)
         return;
@@ -112,7 +112,7 @@ void FullScreenHost::scheduleSwitch(const QPointer<mdiPROGMAIN>& frame)
     // The key (or the click) that asked may be delivered inside a sound's event run, through the
     // very view or window that the switch replaces: wait for the nesting to return to zero, then
     // leave the handlers' stack through the event loop.
-    WhenSoundEventRunsEnd(frame, [frame] {
+    whenSoundEventRunsEnd(frame, [frame] {
         QMetaObject::invokeMethod(frame, [frame] { runRequestedSwitch(frame); }, Qt::QueuedConnection);
     });
 }
@@ -121,7 +121,7 @@ void FullScreenHost::runRequestedSwitch(const QPointer<mdiPROGMAIN>& frame)
 {
     if (!frame || g_requestFor != frame)
         return;
-    if (SoundNestingDepth() > 0) {
+    if (soundNestingDepth() > 0) {
         scheduleSwitch(frame);
         return;
     }
@@ -132,8 +132,8 @@ void FullScreenHost::runRequestedSwitch(const QPointer<mdiPROGMAIN>& frame)
     const bool wanted = g_switchWanted;
     g_requestFor = nullptr;
     g_switchWanted = false;
-    if (wanted && !OpenDialog() && !frame->IsClosing())
-        Toggle(frame);
+    if (wanted && !openDialog() && !frame->isClosing())
+        toggle(frame);
 }
 
 FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
@@ -171,7 +171,7 @@ FullScreenHost::FullScreenHost(mdiPROGMAIN* frame) : m_frame(frame)
 
 void FullScreenHost::detach()
 {
-    frmTOOLTIP::SetScale(1);
+    frmTOOLTIP::setScaleFactor(1);
     if (m_frame) {
         m_frame->removeEventFilter(this);
         m_frame->hide();
@@ -198,7 +198,7 @@ bool FullScreenHost::viewportEvent(QEvent* event)
     return handled;
 }
 
-QPointF FullScreenHost::FrameOrigin() const
+QPointF FullScreenHost::frameOrigin() const
 {
     return m_proxy->pos();
 }
@@ -206,13 +206,13 @@ QPointF FullScreenHost::FrameOrigin() const
 void FullScreenHost::fit()
 {
     const QSize area = viewport()->size();
-    m_scale = ScaleFor(area, kDesign);
+    m_scale = scaleFor(area, kDesign);
     m_proxy->setScale(m_scale);
     // Whole pixels, so the frame's edges fall on pixel boundaries.
     m_proxy->setPos(std::floor((area.width() - kDesign.width() * m_scale) / 2),
         std::floor((area.height() - kDesign.height() * m_scale) / 2));
     setSceneRect(0, 0, area.width(), area.height());
-    frmTOOLTIP::SetScale(m_scale);
+    frmTOOLTIP::setScaleFactor(m_scale);
     viewport()->update();
 }
 
@@ -227,12 +227,12 @@ void FullScreenHost::resizeEvent(QResizeEvent* event)
 void FullScreenHost::closeEvent(QCloseEvent* event)
 {
     event->ignore();
-    if (CurrentRunOptions().kiosk || !m_frame)
+    if (currentRunOptions().kiosk || !m_frame)
         return;
     m_frame->close();
 }
 
-QColor FullScreenHost::SurroundColour() const
+QColor FullScreenHost::surroundColour() const
 {
     QWidget* form = m_frame ? m_frame->currentForm() : nullptr;
     if (!form)
@@ -250,7 +250,7 @@ QColor FullScreenHost::SurroundColour() const
 
 void FullScreenHost::drawBackground(QPainter* painter, const QRectF& rect)
 {
-    painter->fillRect(rect, SurroundColour());
+    painter->fillRect(rect, surroundColour());
 }
 
 bool FullScreenHost::blockedByDialog(const QPoint& pos) const

@@ -35,26 +35,26 @@ class FullScreenHost : public QGraphicsView {
     Q_OBJECT
 public:
     // The largest factor at which `design` fits into `screen` (1 for an empty screen).
-    static qreal ScaleFor(const QSize& screen, const QSize& design);
+    static qreal scaleFor(const QSize& screen, const QSize& design);
 
     // Shows `frame` full screen on its screen (nothing when it is already).
-    static void Enter(mdiPROGMAIN* frame);
+    static void enter(mdiPROGMAIN* frame);
     // Takes the frame out of the host, hidden (nothing when not full screen).
-    static void Leave();
+    static void leave();
     // Full screen, or back to the designed window, centred, at once: for a caller that knows no
     // handler of the host or the frame is on the stack (start-up, tests).
-    static void Toggle(mdiPROGMAIN* frame);
+    static void toggle(mdiPROGMAIN* frame);
     // F11: asks for the switch, which happens once it is safe (see above). A second request
     // before the switch took place takes the first back. Dropped if a dialog is open by then.
-    static void RequestToggle(mdiPROGMAIN* frame);
+    static void requestToggle(mdiPROGMAIN* frame);
     // The host while the program is full screen, or nullptr.
-    static FullScreenHost* Instance();
+    static FullScreenHost* instance();
 
-    qreal Scale() const { return m_scale; }
+    qreal scaleFactor() const { return m_scale; }
     // Where the frame's top-left corner is on the view, in the view's pixels.
-    QPointF FrameOrigin() const;
+    QPointF frameOrigin() const;
     // The colour around the scaled frame: the average of the form's background picture.
-    QColor SurroundColour() const;
+    QColor surroundColour() const;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -28,9 +28,9 @@ namespace {
 bool reachable(QWidget* widget, const QWidget* focus)
 {
     if (auto* button = qobject_cast<picbtn*>(widget))
-        return button->ButtonEnabled() || button->FaceWidget() == focus;
+        return button->buttonEnabled() || button->faceWidget() == focus;
     if (auto* card = qobject_cast<PairCard*>(widget))
-        return card->CardEnabled() || card == focus;
+        return card->cardEnabled() || card == focus;
     return qobject_cast<TraceView*>(widget) != nullptr; // the write-along's tracing surface
 
 }
@@ -39,7 +39,7 @@ bool reachable(QWidget* widget, const QWidget* focus)
 QWidget* focusTaker(QWidget* control)
 {
     auto* button = qobject_cast<picbtn*>(control);
-    return button ? button->FaceWidget() : control;
+    return button ? button->faceWidget() : control;
 }
 
 QRect placeIn(QWidget* window, const QWidget* control)
@@ -141,7 +141,7 @@ QWidget* KeyboardControl::context() const
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* dialog = OpenDialog())
+    if (QWidget* dialog = openDialog())
         return dialog;
     return m_frame ? m_frame->currentForm() : nullptr;
 }
@@ -182,13 +182,13 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
         return true;
     }
     if (k == Qt::Key_F11 && mods == Qt::NoModifier) {
-        if (!key->isAutoRepeat() && !CurrentRunOptions().kiosk && !OpenDialog())
-            FullScreenHost::RequestToggle(m_frame);
+        if (!key->isAutoRepeat() && !currentRunOptions().kiosk && !openDialog())
+            FullScreenHost::requestToggle(m_frame);
         return true;
     }
     if (k == Qt::Key_M && mods == Qt::ControlModifier) {
         if (!key->isAutoRepeat())
-            MuteMark::setSoundMuted(!SoundsMuted());
+            MuteMark::setSoundMuted(!soundsMuted());
         return true;
     }
     if (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_Left || k == Qt::Key_Right || k == Qt::Key_Up
@@ -213,7 +213,7 @@ bool KeyboardControl::keyPress(QKeyEvent* key)
         }
         if (k == Qt::Key_M && mods == Qt::NoModifier) {
             if (!key->isAutoRepeat())
-                MuteMark::setSoundMuted(!SoundsMuted());
+                MuteMark::setSoundMuted(!soundsMuted());
             return true;
         }
     }
@@ -243,10 +243,10 @@ bool KeyboardControl::moveFocus(int key)
 bool KeyboardControl::pressNamed(QWidget* form, const QString& name)
 {
     picbtn* button = form->findChild<picbtn*>(name);
-    if (!button || !button->isVisible() || !button->ButtonEnabled())
+    if (!button || !button->isVisible() || !button->buttonEnabled())
         return false;
     FocusRing::setShown(true);
-    button->Press();
+    button->press();
     return true;
 }
 

@@ -11,10 +11,10 @@
 //   A to Z              in a form with letter tiles (btnpLETTERS), that tile, pressed as a click.
 // The write-along's tracing surface is reached as well: there Enter draws the next stroke.
 // Everywhere: F11 switches full screen once no handler is on the stack (FullScreenHost::
-// RequestToggle; not in kiosk mode, not while a dialog is open), M
+// requestToggle; not in kiosk mode, not while a dialog is open), M
 // switches the sound off and on (Ctrl+M also where M chooses a letter), Ctrl+Alt+Q quits, in
-// kiosk mode too. Enter and Space are the picture button's and the card's own (picbtn::Press,
-// PairCard::Press).
+// kiosk mode too. Enter and Space are the picture button's and the card's own (picbtn::press,
+// PairCard::press).
 //
 // An application-wide event filter that runs after the input bound on nesting; the order and
 // why are in docs/architecture.md ("Application-wide event filters").

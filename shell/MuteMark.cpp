@@ -74,19 +74,19 @@ MuteMark::MuteMark(QWidget* frame)
         SetPicturePressed(markFace(QColor(0xD8, 0xD8, 0xD8)));
         SetPictureDisabled(markFace(QColor(0xFF, 0xFF, 0xFF)));
     };
-    if (SoundsMuted())
+    if (soundsMuted())
         drawFaces();
     else
-        AfterFirstFrame(this, drawFaces);
+        afterFirstFrame(this, drawFaces);
     connect(this, &picbtn::Click, this, [] { setSoundMuted(false); });
     sync();
 }
 
 void MuteMark::setSoundMuted(bool muted)
 {
-    if (!muted && CurrentRunOptions().keepMuted)
+    if (!muted && currentRunOptions().keepMuted)
         return;
-    SetSoundsMuted(muted);
+    setSoundsMuted(muted);
     for (MuteMark* mark : marks())
         mark->sync();
 }
@@ -94,8 +94,8 @@ void MuteMark::setSoundMuted(bool muted)
 void MuteMark::sync()
 {
     setAccessibleName(InterfaceText(TextId::SoundOff));
-    SetToolTip(InterfaceText(CurrentRunOptions().keepMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
-    setVisible(SoundsMuted());
+    SetToolTip(InterfaceText(currentRunOptions().keepMuted ? TextId::SoundOffLockedTip : TextId::SoundOffTip));
+    setVisible(soundsMuted());
     if (isVisible())
         raise();
 }

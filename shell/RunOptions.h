@@ -16,8 +16,8 @@ struct RunOptions {
     bool lockLanguage = false; // the language dialog shows the choices but does not change them
 
     // Kiosk implies full screen.
-    bool FullScreenAtStart() const { return fullScreen || kiosk; }
+    bool fullScreenAtStart() const { return fullScreen || kiosk; }
 };
 
 // The options of this run (all off until start-up sets them).
-RunOptions& CurrentRunOptions();
+RunOptions& currentRunOptions();

@@ -22,7 +22,7 @@
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
 
-QString DefaultTextCatalogueLibrary()
+QString defaultTextCatalogueLibrary()
 {
     return QCoreApplication::applicationDirPath() + QStringLiteral("/libquortext.so");
 }
@@ -57,12 +57,12 @@ void createTextCatalogue(const QString& library)
 
 } // namespace
 
-void InitialiseSharedState(const QString& catalogueLibrary)
+void initialiseSharedState(const QString& catalogueLibrary)
 {
-    InitialiseSharedState(catalogueLibrary, ReadSystemDefaults());
+    initialiseSharedState(catalogueLibrary, readSystemDefaults());
 }
 
-void InitialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults, const QString& runLanguage)
+void initialiseSharedState(const QString& catalogueLibrary, const SystemDefaults& defaults, const QString& runLanguage)
 {
     SharedTextInit();
     WordVariant = Preferences::storedValue(Preferences::kDefaultWordSet);
@@ -95,15 +95,15 @@ void Main(const RunOptions& commandLine)
 {
     // The menu comes first: its pictures are decoded on a thread of their own while the shared
     // state and the frame are made.
-    DecodeAhead(frmMAINMENU::FirstFramePictures());
-    const SystemDefaults defaults = ReadSystemDefaults();
-    CurrentRunOptions() = CombinedRunOptions(commandLine, defaults.options);
-    SetSoundsMuted(CurrentRunOptions().mute);
-    InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults, CurrentRunOptions().helpLanguage);
+    decodeAhead(frmMAINMENU::firstFramePictures());
+    const SystemDefaults defaults = readSystemDefaults();
+    currentRunOptions() = combinedRunOptions(commandLine, defaults.options);
+    setSoundsMuted(currentRunOptions().mute);
+    initialiseSharedState(defaultTextCatalogueLibrary(), defaults, currentRunOptions().helpLanguage);
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    HoldForFirstFrame();
+    holdForFirstFrame();
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);
-    frame->Load();
+    frame->load();
     QApplication::restoreOverrideCursor();
 }

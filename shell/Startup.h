@@ -9,17 +9,17 @@
 #include "shell/SystemDefaults.h"
 
 // The text catalogue library beside the executable.
-QString DefaultTextCatalogueLibrary();
+QString defaultTextCatalogueLibrary();
 
 // Start-up steps 1 to 8: shared texts, defaults, the three shared objects, the two settings
 // and the interface texts. `catalogueLibrary` is the library file to load the catalogue from.
 // The system-wide defaults (Pellaro/defaults.json in the XDG system configuration folders) are
 // read before the learner's settings, which win over them.
-void InitialiseSharedState(const QString& catalogueLibrary = DefaultTextCatalogueLibrary());
+void initialiseSharedState(const QString& catalogueLibrary = defaultTextCatalogueLibrary());
 
 // The same with the system-wide defaults already read, so that start-up reads them only once,
 // and the interface language of this run (`runLanguage`, from the command line; empty: none).
-void InitialiseSharedState(
+void initialiseSharedState(
     const QString& catalogueLibrary, const SystemDefaults& defaults, const QString& runLanguage = QString());
 
 // The whole start-up: the run's options (`commandLine` added to the system-wide defaults), the

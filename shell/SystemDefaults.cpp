@@ -69,11 +69,11 @@ QStringList systemConfigFolders()
 
 } // namespace
 
-SystemDefaults ReadSystemDefaults()
+SystemDefaults readSystemDefaults()
 {
     for (const QString& folder : systemConfigFolders()) {
         const QString path = folder + QStringLiteral("/Pellaro/defaults.json");
-        const RegularFileRead file = ReadRegularFile(path, kMaxSystemDefaultsBytes);
+        const RegularFileRead file = readRegularFile(path, kMaxSystemDefaultsBytes);
         if (file.result != RegularFileRead::Result::Read)
             continue;
         if (const std::optional<SystemDefaults> defaults = parseSystemDefaults(file.bytes))

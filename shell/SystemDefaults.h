@@ -30,4 +30,4 @@ constexpr qint64 kMaxSystemDefaultsBytes = 64 * 1024;
 
 // The first usable Pellaro/defaults.json of the system configuration folders; all unset when
 // there is none.
-SystemDefaults ReadSystemDefaults();
+SystemDefaults readSystemDefaults();

@@ -71,12 +71,12 @@ void fitRightAligned(PLabel* label, int right)
 
 } // namespace
 
-QString frmABOUTPELLARO::WebAddress()
+QString frmABOUTPELLARO::webAddress()
 {
     return QStringLiteral(PELLARO_WEB_HOST) + QStringLiteral("/pellaro/");
 }
 
-const QStringList& frmABOUTPELLARO::CreditNames()
+const QStringList& frmABOUTPELLARO::creditNames()
 {
     static const QStringList names {
         QStringLiteral("Noto Emoji"),
@@ -95,79 +95,79 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
     setWindowTitle(QStringLiteral("About"));
     // A fixed dialog border: title and close box only, no task-bar entry (it is owned).
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(Tw(10020), Tw(6945));
+    setFixedSize(tw(10020), tw(6945));
     QFont font(QStringLiteral("Comic Sans MS"));
     font.setPointSizeF(9.75);
     setFont(font);
 
     new PShape(
-        this, QStringLiteral("shpTOPBORDER"), TwRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1, Qt::white);
+        this, QStringLiteral("shpTOPBORDER"), twRect(0, -4545, 10200, 5940), QColor(0x80, 0x80, 0x80), 1, Qt::white);
     auto* logo = new ScaledPhoto(this);
     logo->setObjectName(QStringLiteral("imgNPLOGO"));
-    logo->setGeometry(TwRect(2610, -225, 8250, 1590));
-    if (const auto picture = FacePicture(QStringLiteral("LOGO")))
+    logo->setGeometry(twRect(2610, -225, 8250, 1590));
+    if (const auto picture = facePicture(QStringLiteral("LOGO")))
         logo->setPixmap(*picture);
 
-    LabelStyle title = TextStyle(27.75, QColor(0xFF, 0x00, 0x00));
+    LabelStyle title = textStyle(27.75, QColor(0xFF, 0x00, 0x00));
     title.bold = true;
     title.autoSize = true;
-    new PLabel(this, QStringLiteral("Label6"), TwRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
-    new PLabel(this, QStringLiteral("lblDESC"), TwRect(270, 900, 5625, 345),
-        QStringLiteral("A simple and fun way to learn English"), TextStyle(12, Qt::black));
-    m_version = edgedLabel(this, QStringLiteral("lblVersion1_0"), TwRect(8370, 1440, 1575, 390), QString(),
-        TextStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
+    new PLabel(this, QStringLiteral("Label6"), twRect(225, 90, 6315, 765), QStringLiteral("Pellaro"), title);
+    new PLabel(this, QStringLiteral("lblDESC"), twRect(270, 900, 5625, 345),
+        QStringLiteral("A simple and fun way to learn English"), textStyle(12, Qt::black));
+    m_version = edgedLabel(this, QStringLiteral("lblVersion1_0"), twRect(8370, 1440, 1575, 390), QString(),
+        textStyle(14.25, kLightCyan, false, Qt::AlignRight | Qt::AlignTop));
 
     // In kiosk mode no link is handed to the system, where a browser or a mail program would
     // take the child out of the kiosk: the two labels show the addresses as plain text.
-    m_linksOpen = !CurrentRunOptions().kiosk;
-    LabelStyle link = TextStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
+    m_linksOpen = !currentRunOptions().kiosk;
+    LabelStyle link = textStyle(12, QColor(0x00, 0x00, 0xFF), false, Qt::AlignRight | Qt::AlignTop);
     link.underline = m_linksOpen;
     if (!m_linksOpen)
         link.color = Qt::black;
-    auto* website = new LinkLabel(this, QStringLiteral("Label1"), TwRect(1800, 2160, 1515, 345),
-        m_linksOpen ? QStringLiteral("View Website") : WebAddress(), link);
-    auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), TwRect(5580, 2160, 3315, 345),
+    auto* website = new LinkLabel(this, QStringLiteral("Label1"), twRect(1800, 2160, 1515, 345),
+        m_linksOpen ? QStringLiteral("View Website") : webAddress(), link);
+    auto* email = new LinkLabel(this, QStringLiteral("lblEMAIL"), twRect(5580, 2160, 3315, 345),
         m_linksOpen ? QStringLiteral("Email Quorvel Software Support") : QStringLiteral(PELLARO_SUPPORT_MAIL), link);
     if (m_linksOpen) {
-        website->setToolTip(WebAddress());
+        website->setToolTip(webAddress());
         website->onClick = [this] { websiteClick(); };
         email->setToolTip(QStringLiteral(PELLARO_SUPPORT_MAIL));
         email->onClick = [this] { emailClick(); };
     } else {
         // A whole address, kept at the designed right edge.
-        fitRightAligned(website, Tw(1800 + 1515));
-        fitRightAligned(email, Tw(5580 + 3315));
+        fitRightAligned(website, tw(1800 + 1515));
+        fitRightAligned(email, tw(5580 + 3315));
     }
     m_website = website;
     m_email = email;
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(270), Tw(2610)), QPoint(Tw(9765), Tw(2610)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(tw(270), tw(2610)), QPoint(tw(9765), tw(2610)), kFrameBlue);
 
     const QPoint creditCorners[] = { { 1260, 3105 }, { 4545, 3105 }, { 7425, 3105 }, { 1710, 3780 }, { 4140, 3780 },
         { 7470, 3780 } };
-    LabelStyle credit = TextStyle(14.25, kLightCyan);
+    LabelStyle credit = textStyle(14.25, kLightCyan);
     credit.autoSize = true;
     for (int i = 0; i < 6; ++i)
         edgedLabel(this, QStringLiteral("lblCREDIT(%1)").arg(i),
-            TwRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), CreditNames().at(i), credit);
+            twRect(creditCorners[i].x(), creditCorners[i].y(), 1500, 390), creditNames().at(i), credit);
 
-    LabelStyle thanks = TextStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
+    LabelStyle thanks = textStyle(14.25, Qt::black, false, Qt::AlignHCenter | Qt::AlignTop);
     thanks.wordWrap = true;
-    m_thankYou = new PLabel(this, QStringLiteral("lblTHANKYOU"), TwRect(210, 4275, 9705, 1170), QString(), thanks);
-    LabelStyle copyright = TextStyle(9.75, QColor(0x40, 0x40, 0x40), false, Qt::AlignRight | Qt::AlignTop);
+    m_thankYou = new PLabel(this, QStringLiteral("lblTHANKYOU"), twRect(210, 4275, 9705, 1170), QString(), thanks);
+    LabelStyle copyright = textStyle(9.75, QColor(0x40, 0x40, 0x40), false, Qt::AlignRight | Qt::AlignTop);
     copyright.wordWrap = true;
-    new PLabel(this, QStringLiteral("lblCOPYRIGHT"), TwRect(3150, 5625, 4155, 270),
+    new PLabel(this, QStringLiteral("lblCOPYRIGHT"), twRect(3150, 5625, 4155, 270),
         QStringLiteral("Copyright \u00A9 ") + QStringLiteral(PELLARO_COMPANY), copyright);
-    new PLine(this, QStringLiteral("lneLine2"), QPoint(Tw(180), Tw(5940)), QPoint(Tw(9675), Tw(5940)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine2"), QPoint(tw(180), tw(5940)), QPoint(tw(9675), tw(5940)), kFrameBlue);
 
-    m_ok = new picbtn(this, QStringLiteral("btnpOK"), TwRect(7560, 6165, 1110, 330));
+    m_ok = new picbtn(this, QStringLiteral("btnpOK"), twRect(7560, 6165, 1110, 330));
     m_ok->SetCAPTION(QStringLiteral("OK"));
     connect(m_ok, &picbtn::Click, this, &QDialog::accept);
 
     load();
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        CentreOn(this, screen->availableGeometry().center());
+        centreOn(this, screen->availableGeometry().center());
 }
 
 void frmABOUTPELLARO::load()
@@ -177,12 +177,12 @@ void frmABOUTPELLARO::load()
     m_supportMail = QStringLiteral(PELLARO_SUPPORT_MAIL);
     ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
     m_version->SetText(VersionText);
-    fitRightAligned(m_version, Tw(8370 + 1575));
+    fitRightAligned(m_version, tw(8370 + 1575));
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     // Both links show the program's own hand pointer.
     if (m_linksOpen) {
-        m_website->setCursor(HandCursor());
-        m_email->setCursor(HandCursor());
+        m_website->setCursor(handCursor());
+        m_email->setCursor(handCursor());
     }
     FormBackgroundLoad(QStringLiteral("main"), QStringLiteral("DIALOG"), this);
 }
@@ -190,7 +190,7 @@ void frmABOUTPELLARO::load()
 void frmABOUTPELLARO::websiteClick()
 {
     if (SettingsStore && m_linksOpen)
-        SettingsStore->InternetLinkRun(windowHandleText(this), LinkTypeWeb, WebAddress());
+        SettingsStore->InternetLinkRun(windowHandleText(this), LinkTypeWeb, webAddress());
 }
 
 void frmABOUTPELLARO::emailClick()

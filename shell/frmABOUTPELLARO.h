@@ -16,10 +16,10 @@ public:
     explicit frmABOUTPELLARO(QWidget* owner);
 
     // The product page, without a scheme: the web host followed by "/pellaro/".
-    static QString WebAddress();
+    static QString webAddress();
     // The names of the six sources of the program's pictures, voice and fonts, as the credit
     // labels show them.
-    static const QStringList& CreditNames();
+    static const QStringList& creditNames();
 
 private:
     void load();

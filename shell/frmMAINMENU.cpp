@@ -25,7 +25,7 @@ const QColor kHoverOutline(0x1E, 0x2A, 0x5A);
 std::vector<QPoint> frameCorners()
 {
     std::vector<QPoint> corners;
-    for (const Activity& activity : Activities())
+    for (const Activity& activity : allActivities())
         if (activity.menu)
             corners.push_back(activity.menu->frameCorner);
     std::sort(corners.begin(), corners.end(),
@@ -35,7 +35,7 @@ std::vector<QPoint> frameCorners()
 
 QRect twips(const QRect& r)
 {
-    return TwRect(r.x(), r.y(), r.width(), r.height());
+    return twRect(r.x(), r.y(), r.width(), r.height());
 }
 
 // The menu's background, the skin of its three buttons and the faces of the activities' buttons.
@@ -50,12 +50,12 @@ QString activityFace(const MenuEntry& entry)
 
 } // namespace
 
-QList<PictureId> frmMAINMENU::FirstFramePictures()
+QList<PictureId> frmMAINMENU::firstFramePictures()
 {
-    QList<PictureId> pictures { FormBackgroundPicture(kBackground, kBackgroundType), ButtonSkinPicture(kButtonSkin) };
-    for (const Activity& row : Activities())
+    QList<PictureId> pictures { formBackgroundPicture(kBackground, kBackgroundType), buttonSkinPicture(kButtonSkin) };
+    for (const Activity& row : allActivities())
         if (row.menu)
-            pictures << ButtonFacePicture(activityFace(*row.menu));
+            pictures << buttonFacePicture(activityFace(*row.menu));
     return pictures;
 }
 
@@ -65,17 +65,17 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
     const std::vector<QPoint> corners = frameCorners();
     for (int i = 0; i < int(corners.size()); ++i) {
         const QPoint corner = corners[i];
-        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
+        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), twRect(corner.x() + 45, corner.y() + 45, 2985, 1950),
             kShadowBlue);
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(corner.x(), corner.y(), 2985, 1950), kFrameBlue);
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), twRect(corner.x(), corner.y(), 2985, 1950), kFrameBlue);
     }
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(135), Tw(7290)), QPoint(Tw(9870), Tw(7290)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(tw(135), tw(7290)), QPoint(tw(9870), tw(7290)), kFrameBlue);
 
     LabelStyle captionStyle;
     captionStyle.pointSize = 12;
     captionStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     captionStyle.autoSize = true;
-    for (const Activity& row : Activities()) {
+    for (const Activity& row : allActivities()) {
         if (!row.menu)
             continue;
         const MenuEntry& entry = *row.menu;
@@ -83,7 +83,7 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         activity.form = row.id;
         activity.text = entry.text;
         activity.button = new picbtn(this, QString::fromLatin1(entry.button), twips(entry.buttonRect));
-        ButtonFaceLoad(activity.button, activityFace(entry));
+        buttonFaceLoad(activity.button, activityFace(entry));
         const QRect labelRect = twips(entry.labelRect);
         activity.labelCentre = labelRect.center().x();
         activity.label =
@@ -94,14 +94,14 @@ frmMAINMENU::frmMAINMENU(QWidget* frame) : ChildForm(frame, QStringLiteral("frmM
         m_activities.push_back(activity);
     }
 
-    m_about = new picbtn(this, QStringLiteral("btnpABOUT"), TwRect(3285, 7530, 1110, 330));
-    m_language = new picbtn(this, QStringLiteral("btnpLANGUAGE"), TwRect(5505, 7530, 1110, 330));
-    m_closeProgram = new picbtn(this, QStringLiteral("btnpCLOSEPROGRAM"), TwRect(7695, 7530, 1110, 330));
+    m_about = new picbtn(this, QStringLiteral("btnpABOUT"), twRect(3285, 7530, 1110, 330));
+    m_language = new picbtn(this, QStringLiteral("btnpLANGUAGE"), twRect(5505, 7530, 1110, 330));
+    m_closeProgram = new picbtn(this, QStringLiteral("btnpCLOSEPROGRAM"), twRect(7695, 7530, 1110, 330));
     connect(m_about, &picbtn::Click, this, &frmMAINMENU::aboutClick);
     connect(m_language, &picbtn::Click, this, &frmMAINMENU::languageClick);
     connect(m_closeProgram, &picbtn::Click, this, &frmMAINMENU::closeProgramClick);
     // In kiosk mode a child cannot leave the program.
-    m_closeProgram->setVisible(!CurrentRunOptions().kiosk);
+    m_closeProgram->setVisible(!currentRunOptions().kiosk);
 
     load();
 }
@@ -141,37 +141,37 @@ void frmMAINMENU::RefreshText()
 void frmMAINMENU::showHover(const MenuButton& activity)
 {
     if (!activity.button->MousePosnONOUT()) {
-        activity.label->SetColor(Qt::black);
-        activity.label->SetOutline(QColor());
-    } else if (activity.label->Color() != kHoverYellow) {
-        activity.label->SetColor(kHoverYellow);
-        activity.label->SetOutline(kHoverOutline);
+        activity.label->setColor(Qt::black);
+        activity.label->setOutline(QColor());
+    } else if (activity.label->color() != kHoverYellow) {
+        activity.label->setColor(kHoverYellow);
+        activity.label->setOutline(kHoverOutline);
     }
 }
 
 void frmMAINMENU::openActivity(const MenuButton& activity)
 {
-    mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
-    if (!frame || IsClosed())
+    mdiPROGMAIN* frame = mdiPROGMAIN::instance();
+    if (!frame || isClosed())
         return;
     // An activity that cannot be made leaves the menu in place rather than an empty frame.
-    if (ChildForm* form = CreateChildForm(activity.form, frame))
+    if (ChildForm* form = createChildForm(activity.form, frame))
         frame->showForm(form); // closes this menu; nothing of it is touched afterwards
 }
 
 void frmMAINMENU::aboutClick()
 {
-    RunAboutDialog(this);
+    runAboutDialog(this);
 }
 
 void frmMAINMENU::languageClick()
 {
-    RunLanguageDialog(this);
+    runLanguageDialog(this);
 }
 
 void frmMAINMENU::closeProgramClick()
 {
-    if (mdiPROGMAIN* frame = mdiPROGMAIN::Instance())
+    if (mdiPROGMAIN* frame = mdiPROGMAIN::instance())
         frame->close();
     else
         window()->close();

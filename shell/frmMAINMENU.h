@@ -24,7 +24,7 @@ public:
     void RefreshText() override;
 
     // The pictures the menu's first frame shows, to be decoded ahead while the program starts.
-    static QList<PictureId> FirstFramePictures();
+    static QList<PictureId> firstFramePictures();
 
 private:
     struct MenuButton {

@@ -35,9 +35,9 @@ int main(int argc, char* argv[])
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
         arguments << QString::fromLocal8Bit(argv[i]);
-    const CommandLine commandLine = ParseCommandLine(arguments);
+    const CommandLine commandLine = parseCommandLine(arguments);
     if (commandLine.action == CommandLine::Action::HelpAll)
-        return PrintHelpWithQtOptions(arguments);
+        return printHelpWithQtOptions(arguments);
     if (commandLine.action != CommandLine::Action::Run) {
         const QByteArray text = commandLine.output.toLocal8Bit();
         std::fputs(text.constData(), commandLine.exitCode == 0 ? stdout : stderr);
@@ -49,7 +49,7 @@ int main(int argc, char* argv[])
     // reader, with a cap. A platform that cannot start ends the program with a message and
     // status 2, as a bad option does, not with a crash.
     std::vector<char*> qtArgv;
-    for (int i : ArgumentsForQt(arguments))
+    for (int i : argumentsForQt(arguments))
         qtArgv.push_back(argv[i]);
     qtArgv.push_back(nullptr);
     int qtArgc = int(qtArgv.size()) - 1;
@@ -57,13 +57,13 @@ int main(int argc, char* argv[])
     QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
     if (!commandLine.styleSheetFile.isEmpty()) {
-        const RegularFileRead sheet = ReadRegularFile(commandLine.styleSheetFile, kMaxStyleSheetBytes);
+        const RegularFileRead sheet = readRegularFile(commandLine.styleSheetFile, kMaxStyleSheetBytes);
         if (sheet.result == RegularFileRead::Result::Read)
             app.setStyleSheet(QString::fromUtf8(sheet.bytes));
     }
     // Ties the window to the installed desktop entry (its icon and name on Wayland desktops).
     QGuiApplication::setDesktopFileName(QStringLiteral(PELLARO_APP_ID));
-    RegisterBundledFonts();
+    registerBundledFonts();
     Main(commandLine.options);
     return app.exec();
 }

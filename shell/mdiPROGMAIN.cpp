@@ -67,20 +67,20 @@ mdiPROGMAIN::ProgramEnd& programEndHook()
 // first frame.
 void deleteClosedForm(ChildForm* form)
 {
-    ForgetWordPhotos();
+    forgetWordPhotos();
     QPixmapCache::clear();
 #ifdef __GLIBC__
     QObject::connect(
         form, &QObject::destroyed, qApp, [] { malloc_trim(0); }, Qt::QueuedConnection);
 #endif
-    WhenSoundEventRunsEnd(form, [form] { form->deleteLater(); });
+    whenSoundEventRunsEnd(form, [form] { form->deleteLater(); });
 }
 
 QIcon programIcon()
 {
     QIcon icon;
     for (int size : { 16, 24, 32, 48, 64, 128, 256 })
-        if (const auto bytes = ResourceStore::Read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
+        if (const auto bytes = ResourceStore::read(QStringLiteral("ICON"), QStringLiteral("PELLARO-%1").arg(size))) {
             QPixmap picture;
             if (picture.loadFromData(*bytes, "png"))
                 icon.addPixmap(picture);
@@ -94,7 +94,7 @@ QIcon programIcon()
 void unloadWindow(QWidget* window)
 {
     if (auto* form = qobject_cast<ChildForm*>(window)) {
-        form->MarkClosed();
+        form->markClosed();
         form->hide();
         deleteClosedForm(form);
         return;
@@ -114,39 +114,39 @@ mdiPROGMAIN::mdiPROGMAIN(QWidget* parent) : QWidget(parent)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
         | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     setFixedSize(kClientWidth, kClientHeight);
-    SetCurrentNavigator(this);
+    setCurrentNavigator(this);
     installWidgetAccessibility();
     new KeyboardControl(this);
-    if (CurrentRunOptions().keepMuted)
-        SetSoundsMuted(true);
+    if (currentRunOptions().keepMuted)
+        setSoundsMuted(true);
     m_muteMark = new MuteMark(this);
 }
 
 mdiPROGMAIN::~mdiPROGMAIN()
 {
-    FullScreenHost::Leave();
-    if (CurrentNavigator() == this)
-        SetCurrentNavigator(nullptr);
+    FullScreenHost::leave();
+    if (currentNavigator() == this)
+        setCurrentNavigator(nullptr);
 }
 
-mdiPROGMAIN* mdiPROGMAIN::Instance()
+mdiPROGMAIN* mdiPROGMAIN::instance()
 {
     // The frame registers itself as the run's navigator for as long as it lives.
-    return dynamic_cast<mdiPROGMAIN*>(CurrentNavigator());
+    return dynamic_cast<mdiPROGMAIN*>(currentNavigator());
 }
 
-void mdiPROGMAIN::SetProgramEnd(ProgramEnd end)
+void mdiPROGMAIN::setProgramEnd(ProgramEnd end)
 {
     programEndHook() = end ? std::move(end) : ProgramEnd(endProcessNow);
 }
 
-QStringList mdiPROGMAIN::UnloadOrder()
+QStringList mdiPROGMAIN::unloadOrder()
 {
     // The About and language dialogs, the activities in their unload places, then the feedback
     // dialogs and the tooltip.
     QStringList order { QStringLiteral("frmABOUTPELLARO"), QStringLiteral("frmLANGUAGE") };
     std::vector<const Activity*> activities;
-    for (const Activity& activity : Activities())
+    for (const Activity& activity : allActivities())
         activities.push_back(&activity);
     std::stable_sort(activities.begin(), activities.end(),
         [](const Activity* a, const Activity* b) { return a->unloadPlace < b->unloadPlace; });
@@ -157,28 +157,28 @@ QStringList mdiPROGMAIN::UnloadOrder()
     return order;
 }
 
-void mdiPROGMAIN::Load()
+void mdiPROGMAIN::load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
     // all its sizes, and the pictures that the first lesson opens with. The menu plays no sound:
     // the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in
     // the background as the first activity opens.
-    WatchForFirstFrame(this);
-    AfterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
-    AfterFirstFrame(this, [] { PrepareLessonPictures(); });
+    watchForFirstFrame(this);
+    afterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
+    afterFirstFrame(this, [] { prepareLessonPictures(); });
     // The menu is made whole before the window is mapped, so the first map shows it finished
     // rather than an empty frame that is filled in later.
     showForm(kMainMenuForm);
-    if (CurrentRunOptions().FullScreenAtStart())
-        FullScreenHost::Enter(this);
+    if (currentRunOptions().fullScreenAtStart())
+        FullScreenHost::enter(this);
     else
-        ShowAsWindow();
+        showAsWindow();
 }
 
-void mdiPROGMAIN::ShowAsWindow()
+void mdiPROGMAIN::showAsWindow()
 {
     if (QScreen* screen = QGuiApplication::primaryScreen())
-        CentreOn(this, screen->availableGeometry().center());
+        centreOn(this, screen->availableGeometry().center());
     show();
 }
 
@@ -188,7 +188,7 @@ void mdiPROGMAIN::closeForm()
         return;
     ChildForm* old = m_child;
     m_child = nullptr;
-    old->MarkClosed();
+    old->markClosed();
     old->hide();
     deleteClosedForm(old);
 }
@@ -198,7 +198,7 @@ void mdiPROGMAIN::showForm(FormId id)
     closeForm();
     if (m_closing)
         return;
-    showForm(CreateChildForm(id, this));
+    showForm(createChildForm(id, this));
 }
 
 void mdiPROGMAIN::showForm(ChildForm* form)
@@ -211,13 +211,13 @@ void mdiPROGMAIN::showForm(ChildForm* form)
         return;
     }
     if (!qobject_cast<frmMAINMENU*>(form))
-        PreloadSoundLibrary();
+        preloadSoundLibrary();
     form->setParent(this);
     form->setGeometry(rect());
     m_child = form;
     form->show();
     m_muteMark->sync(); // above the new form, in the language it shows
-    form->Opened();
+    form->opened();
 }
 
 void mdiPROGMAIN::sendChildCloseRequest()
@@ -233,9 +233,9 @@ void mdiPROGMAIN::sendChildCloseRequest()
 
 void mdiPROGMAIN::unloadWindows()
 {
-    for (const QString& name : UnloadOrder()) {
+    for (const QString& name : unloadOrder()) {
         for (ChildForm* form : findChildren<ChildForm*>(name))
-            if (!form->IsClosed())
+            if (!form->isClosed())
                 unloadWindow(form);
         for (QWidget* window : QApplication::topLevelWidgets())
             if (window != this && window->objectName() == name && window->isVisible())

@@ -24,13 +24,13 @@ public:
     ~mdiPROGMAIN() override;
 
     // The frame of this run, or nullptr when none exists.
-    static mdiPROGMAIN* Instance();
+    static mdiPROGMAIN* instance();
 
     // The frame's load: places it centred on its screen (or full screen, when the run asks for
     // it), shows it and shows the main menu in it.
-    void Load();
+    void load();
     // Shows the frame as the designed window, centred on its screen.
-    void ShowAsWindow();
+    void showAsWindow();
 
     // Navigator: what forms use to move the program on.
     // Closes the child shown now (it is deleted once its handlers have returned) and shows a
@@ -46,16 +46,16 @@ public:
     QWidget* dialogOwner() override { return this; }
 
     // True from the moment the frame starts closing.
-    bool IsClosing() const { return m_closing; }
+    bool isClosing() const { return m_closing; }
 
     // How the program ends once the frame has closed everything. The default flushes the
     // standard streams and ends the process at once with `exitCode`, from whatever nested loop
     // (a modal dialog, a sound) is running. Tests install their own to watch it.
     using ProgramEnd = std::function<void(int exitCode)>;
-    static void SetProgramEnd(ProgramEnd end);
+    static void setProgramEnd(ProgramEnd end);
 
     // The windows that the frame's unload closes, in its order.
-    static QStringList UnloadOrder();
+    static QStringList unloadOrder();
 
 protected:
     void closeEvent(QCloseEvent* event) override;

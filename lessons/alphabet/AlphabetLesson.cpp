@@ -7,42 +7,42 @@
 // The page always stays within 1..wordCount (1 when the count is unknown), even when a count
 // read for another letter arrives between two clicks.
 
-QString AlphabetLesson::LetterAt(int index)
+QString AlphabetLesson::letterAt(int index)
 {
     if (index < 0 || index >= kLetterCount)
         return {};
     return QString(QChar(u'A' + index));
 }
 
-void AlphabetLesson::Open()
+void AlphabetLesson::open()
 {
-    ChooseLetter(QStringLiteral("A"));
+    chooseLetter(QStringLiteral("A"));
 }
 
-void AlphabetLesson::ChooseLetter(const QString& letter)
+void AlphabetLesson::chooseLetter(const QString& letter)
 {
     m_letter = letter;
     m_page = 1;
 }
 
-void AlphabetLesson::Back(int wordCount)
+void AlphabetLesson::back(int wordCount)
 {
     const int last = qMax(wordCount, 1);
     m_page = (m_page <= 1 || m_page > last) ? last : m_page - 1;
 }
 
-void AlphabetLesson::Next(int wordCount)
+void AlphabetLesson::next(int wordCount)
 {
     const int last = qMax(wordCount, 1);
     m_page = (m_page >= last || m_page < 1) ? 1 : m_page + 1;
 }
 
-QString AlphabetLesson::CounterText(int page, int wordCount)
+QString AlphabetLesson::counterText(int page, int wordCount)
 {
-    return CountText(page, wordCount);
+    return countText(page, wordCount);
 }
 
-QString AlphabetLesson::SpokenWord(const QString& letterTitle, const QString& restTitle)
+QString AlphabetLesson::spokenWord(const QString& letterTitle, const QString& restTitle)
 {
     return letterTitle + restTitle;
 }

@@ -29,7 +29,7 @@ constexpr int kLetterRows[2] = { 6750, 7425 };
 
 QRect twips(int left, int top, int width, int height)
 {
-    return TwRect(left, top, width, height);
+    return twRect(left, top, width, height);
 }
 
 // A word-wrapped label of fixed width whose height follows its text.
@@ -50,7 +50,7 @@ frmLESSALPH::frmLESSALPH(QWidget* frame) : LessonForm(frame, kFormId, 10020, 823
 void frmLESSALPH::buildLayout()
 {
     new PShape(this, QStringLiteral("shpShape1"), twips(-45, 6480, 10185, 1995), kBandBorder, 1, kBandFill);
-    const QVector<picbtn*> letters = MakeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
+    const QVector<picbtn*> letters = makeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
     for (int i = 0; i < AlphabetLesson::kLetterCount && i < letters.size(); ++i) {
         picbtn* button = letters[i];
         connect(button, &picbtn::Click, this, [this, button] { chooseLetter(button->Tag()); });
@@ -63,7 +63,7 @@ void frmLESSALPH::buildLayout()
 
     m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twips(kPhotoLeft, kPhotoTop, kPhotoWidth, kPhotoHeight));
 
-    LabelStyle counter = TextStyle(12, Qt::black, true);
+    LabelStyle counter = textStyle(12, Qt::black, true);
     counter.alignment = Qt::AlignRight | Qt::AlignTop;
     m_counter =
         new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(kCounterLeft, kCounterTop, 0, 0), QString(), counter);
@@ -89,9 +89,9 @@ void frmLESSALPH::buildLayout()
         const int offset = k == 0 ? kShadowOffset : 0;
         const QColor color = k == 0 ? kShadowBlue : QColor(Qt::black);
         m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
-            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), TextStyle(60, color, true));
+            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), textStyle(60, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
-            twips(0, kWordTitleTop + offset, 1365, 1005), QString(), TextStyle(36, color, true));
+            twips(0, kWordTitleTop + offset, 1365, 1005), QString(), textStyle(36, color, true));
         // The black big letter is read as the whole word; the rest and the shadows are not read.
         if (k == 0)
             setDecorative(m_letterTitles[k]);
@@ -113,18 +113,18 @@ void frmLESSALPH::dress()
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
     m_nextButton->SetCAPTION(InterfaceText(TextId::GoNext));
     m_counter->setToolTip(InterfaceText(TextId::PictureCountTip));
-    m_lesson.Open();
+    m_lesson.open();
     LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
 }
 
-void frmLESSALPH::Opened()
+void frmLESSALPH::opened()
 {
-    chooseLetter(m_letterButtons[0] ? m_letterButtons[0]->Tag() : AlphabetLesson::LetterAt(0));
+    chooseLetter(m_letterButtons[0] ? m_letterButtons[0]->Tag() : AlphabetLesson::letterAt(0));
 }
 
 void frmLESSALPH::LetterWordShow(const QString& letter, int index)
 {
-    const LetterEntry entry = LetterWordWalk(letter, index, WordDataText(WordVariant, QStringLiteral("INF")));
+    const LetterEntry entry = letterWordWalk(letter, index, WordDataText(WordVariant, QStringLiteral("INF")));
     if (!entry.letterFound)
         return;
     CurrentWordCount = entry.count;
@@ -153,7 +153,7 @@ void frmLESSALPH::placeSentences()
     int nextTop = 0;
     for (int i = 0; i < 3; ++i) {
         PLabel* sentence = m_sentences[i];
-        sentence->move(sentence->x(), qMax(Tw(kSentenceTops[i]), nextTop));
+        sentence->move(sentence->x(), qMax(tw(kSentenceTops[i]), nextTop));
         nextTop = sentence->y() + sentence->height() + sentence->fontMetrics().lineSpacing() / 2;
     }
 }
@@ -161,20 +161,20 @@ void frmLESSALPH::placeSentences()
 void frmLESSALPH::placeWordTitles()
 {
     for (int k = 0; k < 2; ++k)
-        m_restTitles[k]->move(m_letterTitles[k]->x() + m_letterTitles[k]->width() + Tw(kTitleGap), m_restTitles[k]->y());
+        m_restTitles[k]->move(m_letterTitles[k]->x() + m_letterTitles[k]->width() + tw(kTitleGap), m_restTitles[k]->y());
 }
 
 void frmLESSALPH::setCounter(int page)
 {
-    m_counter->SetText(AlphabetLesson::CounterText(page, CurrentWordCount));
-    m_photo->placeCounter(m_counter, QPoint(Tw(kCounterLeft), Tw(kCounterTop)), Tw(kCounterMargin));
+    m_counter->SetText(AlphabetLesson::counterText(page, CurrentWordCount));
+    m_photo->placeCounter(m_counter, QPoint(tw(kCounterLeft), tw(kCounterTop)), tw(kCounterMargin));
 }
 
 void frmLESSALPH::chooseLetter(const QString& letter)
 {
-    if (IsClosed())
+    if (isClosed())
         return;
-    m_lesson.ChooseLetter(letter);
+    m_lesson.chooseLetter(letter);
     LetterWordShow(m_lesson.CurrentLetter(), 1);
     setCounter(1);
     if (playSound([this] { LetterSoundPlay(m_lesson.CurrentLetter()); }))
@@ -183,7 +183,7 @@ void frmLESSALPH::chooseLetter(const QString& letter)
 
 void frmLESSALPH::ShowCurrentWord()
 {
-    if (IsClosed())
+    if (isClosed())
         return;
     LetterWordShow(m_lesson.CurrentLetter(), m_lesson.CurrentPage());
     setCounter(m_lesson.CurrentPage());
@@ -194,21 +194,21 @@ void frmLESSALPH::ShowCurrentWord()
 void frmLESSALPH::speakShownWord()
 {
     playSound(
-        [this] { WordSoundPlay(AlphabetLesson::SpokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
+        [this] { WordSoundPlay(AlphabetLesson::spokenWord(m_letterTitles[0]->text(), m_restTitles[0]->text())); });
 }
 
 void frmLESSALPH::back()
 {
-    if (IsClosed())
+    if (isClosed())
         return;
-    m_lesson.Back(CurrentWordCount);
+    m_lesson.back(CurrentWordCount);
     ShowCurrentWord();
 }
 
 void frmLESSALPH::next()
 {
-    if (IsClosed())
+    if (isClosed())
         return;
-    m_lesson.Next(CurrentWordCount);
+    m_lesson.next(CurrentWordCount);
     ShowCurrentWord();
 }

@@ -27,14 +27,14 @@ public:
     explicit frmLESSALPH(QWidget* frame);
 
     // Speaks as if letter button 0 had been clicked: "A", then its first word.
-    void Opened() override;
+    void opened() override;
 
     // Shows word `index` (from 1) of `letter`: big letter, rest of the word placed after it,
     // photo, sentences; writes the letter's count to CurrentWordCount. A letter without data
     // changes nothing; an index outside the letter's words changes only the big letter.
     void LetterWordShow(const QString& letter, int index);
 
-    const AlphabetLesson& Lesson() const { return m_lesson; }
+    const AlphabetLesson& lesson() const { return m_lesson; }
 
 private:
     void buildLayout();

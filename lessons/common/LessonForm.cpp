@@ -36,12 +36,12 @@ void LessonForm::exitLesson()
 
 void LessonForm::leaveFor(FormId id)
 {
-    if (IsClosed() || m_leaving)
+    if (isClosed() || m_leaving)
         return;
     m_leaving = true;
-    ShowChildForm(id);
+    showChildForm(id);
     // Without a frame to take over, the lesson stays and can be left again.
-    if (!IsClosed())
+    if (!isClosed())
         m_leaving = false;
     else
         m_wordTimer->stop();
@@ -58,14 +58,14 @@ bool LessonForm::survives(const std::function<void()>& step)
     const QPointer<LessonForm> self(this);
     const int question = questionSerial();
     step();
-    return self && !self->IsClosed() && !self->m_leaving && self->questionSerial() == question;
+    return self && !self->isClosed() && !self->m_leaving && self->questionSerial() == question;
 }
 
 bool LessonForm::playSound(const std::function<void()>& sound)
 {
-    if (IsClosed() || m_leaving)
+    if (isClosed() || m_leaving)
         return false;
-    return survives([] { LetEventsRunAsSoundsDo(); }) && survives(sound);
+    return survives([] { letEventsRunAsSoundsDo(); }) && survives(sound);
 }
 
 void LessonForm::speakWord()

@@ -6,7 +6,7 @@
 #include <QString>
 
 // The counter on a photo: "3 of 13".
-inline QString CountText(int index, int count)
+inline QString countText(int index, int count)
 {
     return QStringLiteral("%1 of %2").arg(index).arg(count);
 }

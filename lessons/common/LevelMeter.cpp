@@ -43,7 +43,7 @@ private:
     {
         const qreal outer = box.width() / 2;
         painter.setBrush(kStarGold);
-        painter.drawPolygon(StarOutline(box.center() + QPointF(0, box.height() * 0.05), outer, outer * 0.45));
+        painter.drawPolygon(starOutline(box.center() + QPointF(0, box.height() * 0.05), outer, outer * 0.45));
     }
 
     // A round face with raised brows and an open, worried mouth.

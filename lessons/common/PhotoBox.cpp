@@ -19,7 +19,7 @@ PhotoBox::PhotoBox(QWidget* parent, const QString& objectName, const QRect& geom
 
 void PhotoBox::showWordPhoto(const QString& word)
 {
-    WordPictureLoad(this, WordWithoutBlanks(word));
+    WordPictureLoad(this, wordWithoutBlanks(word));
     const QPixmap photo = pixmap();
     if (!photo.isNull())
         resize(photo.size());

@@ -4,7 +4,7 @@
 
 #include <QtMath>
 
-QPolygonF StarOutline(QPointF centre, qreal outer, qreal inner)
+QPolygonF starOutline(QPointF centre, qreal outer, qreal inner)
 {
     QPolygonF star;
     for (int i = 0; i < 10; ++i) {

@@ -8,4 +8,4 @@
 #include <QPolygonF>
 
 // The star's outline around `centre`: points `outer` from it, inner corners `inner` from it.
-QPolygonF StarOutline(QPointF centre, qreal outer, qreal inner);
+QPolygonF starOutline(QPointF centre, qreal outer, qreal inner);

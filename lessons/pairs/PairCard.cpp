@@ -19,7 +19,7 @@ namespace {
 // Where the photo may go on the card, in twips: all of it but a narrow border.
 QRect photoArea()
 {
-    return TwRect(45, 45, 1950, 1680);
+    return twRect(45, 45, 1950, 1680);
 }
 
 // The focus ring of a card, drawn on a layer above the photo so that the photo does not cover it.
@@ -45,8 +45,8 @@ public:
 protected:
     QString name() const override { return m_card->spokenName(); }
     QString tip() const override { return m_card->toolTip(); }
-    bool pressable() const override { return m_card->CardEnabled(); }
-    void press() override { m_card->Press(); }
+    bool pressable() const override { return m_card->cardEnabled(); }
+    void press() override { m_card->press(); }
 
 private:
     PairCard* m_card;
@@ -82,7 +82,7 @@ PairCard::PairCard(QWidget* form, int index, const QRect& geometry)
     m_ring->setGeometry(rect());
 }
 
-void PairCard::SetPhoto(const QString& name)
+void PairCard::setPhoto(const QString& name)
 {
     m_photo = name;
     m_photoLoaded = false;
@@ -90,7 +90,7 @@ void PairCard::SetPhoto(const QString& name)
     fitPhoto();
 }
 
-void PairCard::SetFaceUp(bool up)
+void PairCard::setFaceUp(bool up)
 {
     if (up && !m_photoLoaded) {
         m_photoLoaded = true;
@@ -114,7 +114,7 @@ void PairCard::fitPhoto()
     imgMATCH->setGeometry(fitted);
 }
 
-void PairCard::SetColour(const QColor& colour)
+void PairCard::setColour(const QColor& colour)
 {
     if (colour == m_colour)
         return;
@@ -133,7 +133,7 @@ void PairCard::mouseReleaseEvent(QMouseEvent* event)
     const bool click = m_pressed && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
     m_pressed = false;
     if (click)
-        Press();
+        press();
 }
 
 void PairCard::setPlace(int number, int count)
@@ -146,10 +146,10 @@ QString PairCard::spokenName() const
 {
     const QString place =
         m_place > 0 ? InterfaceText(TextId::CardPlace).arg(m_place).arg(m_placeCount) : toolTip();
-    return FaceUp() && !Word().isEmpty() ? Word() + QStringLiteral(", ") + place : place;
+    return faceUp() && !word().isEmpty() ? word() + QStringLiteral(", ") + place : place;
 }
 
-void PairCard::Press()
+void PairCard::press()
 {
     if (m_enabled && isVisible())
         emit Click();
@@ -157,7 +157,7 @@ void PairCard::Press()
 
 void PairCard::keyPressEvent(QKeyEvent* event)
 {
-    if (!FocusRing::pressByKey(event, [this] { Press(); }))
+    if (!FocusRing::pressByKey(event, [this] { press(); }))
         QWidget::keyPressEvent(event);
 }
 
@@ -191,8 +191,8 @@ bool PairCard::eventFilter(QObject* watched, QEvent* event)
 void PairCard::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    if (!FaceUp()) {
-        if (const std::optional<QPixmap> back = FacePicture(QStringLiteral("CARD_BACK"))) {
+    if (!faceUp()) {
+        if (const std::optional<QPixmap> back = facePicture(QStringLiteral("CARD_BACK"))) {
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
             painter.drawPixmap(rect(), *back);
             return;

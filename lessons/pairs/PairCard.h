@@ -26,19 +26,19 @@ public:
     QLabel* const imgMATCH;
     // The photo of the word resource `name` ("" for none), shown from the next time the card is
     // turned face up; the photo shown before is dropped.
-    void SetPhoto(const QString& name);
+    void setPhoto(const QString& name);
     // Turns the card face up, its photo decoded now if it was not yet, or face down. A photo that
     // cannot be loaded leaves the card blank.
-    void SetFaceUp(bool up);
+    void setFaceUp(bool up);
 
-    bool CardEnabled() const { return m_enabled; }
-    void SetCardEnabled(bool enabled) { m_enabled = enabled; }
-    QColor Colour() const { return m_colour; }
-    void SetColour(const QColor& colour);
+    bool cardEnabled() const { return m_enabled; }
+    void setCardEnabled(bool enabled) { m_enabled = enabled; }
+    QColor colour() const { return m_colour; }
+    void setColour(const QColor& colour);
     // The word the card holds, with its spaces ("Ice cream").
-    QString Word() const { return m_word; }
-    void SetWord(const QString& word) { m_word = word; }
-    bool FaceUp() const { return !imgMATCH->isHidden(); }
+    QString word() const { return m_word; }
+    void setWord(const QString& word) { m_word = word; }
+    bool faceUp() const { return !imgMATCH->isHidden(); }
     // The card's place in reading order (1 to `count`), which a screen reader says with it.
     void setPlace(int number, int count);
     // What a screen reader calls the card: its place ("Card 3 of 12"), after its word while it
@@ -47,7 +47,7 @@ public:
 
     // Sends Click as a completed left click does; nothing while disabled or hidden. Enter, Space
     // and the accessibility press action come here.
-    void Press();
+    void press();
 
 signals:
     void Click();

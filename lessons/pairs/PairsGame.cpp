@@ -29,12 +29,12 @@ void PairsGame::faceDownAll()
 // has no word in the data.
 std::optional<QString> PairsGame::drawWord(const QString& letterData)
 {
-    const QString letter(QChar(u'A' + Random::Below(kLetterCount)));
-    const LetterEntry block = LetterPictureWalk(letter, 1, letterData);
+    const QString letter(QChar(u'A' + Random::below(kLetterCount)));
+    const LetterEntry block = letterPictureWalk(letter, 1, letterData);
     if (!block.entryFound)
         return std::nullopt;
-    const int position = 1 + Random::Below(block.count);
-    const LetterEntry entry = position == 1 ? block : LetterPictureWalk(letter, position, letterData);
+    const int position = 1 + Random::below(block.count);
+    const LetterEntry entry = position == 1 ? block : letterPictureWalk(letter, position, letterData);
     if (!entry.entryFound)
         return std::nullopt;
     return entry.word;
@@ -56,10 +56,10 @@ void PairsGame::DealCards(const QString& letterData)
         card.tag.clear();
         for (int attempt = 0; attempt < kDrawAttempts; ++attempt) {
             const std::optional<QString> word = drawWord(letterData);
-            if (!word || used.contains(WordWithoutBlanks(*word)))
+            if (!word || used.contains(wordWithoutBlanks(*word)))
                 continue;
             card.word = *word;
-            card.tag = WordWithoutBlanks(*word);
+            card.tag = wordWithoutBlanks(*word);
             used.insert(card.tag);
             break;
         }
@@ -70,7 +70,7 @@ void PairsGame::DealCards(const QString& letterData)
     for (int i = kPairCount; i < kCardCount; ++i) {
         int j;
         do
-            j = Random::Below(kPairCount);
+            j = Random::below(kPairCount);
         while (copied.contains(j));
         copied.insert(j);
         m_cards[i].word = m_cards[j].word;
@@ -78,7 +78,7 @@ void PairsGame::DealCards(const QString& letterData)
     }
 }
 
-PairsGame::Turn PairsGame::TurnCard(int index)
+PairsGame::Turn PairsGame::turnCard(int index)
 {
     if (index < 0 || index >= kCardCount || !m_cards[index].enabled || m_resolving)
         return Turn::Ignored;
@@ -99,7 +99,7 @@ PairsGame::Turn PairsGame::TurnCard(int index)
     return Turn::Cleared;
 }
 
-std::optional<PairsGame::Pair> PairsGame::TurnedPair()
+std::optional<PairsGame::Pair> PairsGame::turnedPair()
 {
     if (m_turnClicks != 2 || !m_resolving)
         return std::nullopt;
@@ -124,7 +124,7 @@ std::optional<PairsGame::Pair> PairsGame::TurnedPair()
     return pair;
 }
 
-void PairsGame::TurnBack(const Pair& pair)
+void PairsGame::turnBack(const Pair& pair)
 {
     ++m_serial;
     m_turnClicks = 0;
@@ -135,7 +135,7 @@ void PairsGame::TurnBack(const Pair& pair)
     }
 }
 
-bool PairsGame::KeepPair(const Pair& pair)
+bool PairsGame::keepPair(const Pair& pair)
 {
     ++m_serial;
     for (int i : { pair.a, pair.b })

@@ -35,30 +35,30 @@ public:
         Turned, // the card is face up now, as the first or second card of the turn
         Cleared, // a third card while two were up: every card face down again (words kept)
     };
-    Turn TurnCard(int index);
+    Turn turnCard(int index);
 
     // The two cards up in this turn, lower index first, found by looking at the cards in index
     // order (turned, not found, carrying a word); nothing when there are not two. From the second
     // card's turn the turn is being resolved and further clicks are ignored: until this look
-    // finds no pair (the next click then clears the board), or until TurnBack or KeepPair.
+    // finds no pair (the next click then clears the board), or until turnBack or keepPair.
     struct Pair {
         int a = -1; // the lower-numbered card
         int b = -1; // the other card, whose word is MatchedWord
         bool match = false;
     };
-    std::optional<Pair> TurnedPair();
+    std::optional<Pair> turnedPair();
     // Ends a turn of two different cards: both face down again.
-    void TurnBack(const Pair& pair);
+    void turnBack(const Pair& pair);
     // Ends a turn of a matching pair: both stay face up, found. True when it was the sixth pair.
-    bool KeepPair(const Pair& pair);
+    bool keepPair(const Pair& pair);
 
-    const Card& CardAt(int index) const { return m_cards.at(index); }
+    const Card& cardAt(int index) const { return m_cards.at(index); }
     int TurnClicks() const { return m_turnClicks; }
     int PairsFound() const { return m_pairsFound; }
     QString MatchedWord() const { return m_matchedWord; }
     // Changes with every deal, click and end of turn: a handler that let events run compares it
     // to see whether the board is still as it left it.
-    int Serial() const { return m_serial; }
+    int serial() const { return m_serial; }
 
 private:
     void faceDownAll();

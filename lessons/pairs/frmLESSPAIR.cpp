@@ -33,19 +33,19 @@ frmLESSPAIR::frmLESSPAIR(QWidget* frame) : LessonForm(frame, kFormId, 10020, 823
 
 void frmLESSPAIR::buildLayout()
 {
-    AddTitle(
+    addTitle(
         this, QStringLiteral("lblMatchPairs"), QStringLiteral("lblMATCH"), 225, 180, QStringLiteral("Match Pairs"));
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 1110, 330));
     connect(m_exitButton, &picbtn::Click, this, &frmLESSPAIR::exitLesson);
-    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(6930, 1530, 1110, 330));
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), twRect(6930, 1530, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPAIR::DealCards);
-    m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), TwRect(855, 1665, 5715, 390), QString(),
-        TextStyle(14.25, Qt::black, true));
+    m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), twRect(855, 1665, 5715, 390), QString(),
+        textStyle(14.25, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {
             const int index = kGrid[row][column];
-            auto* card = new PairCard(this, index, TwRect(kColumnLefts[column], kRowTops[row], kCardWidth, kCardHeight));
+            auto* card = new PairCard(this, index, twRect(kColumnLefts[column], kRowTops[row], kCardWidth, kCardHeight));
             card->setPlace(row * 4 + column + 1, PairsGame::kCardCount); // "card 3 of 12", reading order
             connect(card, &PairCard::Click, this, [this, index] { cardClick(index); });
             m_cards[index] = card;
@@ -71,11 +71,11 @@ void frmLESSPAIR::DealCards()
     m_game.DealCards(WordDataText(WordVariant, QStringLiteral("INF")));
     for (int i = 0; i < PairsGame::kCardCount; ++i) {
         PairCard* card = m_cards[i];
-        card->setCursor(HandCursor());
+        card->setCursor(handCursor());
         // A word whose photo cannot be loaded leaves the card blank; it can still be matched.
-        const PairsGame::Card& dealt = m_game.CardAt(i);
-        card->SetWord(dealt.word);
-        card->SetPhoto(dealt.word.isEmpty() ? QString() : WordResourceName(dealt.word));
+        const PairsGame::Card& dealt = m_game.cardAt(i);
+        card->setWord(dealt.word);
+        card->setPhoto(dealt.word.isEmpty() ? QString() : WordResourceName(dealt.word));
     }
     showCards();
 }
@@ -84,19 +84,19 @@ void frmLESSPAIR::DealCards()
 void frmLESSPAIR::showCards()
 {
     for (int i = 0; i < PairsGame::kCardCount; ++i) {
-        const PairsGame::Card& state = m_game.CardAt(i);
+        const PairsGame::Card& state = m_game.cardAt(i);
         PairCard* card = m_cards[i];
-        card->SetFaceUp(state.faceUp);
-        card->SetColour(state.found ? kFoundYellow : kFaceDownBlue);
-        card->SetCardEnabled(state.enabled);
+        card->setFaceUp(state.faceUp);
+        card->setColour(state.found ? kFoundYellow : kFaceDownBlue);
+        card->setCardEnabled(state.enabled);
     }
 }
 
 void frmLESSPAIR::cardClick(int index)
 {
-    if (IsClosed())
+    if (isClosed())
         return;
-    const PairsGame::Turn turn = m_game.TurnCard(index);
+    const PairsGame::Turn turn = m_game.turnCard(index);
     showCards();
     if (turn != PairsGame::Turn::Turned)
         return;
@@ -104,7 +104,7 @@ void frmLESSPAIR::cardClick(int index)
     // carries on from there.
     if (!playSound(EffectClick))
         return;
-    if (const std::optional<PairsGame::Pair> pair = m_game.TurnedPair()) {
+    if (const std::optional<PairsGame::Pair> pair = m_game.turnedPair()) {
         if (pair->match)
             matchSequence(*pair);
         else
@@ -115,20 +115,20 @@ void frmLESSPAIR::cardClick(int index)
 void frmLESSPAIR::mismatchSequence(const PairsGame::Pair& pair)
 {
     // The words as the data writes them, spaces kept; the game compares them without.
-    const QString message = QStringLiteral("You have found  ") + m_game.CardAt(pair.a).word + QStringLiteral(" and ")
-        + m_game.CardAt(pair.b).word;
+    const QString message = QStringLiteral("You have found  ") + m_game.cardAt(pair.a).word + QStringLiteral(" and ")
+        + m_game.cardAt(pair.b).word;
     if (!wrongPairSequence(m_cards[pair.a]->imgMATCH->pixmap(), m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
-    m_game.TurnBack(pair);
+    m_game.turnBack(pair);
     showCards();
 }
 
 void frmLESSPAIR::matchSequence(const PairsGame::Pair& pair)
 {
-    const QString message = QStringLiteral("You have found ") + m_game.CardAt(pair.b).word;
+    const QString message = QStringLiteral("You have found ") + m_game.cardAt(pair.b).word;
     if (!rightAnswerSequence(m_cards[pair.b]->imgMATCH->pixmap(), message))
         return;
-    const bool sixthPair = m_game.KeepPair(pair);
+    const bool sixthPair = m_game.keepPair(pair);
     showCards();
     if (sixthPair)
         playAgainQuestion();

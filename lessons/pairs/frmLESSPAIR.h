@@ -30,10 +30,10 @@ public:
     // Turns every card face down and deals six new pairs.
     void DealCards();
 
-    const PairsGame& Game() const { return m_game; }
+    const PairsGame& game() const { return m_game; }
 
 protected:
-    int questionSerial() const override { return m_game.Serial(); }
+    int questionSerial() const override { return m_game.serial(); }
     QString wordToSpeak() const override { return m_game.MatchedWord(); }
 
 private:

@@ -15,7 +15,7 @@ const QChar kHidden = QLatin1Char('*');
 int PicAndWordsGame::drawWordNumber(int wordCount)
 {
     for (;;) {
-        const int number = 1 + Random::Below(wordCount);
+        const int number = 1 + Random::below(wordCount);
         // At least rather than exactly all but one: a record can never block every number.
         if (int(m_usedWordNumbers.size()) >= wordCount - 1)
             m_usedWordNumbers.clear();
@@ -71,7 +71,7 @@ PicAndWordsGame::Guess PicAndWordsGame::CheckSelectedLetter(const QString& lette
     return guess;
 }
 
-std::optional<QColor> PicAndWordsGame::MeterColour(int wrongGuesses)
+std::optional<QColor> PicAndWordsGame::meterColour(int wrongGuesses)
 {
     static const QRgb colours[kWrongLetterLimit] = {
         0x00FF00,

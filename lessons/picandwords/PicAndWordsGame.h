@@ -37,17 +37,17 @@ public:
     QString CurrentWord() const { return m_currentWord; }
     QString MaskedWord() const { return m_maskedWord; }
     int WrongGuesses() const { return m_wrongGuesses; }
-    int WordNumber() const { return m_wordNumber; } // 1-based; 0 when no word is drawn
+    int wordNumber() const { return m_wordNumber; } // 1-based; 0 when no word is drawn
     const std::set<int>& UsedWordNumbers() const { return m_usedWordNumbers; }
     // True while the current word can still take letters.
-    bool InPlay() const { return m_inPlay; }
+    bool inPlay() const { return m_inPlay; }
     // Changes with every new word; a handler that let events run compares it to see whether
     // the word it was working on is still the one in play.
-    int Serial() const { return m_serial; }
+    int serial() const { return m_serial; }
 
     // The colour of the danger meter after `wrongGuesses` wrong letters: green to red from 0 to
     // 9; nothing at 10 and beyond (the meter keeps the colour it has).
-    static std::optional<QColor> MeterColour(int wrongGuesses);
+    static std::optional<QColor> meterColour(int wrongGuesses);
 
 private:
     int drawWordNumber(int wordCount);

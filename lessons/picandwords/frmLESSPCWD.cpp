@@ -37,41 +37,41 @@ frmLESSPCWD::frmLESSPCWD(QWidget* frame) : LessonForm(frame, kFormId, 10020, 837
 
 void frmLESSPCWD::buildLayout()
 {
-    AddTitle(this, QStringLiteral("lblPicturesAndWords(1)"), QStringLiteral("lblPicturesAndWords(0)"), 225, 180,
+    addTitle(this, QStringLiteral("lblPicturesAndWords(1)"), QStringLiteral("lblPicturesAndWords(0)"), 225, 180,
         QStringLiteral("Pictures and Words"));
-    LabelStyle tip = TextStyle(14.25, Qt::black);
+    LabelStyle tip = textStyle(14.25, Qt::black);
     tip.autoSize = true;
-    m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), TwRect(855, 1665, 6135, 390), QString(), tip);
+    m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), twRect(855, 1665, 6135, 390), QString(), tip);
 
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 1110, 330));
     connect(m_exitButton, &picbtn::Click, this, &frmLESSPCWD::exitLesson);
 
-    new PShape(this, QStringLiteral("shpShape2_6"), TwRect(1935, 2115, 4650, 3525), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape3_6"), TwRect(1980, 2160, 4650, 3525), kShadowBlue);
-    m_photo = new PhotoBox(this, QStringLiteral("picMAIN"), TwRect(2025, 2205, 4500, 3375));
+    new PShape(this, QStringLiteral("shpShape2_6"), twRect(1935, 2115, 4650, 3525), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3_6"), twRect(1980, 2160, 4650, 3525), kShadowBlue);
+    m_photo = new PhotoBox(this, QStringLiteral("picMAIN"), twRect(2025, 2205, 4500, 3375));
 
     // The danger meter: its colour fills the inside, the black cover hides all of it but the top
     // tenths already lost. The cover is wider than the inside, so no colour shows at its sides.
-    m_meter = new LevelMeter(this, TwRect(990, 4050, 480, 1545), kMeterDesignColour,
-        { TwRect(kCoverLeft, 1530, kCoverWidth, kCoverHeight), kCoverBorder, 1, Qt::black },
+    m_meter = new LevelMeter(this, twRect(990, 4050, 480, 1545), kMeterDesignColour,
+        { twRect(kCoverLeft, 1530, kCoverWidth, kCoverHeight), kCoverBorder, 1, Qt::black },
         LevelMeter::Symbol::WarningFace, Qt::AlignBottom);
 
-    m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), TwRect(6795, 5085, 1110, 330));
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpBtnHELP"), twRect(6795, 5085, 1110, 330));
     connect(
         m_speakerButton, &picbtn::Click, this, [this] { playSound([this] { WordSoundPlay(m_game.CurrentWord()); }); });
-    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), TwRect(7470, 5085, 1110, 330));
+    m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), twRect(7470, 5085, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
-    LabelStyle word = TextStyle(24, Qt::black);
+    LabelStyle word = textStyle(24, Qt::black);
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
-    m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), TwRect(0, 5670, 9930, 765), QString(), word);
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(1710), Tw(6345)), QPoint(Tw(8415), Tw(6345)), Qt::black,
+    m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), twRect(0, 5670, 9930, 765), QString(), word);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(tw(1710), tw(6345)), QPoint(tw(8415), tw(6345)), Qt::black,
         Qt::DotLine);
 
-    new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6525, 10230, 1995), kPanelBorder, 1, kPanelFill);
-    m_letterButtons = MakeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
+    new PShape(this, QStringLiteral("shpShape1"), twRect(-45, 6525, 10230, 1995), kPanelBorder, 1, kPanelFill);
+    m_letterButtons = makeLetterButtons(this, kLetterRows[0], kLetterRows[1]);
     for (picbtn* button : m_letterButtons) {
-        button->move(button->x() + Tw(kLetterColumnShift), button->y());
+        button->move(button->x() + tw(kLetterColumnShift), button->y());
         connect(button, &picbtn::Click, this, [this, button] { letterClick(button); });
     }
 }
@@ -92,22 +92,22 @@ void frmLESSPCWD::load()
 
 void frmLESSPCWD::NewGame()
 {
-    m_meter->setCoverTop(Tw(kCoverCoveringTop));
-    m_game.NewGame(PictureWords(WordDataText(WordVariant, QStringLiteral("PICANDWORDS"))));
-    if (m_game.InPlay()) {
+    m_meter->setCoverTop(tw(kCoverCoveringTop));
+    m_game.NewGame(pictureWordsIn(WordDataText(WordVariant, QStringLiteral("PICANDWORDS"))));
+    if (m_game.inPlay()) {
         m_photo->showWordPhoto(m_game.CurrentWord());
         m_photo->nameAsQuestion();
     }
     m_hiddenWord->SetText(m_game.MaskedWord());
     for (picbtn* button : m_letterButtons)
-        button->SetButtonEnabled(true);
+        button->setButtonEnabled(true);
 }
 
 void frmLESSPCWD::letterClick(picbtn* button)
 {
-    if (IsClosed() || !button->ButtonEnabled())
+    if (isClosed() || !button->buttonEnabled())
         return;
-    button->SetButtonEnabled(false);
+    button->setButtonEnabled(false);
     CheckSelectedLetter(button->Tag());
 }
 
@@ -131,7 +131,7 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
 void frmLESSPCWD::showMeter()
 {
     m_meter->setCoverTop(qRound(m_game.WrongGuesses() * m_meter->insideHeight() / 10.0));
-    if (const std::optional<QColor> colour = PicAndWordsGame::MeterColour(m_game.WrongGuesses()))
+    if (const std::optional<QColor> colour = PicAndWordsGame::meterColour(m_game.WrongGuesses()))
         m_meter->setInsideColour(*colour);
 }
 

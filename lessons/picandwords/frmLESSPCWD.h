@@ -32,10 +32,10 @@ public:
     // Evaluates one guessed capital letter, as its button does once it has disabled itself.
     void CheckSelectedLetter(const QString& letter);
 
-    const PicAndWordsGame& Game() const { return m_game; }
+    const PicAndWordsGame& game() const { return m_game; }
 
 protected:
-    int questionSerial() const override { return m_game.Serial(); }
+    int questionSerial() const override { return m_game.serial(); }
     // What the word label shows now: the whole word while the right-answer dialog is up, the
     // next word's stars (nothing to hear) once it has been closed.
     QString wordToSpeak() const override;

@@ -41,34 +41,34 @@ const Subject kSubjects[frmLESSWRDM::kSubjectCount] = {
 frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8340)
 {
 
-    AddTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
+    addTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
         QStringLiteral("Words Menu"));
 
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 2100, 585));
 
     LabelStyle subjectStyle;
     subjectStyle.pointSize = 36;
     subjectStyle.color = kSubjectYellow;
     subjectStyle.alignment = Qt::AlignHCenter | Qt::AlignTop;
     m_subjectName = new OutlinedLabel(
-        this, QStringLiteral("lblSUBJECT"), TwRect(45, 1440, 9930, 1005), subjectStyle, kSubjectOutline);
+        this, QStringLiteral("lblSUBJECT"), twRect(45, 1440, 9930, 1005), subjectStyle, kSubjectOutline);
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
     promptStyle.autoSize = true;
-    m_prompt = new PLabel(this, QStringLiteral("lblSELECT"), TwRect(540, 2385, 0, 0), QString(), promptStyle);
+    m_prompt = new PLabel(this, QStringLiteral("lblSELECT"), twRect(540, 2385, 0, 0), QString(), promptStyle);
 
-    new PLine(this, QStringLiteral("lneLine1"), QPoint(Tw(450), Tw(2835)), QPoint(Tw(9405), Tw(2835)), kFrameBlue);
+    new PLine(this, QStringLiteral("lneLine1"), QPoint(tw(450), tw(2835)), QPoint(tw(9405), tw(2835)), kFrameBlue);
 
     for (int i = 0; i < kSubjectCount; ++i) {
         const Subject& subject = kSubjects[i];
         const int left = subject.topLeft.x();
         const int top = subject.topLeft.y();
-        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), TwRect(left - 135, top - 135, 1725, 1365), kFrameBlue);
-        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), TwRect(left - 90, top - 90, 1725, 1365), kShadowBlue);
-        picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), TwRect(left, top, 1500, 1125));
+        new PShape(this, QStringLiteral("shpShape2(%1)").arg(i), twRect(left - 135, top - 135, 1725, 1365), kFrameBlue);
+        new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), twRect(left - 90, top - 90, 1725, 1365), kShadowBlue);
+        picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), twRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
-        ButtonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
+        buttonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
         connect(button, &picbtn::MouseOut, this, [this, i] { showSubjectName(i); });
         connect(button, &picbtn::MouseUp, this, [this, i] { chooseSubject(i); });
         m_subjectButtons[i] = button;
@@ -87,12 +87,12 @@ void frmLESSWRDM::load()
     m_prompt->SetText(InterfaceText(TextId::SubjectPrompt));
     ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
     for (picbtn* button : m_subjectButtons)
-        button->SetButtonEnabled(true);
+        button->setButtonEnabled(true);
 }
 
 void frmLESSWRDM::showSubjectName(int subject)
 {
-    if (IsClosed())
+    if (isClosed())
         return;
     const picbtn* button = m_subjectButtons[subject];
     if (!button->MousePosnONOUT())
@@ -103,7 +103,7 @@ void frmLESSWRDM::showSubjectName(int subject)
 
 void frmLESSWRDM::chooseSubject(int subject)
 {
-    if (IsClosed())
+    if (isClosed())
         return;
     const QString tag = m_subjectButtons[subject]->Tag();
     SubjectTitle = QStringLiteral("Words - ") + tag;

@@ -9,12 +9,12 @@ WordsQuizModel::WordsQuizModel(int correctRun) : m_correctRun(qBound(0, correctR
 {
 }
 
-void WordsQuizModel::LoadSubject(const QString& subjectKey, const QString& subjectLists)
+void WordsQuizModel::loadSubject(const QString& subjectKey, const QString& subjectLists)
 {
-    SetWords(SubjectWords(subjectKey, subjectLists).words);
+    setWords(subjectWordsIn(subjectKey, subjectLists).words);
 }
 
-void WordsQuizModel::SetWords(const QStringList& words)
+void WordsQuizModel::setWords(const QStringList& words)
 {
     m_words = words;
     m_targetIndex = 0;
@@ -27,20 +27,20 @@ QString WordsQuizModel::TargetWord() const
     return m_targetIndex > 0 ? m_words.at(m_targetIndex - 1) : QString();
 }
 
-void WordsQuizModel::FirstQuestion()
+void WordsQuizModel::firstQuestion()
 {
-    askWord(m_words.isEmpty() ? 0 : Random::Below(SubjectWordCount()) + 1);
+    askWord(m_words.isEmpty() ? 0 : Random::below(SubjectWordCount()) + 1);
 }
 
 void WordsQuizModel::NextQuestion()
 {
     const int count = SubjectWordCount();
     if (count < 2 || m_targetIndex < 1) {
-        FirstQuestion();
+        firstQuestion();
         return;
     }
     // Any of the other count - 1 words: draw among them and step over the one asked now.
-    int index = Random::Below(count - 1) + 1;
+    int index = Random::below(count - 1) + 1;
     if (index >= m_targetIndex)
         ++index;
     askWord(index);
@@ -67,29 +67,29 @@ void WordsQuizModel::fillButtons()
             others << word;
     const int wrongCount = qMin(int(others.size()), kButtonCount - 1);
     for (int k = 0; k < wrongCount; ++k) {
-        const int pick = k + Random::Below(int(others.size()) - k);
+        const int pick = k + Random::below(int(others.size()) - k);
         others.swapItemsAt(k, pick);
     }
 
     // The right word on any of the filled buttons, the wrong words on the rest in drawn order.
     const int filled = wrongCount + 1;
-    m_targetButton = Random::Below(filled);
+    m_targetButton = Random::below(filled);
     for (int button = 0, k = 0; button < filled; ++button)
         m_buttons[button] = button == m_targetButton ? target : others.at(k++);
 }
 
-bool WordsQuizModel::IsRight(const QString& caption) const
+bool WordsQuizModel::isRight(const QString& caption) const
 {
     return m_targetIndex > 0 && caption == TargetWord();
 }
 
-int WordsQuizModel::AddRightAnswer()
+int WordsQuizModel::addRightAnswer()
 {
     m_correctRun = qMin(m_correctRun + 1, kRunLength);
     return m_correctRun;
 }
 
-void WordsQuizModel::ResetRun()
+void WordsQuizModel::resetRun()
 {
     m_correctRun = 0;
 }

@@ -23,11 +23,11 @@ public:
 
     // Reads the block of `subjectKey` from `subjectLists`, the text of the subject lists
     // (every line end written as "|").
-    void LoadSubject(const QString& subjectKey, const QString& subjectLists);
+    void loadSubject(const QString& subjectKey, const QString& subjectLists);
     // Takes the words of a subject as given.
-    void SetWords(const QStringList& words);
+    void setWords(const QStringList& words);
 
-    const QStringList& Words() const { return m_words; }
+    const QStringList& words() const { return m_words; }
     int SubjectWordCount() const { return int(m_words.size()); }
     // Position of the word asked, from 1; 0 while nothing is asked (a subject without words).
     int TargetIndex() const { return m_targetIndex; }
@@ -35,25 +35,25 @@ public:
     QString TargetWord() const;
 
     // The question at opening: any word of the subject, then the buttons.
-    void FirstQuestion();
+    void firstQuestion();
     // The next question: any word but the one asked now (when the subject has another), then
     // the buttons.
     void NextQuestion();
 
     // The captions of the five buttons; an empty caption is a button left unfilled.
-    const std::array<QString, kButtonCount>& ButtonWords() const { return m_buttons; }
+    const std::array<QString, kButtonCount>& buttonWords() const { return m_buttons; }
     // The button that holds the word asked (-1 while nothing is asked).
-    int TargetButton() const { return m_targetButton; }
-    bool IsRight(const QString& caption) const;
+    int targetButton() const { return m_targetButton; }
+    bool isRight(const QString& caption) const;
 
     // Right answers in a row, 0 to kRunLength. The view keeps it (`Session.wordsQuizRun`, core)
     // for the whole run of the program, across closing and reopening the quiz
     // and across subjects.
     int CorrectRun() const { return m_correctRun; }
     // One more right answer; returns the new run.
-    int AddRightAnswer();
+    int addRightAnswer();
     // A wrong answer, or the end of a full run: back to 0.
-    void ResetRun();
+    void resetRun();
 
 private:
     void askWord(int index);

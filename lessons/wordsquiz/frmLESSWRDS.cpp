@@ -39,39 +39,39 @@ QString runText(int run)
 frmLESSWRDS::frmLESSWRDS(QWidget* frame)
     : LessonForm(frame, kFormId, 10020, 8235, frmLESSWRDM::kFormId), m_model(Session.wordsQuizRun)
 {
-    m_title = AddTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
+    m_title = addTitle(this, QStringLiteral("lblWORDS(1)"), QStringLiteral("lblWORDS(0)"), 225, 180, QString());
 
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 2100, 585));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 2100, 585));
 
     LabelStyle promptStyle;
     promptStyle.pointSize = 14.25;
     promptStyle.autoSize = true;
-    m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), TwRect(855, 1665, 0, 0), QString(), promptStyle);
+    m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), twRect(855, 1665, 0, 0), QString(), promptStyle);
 
-    new PShape(this, QStringLiteral("shpShape2(6)"), TwRect(1710, 2115, 4650, 3525), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(6)"), TwRect(1755, 2160, 4650, 3525), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2(6)"), twRect(1710, 2115, 4650, 3525), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(6)"), twRect(1755, 2160, 4650, 3525), kShadowBlue);
 
-    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), TwRect(1800, 2205, 4500, 3375));
+    m_photo = new PhotoBox(this, QStringLiteral("picMAINWINDOW"), twRect(1800, 2205, 4500, 3375));
 
     LabelStyle countStyle;
     countStyle.pointSize = 12;
     countStyle.alignment = Qt::AlignRight | Qt::AlignTop;
     countStyle.autoSize = true;
     m_counter = new PLabel(
-        m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), TwRect(kCounterLeft, kCounterTop, 0, 0), QString(), countStyle);
+        m_photo, QStringLiteral("lbl1Of9frmLESSWRDS"), twRect(kCounterLeft, kCounterTop, 0, 0), QString(), countStyle);
 
     // The level bar: a blue box behind a white cover that slides up one step per right answer.
-    m_levelBar = new LevelMeter(this, TwRect(585, 3465, 480, 1545), kScaleBlue,
-        { TwRect(-45, 0, 555, 1530), QColor(), 0, Qt::white }, LevelMeter::Symbol::Star, Qt::AlignTop);
+    m_levelBar = new LevelMeter(this, twRect(585, 3465, 480, 1545), kScaleBlue,
+        { twRect(-45, 0, 555, 1530), QColor(), 0, Qt::white }, LevelMeter::Symbol::Star, Qt::AlignTop);
 
-    m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), TwRect(6660, 4950, 600, 585));
-    m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), TwRect(7335, 4950, 2100, 585));
+    m_speakerButton = new picbtn(this, QStringLiteral("btnpHELP"), twRect(6660, 4950, 600, 585));
+    m_nextButton = new picbtn(this, QStringLiteral("btnpNEXT"), twRect(7335, 4950, 2100, 585));
 
-    new PShape(this, QStringLiteral("shpShape2(0)"), TwRect(675, 5805, 8475, 2085), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape3(0)"), TwRect(720, 5850, 8475, 2085), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2(0)"), twRect(675, 5805, 8475, 2085), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3(0)"), twRect(720, 5850, 8475, 2085), kShadowBlue);
     for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
         m_wordButtons[i] = new picbtn(this, QStringLiteral("btnpPICWORD1(%1)").arg(i),
-            TwRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
+            twRect(kWordButtons[i].x(), kWordButtons[i].y(), 2100, 585));
         connect(m_wordButtons[i], &picbtn::Click, this, [this, i] { wordClick(i); });
     }
 
@@ -101,8 +101,8 @@ void frmLESSWRDS::load()
 
     m_title.SetText(SubjectTitle);
 
-    m_model.LoadSubject(SubjectKey, WordDataText(WordVariant, QStringLiteral("WRDS")));
-    m_model.FirstQuestion();
+    m_model.loadSubject(SubjectKey, WordDataText(WordVariant, QStringLiteral("WRDS")));
+    m_model.firstQuestion();
     TargetWordShow();
     WordButtonsFill();
 }
@@ -111,7 +111,7 @@ void frmLESSWRDS::showRun()
 {
     const int run = m_model.CorrectRun();
     m_levelBar->setToolTip(runText(run));
-    m_levelBar->setCoverTop(Tw(-run * BarStep()));
+    m_levelBar->setCoverTop(tw(-run * barStep()));
 }
 
 void frmLESSWRDS::TargetWordShow()
@@ -121,13 +121,13 @@ void frmLESSWRDS::TargetWordShow()
         return;
     m_photo->showWordPhoto(word);
     m_photo->nameAsQuestion();
-    m_counter->SetText(CountText(m_model.TargetIndex(), m_model.SubjectWordCount()));
-    m_photo->placeCounter(m_counter, QPoint(Tw(kCounterLeft), Tw(kCounterTop)), Tw(kCounterMargin));
+    m_counter->SetText(countText(m_model.TargetIndex(), m_model.SubjectWordCount()));
+    m_photo->placeCounter(m_counter, QPoint(tw(kCounterLeft), tw(kCounterTop)), tw(kCounterMargin));
 }
 
 void frmLESSWRDS::WordButtonsFill()
 {
-    const auto& words = m_model.ButtonWords();
+    const auto& words = m_model.buttonWords();
     for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
         // A subject with fewer words than buttons leaves the rest of the buttons out.
         m_wordButtons[i]->SetCAPTION(words[i]);
@@ -144,11 +144,11 @@ void frmLESSWRDS::showNextQuestion()
 
 void frmLESSWRDS::wordClick(int button)
 {
-    if (IsClosed() || m_answering || m_model.TargetIndex() < 1)
+    if (isClosed() || m_answering || m_model.TargetIndex() < 1)
         return;
     // Answers given while this one is handled (during its sounds) are dropped.
     m_answering = true;
-    const bool right = m_model.IsRight(m_wordButtons[button]->CAPTION());
+    const bool right = m_model.isRight(m_wordButtons[button]->CAPTION());
     if (survives([this, right] { right ? rightAnswer() : wrongAnswer(); }))
         m_answering = false;
 }
@@ -167,10 +167,10 @@ void frmLESSWRDS::rightAnswer()
             return;
     }
 
-    if (m_model.AddRightAnswer() == WordsQuizModel::kRunLength) {
+    if (m_model.addRightAnswer() == WordsQuizModel::kRunLength) {
         showRun(); // the bar stays full while the ten-in-a-row dialog is open
         // A full run ends here, also when the quiz is closed during the dialog.
-        m_model.ResetRun();
+        m_model.resetRun();
         Session.wordsQuizRun = m_model.CorrectRun();
         if (!feedbackSequence<frmMSGCRT10>([](frmMSGCRT10&) {}))
             return;
@@ -182,7 +182,7 @@ void frmLESSWRDS::rightAnswer()
 
 void frmLESSWRDS::wrongAnswer()
 {
-    m_model.ResetRun();
+    m_model.resetRun();
     Session.wordsQuizRun = m_model.CorrectRun();
     showRun();
     // The same photo and buttons stay for another try.
@@ -191,7 +191,7 @@ void frmLESSWRDS::wrongAnswer()
 
 void frmLESSWRDS::nextClick()
 {
-    if (IsClosed() || m_answering)
+    if (isClosed() || m_answering)
         return;
     showNextQuestion();
 }

@@ -27,11 +27,11 @@ public:
 
     explicit frmLESSWRDS(QWidget* frame);
 
-    const WordsQuizModel& Model() const { return m_model; }
+    const WordsQuizModel& model() const { return m_model; }
 
     // The level bar's inner height in twips and the rise of one right answer.
     static constexpr int kScaleInnerHeightTwips = 1485;
-    static int BarStep() { return LevelStep(kScaleInnerHeightTwips); }
+    static int barStep() { return LevelStep(kScaleInnerHeightTwips); }
 
 protected:
     QString wordToSpeak() const override { return m_model.TargetWord(); }

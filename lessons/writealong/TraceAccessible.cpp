@@ -19,7 +19,7 @@ public:
 protected:
     QString name() const override { return m_view->spokenName(); }
     QString tip() const override { return InterfaceText(TextId::GuidedStrokeTip); }
-    bool pressable() const override { return m_view->isVisible() && !m_view->Model().IsFinished(); }
+    bool pressable() const override { return m_view->isVisible() && !m_view->model().isFinished(); }
     void press() override { m_view->guideNextStroke(); }
 
 private:

@@ -65,7 +65,7 @@ TraceModel::TraceModel(QList<StrokePath> strokes, TraceTolerances tolerances)
 {
 }
 
-void TraceModel::Restart()
+void TraceModel::restart()
 {
     m_next = 0;
     m_pressed = false;
@@ -74,7 +74,7 @@ void TraceModel::Restart()
     m_begun.clear();
 }
 
-void TraceModel::Press(QPointF at)
+void TraceModel::press(QPointF at)
 {
     if (m_next >= m_strokes.size())
         return;
@@ -86,7 +86,7 @@ void TraceModel::Press(QPointF at)
     m_ink = { at };
 }
 
-void TraceModel::Move(QPointF to)
+void TraceModel::move(QPointF to)
 {
     if (!m_pressed || m_overflow || distance(m_ink.last(), to) < kInkSpacing)
         return;
@@ -97,11 +97,11 @@ void TraceModel::Move(QPointF to)
     m_ink.append(to);
 }
 
-TraceModel::Verdict TraceModel::Release(QPointF at)
+TraceModel::Verdict TraceModel::release(QPointF at)
 {
     if (!m_pressed)
         return Verdict::Rejected;
-    Move(at);
+    move(at);
     const bool overflow = m_overflow;
     const QList<QPointF> line = std::exchange(m_ink, {});
     const QList<QPointF> begun = std::exchange(m_begun, {});
@@ -134,20 +134,20 @@ TraceModel::Verdict TraceModel::Release(QPointF at)
         break;
     }
     ++m_next;
-    return IsFinished() ? Verdict::Finished : Verdict::Accepted;
+    return isFinished() ? Verdict::Finished : Verdict::Accepted;
 }
 
-TraceModel::Verdict TraceModel::Trace(const QList<QPointF>& line)
+TraceModel::Verdict TraceModel::trace(const QList<QPointF>& line)
 {
     if (line.isEmpty())
         return Verdict::Rejected;
-    Press(line.first());
+    press(line.first());
     for (qsizetype i = 1; i + 1 < line.size(); ++i)
-        Move(line.at(i));
-    return Release(line.last());
+        move(line.at(i));
+    return release(line.last());
 }
 
-bool TraceModel::Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
+bool TraceModel::traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances)
 {
     return follows(line, stroke, tolerances) == Follow::Whole;
 }

@@ -65,22 +65,22 @@ public:
 
     explicit TraceModel(QList<StrokePath> strokes = {}, TraceTolerances tolerances = {});
 
-    const QList<StrokePath>& Strokes() const { return m_strokes; }
-    int StrokeCount() const { return int(m_strokes.size()); }
-    // The stroke to trace next, from 0; StrokeCount() once the letter is finished.
-    int NextStroke() const { return m_next; }
+    const QList<StrokePath>& strokes() const { return m_strokes; }
+    int strokeCount() const { return int(m_strokes.size()); }
+    // The stroke to trace next, from 0; strokeCount() once the letter is finished.
+    int nextStroke() const { return m_next; }
     // True when every stroke is traced (never for a letter without strokes).
-    bool IsFinished() const { return !m_strokes.isEmpty() && m_next == m_strokes.size(); }
+    bool isFinished() const { return !m_strokes.isEmpty() && m_next == m_strokes.size(); }
     // Starts the letter again from its first stroke.
-    void Restart();
+    void restart();
 
     // A line drawn with the button held: press, moves, release. Moves and releases without a
     // press are ignored (the release answers Rejected); so is everything once finished.
-    void Press(QPointF at);
-    void Move(QPointF to);
-    Verdict Release(QPointF at);
+    void press(QPointF at);
+    void move(QPointF to);
+    Verdict release(QPointF at);
     // The line of the attempt in progress (empty when the button is up).
-    const QList<QPointF>& Ink() const { return m_ink; }
+    const QList<QPointF>& ink() const { return m_ink; }
     // The pieces of the stroke drawn so far, joined, that the next piece may go on from (empty
     // when there are none).
     const QList<QPointF>& begun() const { return m_begun; }
@@ -88,10 +88,10 @@ public:
     const QList<QPointF>& lastLine() const { return m_lastLine; }
 
     // A whole line at once, as from press to release.
-    Verdict Trace(const QList<QPointF>& line);
+    Verdict trace(const QList<QPointF>& line);
 
     // Whether `line` traces `stroke`, and how far.
-    static bool Traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
+    static bool traces(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
     static Follow follows(const QList<QPointF>& line, const StrokePath& stroke, const TraceTolerances& tolerances);
 
 private:

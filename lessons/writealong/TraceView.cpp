@@ -110,7 +110,7 @@ void drawStartDot(QPainter& painter, QPointF at, int number)
 
 void drawStar(QPainter& painter, QPointF centre, double outer, double inner)
 {
-    const QPolygonF star = StarOutline(centre, outer, inner);
+    const QPolygonF star = starOutline(centre, outer, inner);
     painter.setPen(QPen(QColor(214, 140, 0), 1.5, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     painter.setBrush(TraceView::kStar);
     painter.drawPolygon(star);
@@ -131,11 +131,11 @@ TraceView::TraceView(QWidget* parent)
     m_guide->setEndValue(1.0);
     connect(m_guide, &QVariantAnimation::valueChanged, this, [this] { update(); });
     connect(m_guide, &QVariantAnimation::finished, this, [this] {
-        const int next = m_model.NextStroke();
-        if (next >= m_model.StrokeCount())
+        const int next = m_model.nextStroke();
+        if (next >= m_model.strokeCount())
             return;
-        const StrokePath stroke = m_model.Strokes().at(next);
-        accept(stroke, m_model.Trace(stroke));
+        const StrokePath stroke = m_model.strokes().at(next);
+        accept(stroke, m_model.trace(stroke));
     });
     m_fade->setStartValue(0.0);
     m_fade->setEndValue(1.0);
@@ -147,7 +147,7 @@ TraceView::TraceView(QWidget* parent)
     });
 }
 
-void TraceView::Start(QList<StrokePath> strokes)
+void TraceView::start(QList<StrokePath> strokes)
 {
     m_guide->stop();
     m_model = TraceModel(std::move(strokes));
@@ -158,13 +158,13 @@ void TraceView::Start(QList<StrokePath> strokes)
     update();
 }
 
-void TraceView::ShowStar()
+void TraceView::showStar()
 {
     m_star = true;
     update();
 }
 
-bool TraceView::Fading() const
+bool TraceView::fading() const
 {
     return m_fade->state() != QAbstractAnimation::Stopped;
 }
@@ -176,11 +176,11 @@ bool TraceView::guiding() const
 
 void TraceView::guideNextStroke()
 {
-    const int next = m_model.NextStroke();
-    if (guiding() || !m_model.Ink().isEmpty() || next >= m_model.StrokeCount())
+    const int next = m_model.nextStroke();
+    if (guiding() || !m_model.ink().isEmpty() || next >= m_model.strokeCount())
         return;
     double length = 0;
-    const StrokePath& stroke = m_model.Strokes().at(next);
+    const StrokePath& stroke = m_model.strokes().at(next);
     for (qsizetype i = 1; i < stroke.size(); ++i)
         length += QLineF(stroke.at(i - 1), stroke.at(i)).length();
     m_guide->setDuration(qMax(kGuideMinMs, int(length / kGuideSpeed * 1000)));
@@ -189,9 +189,9 @@ void TraceView::guideNextStroke()
 
 QString TraceView::spokenName() const
 {
-    const int count = m_model.StrokeCount();
+    const int count = m_model.strokeCount();
     return InterfaceText(TextId::TracingArea)
-        .arg(qMin(m_model.NextStroke() + 1, qMax(1, count)))
+        .arg(qMin(m_model.nextStroke() + 1, qMax(1, count)))
         .arg(count);
 }
 
@@ -203,7 +203,7 @@ void TraceView::accept(const QList<QPointF>& line, TraceModel::Verdict verdict)
         m_rejected = line;
         m_fade->stop();
         m_fade->start();
-        emit Rejected();
+        emit rejected();
         return;
     case TraceModel::Verdict::Begun:
         return;
@@ -214,7 +214,7 @@ void TraceView::accept(const QList<QPointF>& line, TraceModel::Verdict verdict)
     m_traced.append(line);
     announceTraceChange(this);
     if (verdict == TraceModel::Verdict::Finished)
-        emit Finished();
+        emit finished();
 }
 
 void TraceView::keyPressEvent(QKeyEvent* event)
@@ -237,9 +237,9 @@ void TraceView::focusOutEvent(QFocusEvent* event)
 
 void TraceView::mousePressEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_model.IsFinished() || guiding())
+    if (event->button() != Qt::LeftButton || m_model.isFinished() || guiding())
         return;
-    m_model.Press(event->position());
+    m_model.press(event->position());
     update();
 }
 
@@ -247,15 +247,15 @@ void TraceView::mouseMoveEvent(QMouseEvent* event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
-    m_model.Move(event->position());
+    m_model.move(event->position());
     update();
 }
 
 void TraceView::mouseReleaseEvent(QMouseEvent* event)
 {
-    if (event->button() != Qt::LeftButton || m_model.Ink().isEmpty())
+    if (event->button() != Qt::LeftButton || m_model.ink().isEmpty())
         return;
-    const TraceModel::Verdict verdict = m_model.Release(event->position());
+    const TraceModel::Verdict verdict = m_model.release(event->position());
     accept(m_model.lastLine(), verdict);
 }
 
@@ -271,27 +271,27 @@ void TraceView::paintEvent(QPaintEvent*)
         painter.setPen(pen);
         painter.drawLine(QPointF(kPaperMargin, line.y), QPointF(width() - kPaperMargin, line.y));
     }
-    for (const StrokePath& stroke : m_model.Strokes())
+    for (const StrokePath& stroke : m_model.strokes())
         drawLine(painter, stroke, kGhost, kInkWidth);
 
-    const int next = m_model.NextStroke();
-    const bool finished = m_model.IsFinished();
-    const double pulseLevel = Fading() && !finished ? qSin(M_PI * m_fade->currentValue().toDouble()) : 0;
+    const int next = m_model.nextStroke();
+    const bool finished = m_model.isFinished();
+    const double pulseLevel = fading() && !finished ? qSin(M_PI * m_fade->currentValue().toDouble()) : 0;
     if (pulseLevel > 0) {
         QColor pulse = kPulse;
         pulse.setAlphaF(float(pulseLevel));
-        drawLine(painter, m_model.Strokes().at(next), pulse, kInkWidth);
+        drawLine(painter, m_model.strokes().at(next), pulse, kInkWidth);
     }
     for (const QList<QPointF>& line : m_traced)
         drawLine(painter, line, kTraced, kInkWidth);
-    if (!m_rejected.isEmpty() && Fading()) {
+    if (!m_rejected.isEmpty() && fading()) {
         QColor fading = kPen;
         fading.setAlphaF(float(1.0 - m_fade->currentValue().toDouble()));
         drawLine(painter, m_rejected, fading, kInkWidth);
     }
     drawLine(painter, m_model.begun(), kPen, kInkWidth);
-    if (!finished && next < m_model.StrokeCount()) {
-        const StrokePath& stroke = m_model.Strokes().at(next);
+    if (!finished && next < m_model.strokeCount()) {
+        const StrokePath& stroke = m_model.strokes().at(next);
         if (guiding()) {
             double length = 0;
             for (qsizetype i = 1; i < stroke.size(); ++i)
@@ -308,7 +308,7 @@ void TraceView::paintEvent(QPaintEvent*)
         }
         drawStartDot(painter, stroke.first(), next + 1);
     }
-    drawLine(painter, m_model.Ink(), kPen, kInkWidth);
+    drawLine(painter, m_model.ink(), kPen, kInkWidth);
     if (m_star)
         drawStar(painter, QPointF(width() - 20, 17), 15, 6.5);
     FocusRing::paint(painter, rect(), this);

@@ -8,8 +8,8 @@
 // stays, in green, and the next stroke's dot and arrow appear; a line that begins the stroke
 // and stops short stays in the pen's colour for the next piece to go on from; a rejected line
 // fades out while the ghost of the stroke to trace and its start dot pulse once, and
-// Rejected() lets the lesson play its soft sound. After the last stroke the dot goes;
-// ShowStar() then adds a star to the finished letter.
+// rejected() lets the lesson play its soft sound. After the last stroke the dot goes;
+// showStar() then adds a star to the finished letter.
 //
 // Without a pointer: the surface takes the keyboard focus, and Enter or Space draws the next
 // stroke while the child watches, as a guided step that counts as traced.
@@ -48,16 +48,16 @@ public:
     explicit TraceView(QWidget* parent);
 
     // Starts tracing `strokes` from the first one, with no ink and no star.
-    void Start(QList<StrokePath> strokes);
+    void start(QList<StrokePath> strokes);
     // Adds the star to the finished letter.
-    void ShowStar();
+    void showStar();
 
-    const TraceModel& Model() const { return m_model; }
+    const TraceModel& model() const { return m_model; }
     // The accepted lines, as drawn, in order.
-    const QList<QList<QPointF>>& TracedLines() const { return m_traced; }
-    bool StarShown() const { return m_star; }
+    const QList<QList<QPointF>>& tracedLines() const { return m_traced; }
+    bool starShown() const { return m_star; }
     // True while a rejected line fades out.
-    bool Fading() const;
+    bool fading() const;
 
     // Draws the next stroke as the child watches and counts it traced (Enter, Space and the
     // accessibility press come here). Nothing while a stroke is being drawn or guided.
@@ -69,9 +69,9 @@ public:
 
 signals:
     // The last stroke has been traced.
-    void Finished();
+    void finished();
     // A line was rejected.
-    void Rejected();
+    void rejected();
 
 protected:
     void paintEvent(QPaintEvent* event) override;

@@ -7,17 +7,17 @@
 
 class WriteAlongModel {
 public:
-    // `dataFolder` is the folder that holds the Animations folder (see DataFolder()), without a
+    // `dataFolder` is the folder that holds the Animations folder (see dataFolder()), without a
     // closing separator.
     explicit WriteAlongModel(QString dataFolder) : m_folder(std::move(dataFolder)) { }
 
     QString CurrentLetter() const { return m_letter; }
-    void ChooseLetter(const QString& letter) { m_letter = letter; }
+    void chooseLetter(const QString& letter) { m_letter = letter; }
 
-    QString CapitalPicturePath() const { return path(m_letter.toUpper(), QStringLiteral(" ucase chr.gif")); }
-    QString SmallPicturePath() const { return path(m_letter.toLower(), QStringLiteral(" lcase chr.gif")); }
-    QString CapitalAnimationPath() const { return path(m_letter.toUpper(), QStringLiteral(" - Ucase.gif")); }
-    QString SmallAnimationPath() const { return path(m_letter.toLower(), QStringLiteral(" - lcase.gif")); }
+    QString capitalPicturePath() const { return path(m_letter.toUpper(), QStringLiteral(" ucase chr.gif")); }
+    QString smallPicturePath() const { return path(m_letter.toLower(), QStringLiteral(" lcase chr.gif")); }
+    QString capitalAnimationPath() const { return path(m_letter.toUpper(), QStringLiteral(" - Ucase.gif")); }
+    QString smallAnimationPath() const { return path(m_letter.toLower(), QStringLiteral(" - lcase.gif")); }
 
 private:
     QString path(const QString& letter, const QString& suffix) const

@@ -45,45 +45,45 @@ QWidget* makeClipBox(QWidget* form, const QString& name, const QRect& geometry, 
 
 GifView* makeView(QWidget* box, const QString& name, int left, int top)
 {
-    auto* view = new GifView(box, name, TwRect(left, top, 2865, 2955));
+    auto* view = new GifView(box, name, twRect(left, top, 2865, 2955));
     // Centre the 165 x 170 pictures in the visible part of the view.
-    view->setContentsMargins(Tw(-left) + 2, Tw(-top) + 2, 0, 0);
+    view->setContentsMargins(tw(-left) + 2, tw(-top) + 2, 0, 0);
     return view;
 }
 
 } // namespace
 
-frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8370), m_model(DataFolder())
+frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8370), m_model(dataFolder())
 {
 
-    AddTitle(
+    addTitle(
         this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
 
     LabelStyle prompt;
     prompt.pointSize = 14.25;
     prompt.autoSize = true;
-    m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), TwRect(855, 1665, 0, 0), QString(), prompt);
+    m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), twRect(855, 1665, 0, 0), QString(), prompt);
 
-    new PShape(this, QStringLiteral("shpShape3"), TwRect(765, 2295, 3615, 4020), kShadowBlue);
-    new PShape(this, QStringLiteral("shpShape2"), TwRect(kCapitalFrameLeft, 2250, 3615, 4020), kFrameBlue);
-    new PShape(this, QStringLiteral("shpShape5"), TwRect(5715, 2295, 3615, 4020), kShadowBlue);
-    new PShape(this, QStringLiteral("shpShape4"), TwRect(kSmallFrameLeft, 2250, 3615, 4020), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape3"), twRect(765, 2295, 3615, 4020), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape2"), twRect(kCapitalFrameLeft, 2250, 3615, 4020), kFrameBlue);
+    new PShape(this, QStringLiteral("shpShape5"), twRect(5715, 2295, 3615, 4020), kShadowBlue);
+    new PShape(this, QStringLiteral("shpShape4"), twRect(kSmallFrameLeft, 2250, 3615, 4020), kFrameBlue);
 
     // The capital view's box takes no input; the small view's does.
-    QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), TwRect(1335, 2565, 2535, 2625), false);
+    QWidget* capitals = makeClipBox(this, QStringLiteral("picBDRCAPS"), twRect(1335, 2565, 2535, 2625), false);
     m_capitalView = makeView(capitals, QStringLiteral("wbbWebBrowser1"), -30, -45);
-    QWidget* small = makeClipBox(this, QStringLiteral("picBDRLOW"), TwRect(6180, 2565, 2535, 2625), true);
+    QWidget* small = makeClipBox(this, QStringLiteral("picBDRLOW"), twRect(6180, 2565, 2535, 2625), true);
     m_smallView = makeView(small, QStringLiteral("wbbWebBrowser2"), -45, -30);
 
-    new PShape(this, QStringLiteral("shpShape1"), TwRect(-45, 6615, 10320, 2085), QColor(0xD8, 0xBB, 0x18), 1,
+    new PShape(this, QStringLiteral("shpShape1"), twRect(-45, 6615, 10320, 2085), QColor(0xD8, 0xBB, 0x18), 1,
         QColor(0xFE, 0xEE, 0xBF));
 
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(7605, 450, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 1110, 330));
     m_playCapital =
-        new picbtn(this, QStringLiteral("btnpPicbtn5"), TwRect(kCapitalFrameLeft + kButtonRowInset, 5490, 1110, 330));
+        new picbtn(this, QStringLiteral("btnpPicbtn5"), twRect(kCapitalFrameLeft + kButtonRowInset, 5490, 1110, 330));
     m_playSmall =
-        new picbtn(this, QStringLiteral("btnpPicbtn6"), TwRect(kSmallFrameLeft + kButtonRowInset, 5490, 1110, 330));
-    m_letterButtons = MakeLetterButtons(this, 6840, 7515);
+        new picbtn(this, QStringLiteral("btnpPicbtn6"), twRect(kSmallFrameLeft + kButtonRowInset, 5490, 1110, 330));
+    m_letterButtons = makeLetterButtons(this, 6840, 7515);
 
     // Opening: captions, background, skins, then the pictures of A.
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
@@ -96,21 +96,21 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 837
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     for (picbtn* button : { m_exitButton, m_playCapital, m_playSmall })
         ButtonSkinLoad(button, QStringLiteral("BTN"));
-    m_model.ChooseLetter(m_letterButtons.first()->Tag());
-    m_capitalView->Navigate2(m_model.CapitalPicturePath());
-    m_smallView->Navigate2(m_model.SmallPicturePath());
+    m_model.chooseLetter(m_letterButtons.first()->Tag());
+    m_capitalView->Navigate2(m_model.capitalPicturePath());
+    m_smallView->Navigate2(m_model.smallPicturePath());
     setUpTracing(m_capitalTrace, m_playCapital, m_capitalView, true);
     setUpTracing(m_smallTrace, m_playSmall, m_smallView, false);
     enableTracing();
 
     connect(m_exitButton, &picbtn::Click, this, &frmLESSWRIT::exitLesson);
-    connect(m_playCapital, &picbtn::Click, this, [this] { m_capitalView->Navigate2(m_model.CapitalAnimationPath()); });
-    connect(m_playSmall, &picbtn::Click, this, [this] { m_smallView->Navigate2(m_model.SmallAnimationPath()); });
+    connect(m_playCapital, &picbtn::Click, this, [this] { m_capitalView->Navigate2(m_model.capitalAnimationPath()); });
+    connect(m_playSmall, &picbtn::Click, this, [this] { m_smallView->Navigate2(m_model.smallAnimationPath()); });
     for (int i = 0; i < m_letterButtons.size(); ++i)
         connect(m_letterButtons[i], &picbtn::Click, this, [this, i] { chooseLetter(i); });
 }
 
-void frmLESSWRIT::Opened()
+void frmLESSWRIT::opened()
 {
     chooseLetter(0);
 }
@@ -119,9 +119,9 @@ void frmLESSWRIT::chooseLetter(int index)
 {
     leaveTracing(m_capitalTrace);
     leaveTracing(m_smallTrace);
-    m_model.ChooseLetter(m_letterButtons[index]->Tag());
-    m_capitalView->Navigate2(m_model.CapitalPicturePath());
-    m_smallView->Navigate2(m_model.SmallPicturePath());
+    m_model.chooseLetter(m_letterButtons[index]->Tag());
+    m_capitalView->Navigate2(m_model.capitalPicturePath());
+    m_smallView->Navigate2(m_model.smallPicturePath());
     enableTracing();
     playSound([this] { LetterSoundPlay(m_model.CurrentLetter()); });
 }
@@ -134,11 +134,11 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     side.capital = capital;
     const QRect playPlace = play->geometry();
     side.yourTurn = new picbtn(this, capital ? QStringLiteral("yourTurnCapital") : QStringLiteral("yourTurnSmall"),
-        QRect(playPlace.topLeft() + QPoint(playPlace.width() + Tw(kYourTurnGap), 0),
+        QRect(playPlace.topLeft() + QPoint(playPlace.width() + tw(kYourTurnGap), 0),
             QSize(kYourTurnWidth, playPlace.height())));
     side.yourTurn->SetCAPTION(InterfaceText(TextId::YourTurn));
     side.yourTurn->setAccessibleName(InterfaceText(capital ? TextId::YourTurnCapital : TextId::YourTurnSmall));
-    ButtonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), kYourTurnWidth);
+    buttonSkinLoadWidth(side.yourTurn, QStringLiteral("BTN"), kYourTurnWidth);
     // The surface lies over the view's box where the view shows its 165 x 170 pictures.
     side.trace = new TraceView(this);
     side.trace->setObjectName(capital ? QStringLiteral("traceCapital") : QStringLiteral("traceSmall"));
@@ -146,33 +146,33 @@ void frmLESSWRIT::setUpTracing(TraceSide& side, picbtn* play, GifView* view, boo
     side.trace->hide();
     connect(side.yourTurn, &picbtn::Click, this, [this, &side] { startTracing(side); });
     connect(play, &picbtn::Click, this, [this, &side] { leaveTracing(side); });
-    connect(side.trace, &TraceView::Finished, this, [this, &side] { traceFinished(side); });
+    connect(side.trace, &TraceView::finished, this, [this, &side] { traceFinished(side); });
     // A rejected line: a soft sound, while the stroke that is due pulses on the surface.
-    connect(side.trace, &TraceView::Rejected, this, [this] { playSound([] { EffectPlay(kRejectedEffect); }); });
+    connect(side.trace, &TraceView::rejected, this, [this] { playSound([] { EffectPlay(kRejectedEffect); }); });
 }
 
 // "Your turn" only for a letter whose strokes are known.
 void frmLESSWRIT::enableTracing()
 {
-    const LetterStrokes strokes = LetterStrokes::FromResource();
+    const LetterStrokes strokes = LetterStrokes::fromResource();
     const QString letter = m_model.CurrentLetter();
-    m_capitalTrace.yourTurn->SetButtonEnabled(!strokes.Strokes(letter.toUpper().at(0)).isEmpty());
-    m_smallTrace.yourTurn->SetButtonEnabled(!strokes.Strokes(letter.toLower().at(0)).isEmpty());
+    m_capitalTrace.yourTurn->setButtonEnabled(!strokes.strokes(letter.toUpper().at(0)).isEmpty());
+    m_smallTrace.yourTurn->setButtonEnabled(!strokes.strokes(letter.toLower().at(0)).isEmpty());
 }
 
 void frmLESSWRIT::startTracing(TraceSide& side)
 {
     const QString letter = side.capital ? m_model.CurrentLetter().toUpper() : m_model.CurrentLetter().toLower();
-    QList<StrokePath> strokes = LetterStrokes::FromResource().Strokes(letter.at(0));
-    if (IsClosed() || strokes.isEmpty())
+    QList<StrokePath> strokes = LetterStrokes::fromResource().strokes(letter.at(0));
+    if (isClosed() || strokes.isEmpty())
         return;
     ++m_traceSession;
-    if (side.view->Movie())
-        side.view->Movie()->stop();
+    if (side.view->movie())
+        side.view->movie()->stop();
     side.view->hide();
     // The surface takes the focus from "Your turn", so a keyboard user goes on with Enter.
-    const bool hadFocus = focusWidget() == side.yourTurn->FaceWidget();
-    side.trace->Start(std::move(strokes));
+    const bool hadFocus = focusWidget() == side.yourTurn->faceWidget();
+    side.trace->start(std::move(strokes));
     side.trace->show();
     side.trace->raise();
     if (hadFocus)
@@ -187,7 +187,7 @@ void frmLESSWRIT::leaveTracing(TraceSide& side)
     side.trace->hide();
     side.view->show();
     if (hadFocus)
-        side.yourTurn->FaceWidget()->setFocus(Qt::OtherFocusReason);
+        side.yourTurn->faceWidget()->setFocus(Qt::OtherFocusReason);
     showPrompt();
 }
 
@@ -205,5 +205,5 @@ void frmLESSWRIT::traceFinished(TraceSide& side)
     const QString letter = m_model.CurrentLetter();
     if (!playSound([&letter] { LetterSoundPlay(letter); }) || !playSound(EffectWin))
         return;
-    side.trace->ShowStar();
+    side.trace->showStar();
 }

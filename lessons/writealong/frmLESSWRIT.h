@@ -19,14 +19,14 @@ public:
     static constexpr FormId kFormId { "frmLESSWRIT" };
 
     explicit frmLESSWRIT(QWidget* frame);
-    void Opened() override;
+    void opened() override;
 
-    const WriteAlongModel& Model() const { return m_model; }
-    GifView* CapitalView() const { return m_capitalView; }
-    GifView* SmallView() const { return m_smallView; }
+    const WriteAlongModel& model() const { return m_model; }
+    GifView* capitalView() const { return m_capitalView; }
+    GifView* smallView() const { return m_smallView; }
     // The trace surfaces that take the place of the capital and the small view on "Your turn".
-    TraceView* CapitalTrace() const { return m_capitalTrace.trace; }
-    TraceView* SmallTrace() const { return m_smallTrace.trace; }
+    TraceView* capitalTrace() const { return m_capitalTrace.trace; }
+    TraceView* smallTrace() const { return m_smallTrace.trace; }
 
 private:
     // A letter view's turn at tracing: its surface, the button that starts it, the view it

@@ -28,16 +28,16 @@ private slots:
             MenuEntry { "btnpSAMPLE", QRect(4275, 4425, 1500, 1125), "lblSAMPLE", QRect(3975, 5685, 2235, 345),
                 "ALPHABET", TextId::About, QPoint(3600, 4200) },
             6);
-        QVERIFY(AddActivity(sample));
+        QVERIFY(addActivity(sample));
         // An id the table has already is not added twice, and the program's own rows stay.
-        QVERIFY(!AddActivity(sample));
-        QVERIFY(!AddActivity(activityOf<frmLESSWRDS>(std::nullopt, 0)));
-        QCOMPARE(FindActivity(frmLESSSAMPLE::kFormId)->unloadPlace, 6);
-        QCOMPARE(FindActivity(frmLESSWRDS::kFormId)->unloadPlace, 4);
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        QVERIFY(!addActivity(sample));
+        QVERIFY(!addActivity(activityOf<frmLESSWRDS>(std::nullopt, 0)));
+        QCOMPARE(findActivity(frmLESSSAMPLE::kFormId)->unloadPlace, 6);
+        QCOMPARE(findActivity(frmLESSWRDS::kFormId)->unloadPlace, 4);
+        installRecordingSound();
+        m_frame = startTestFrame(true);
     }
-    void cleanupTestCase() { EndTestFrame(m_frame); }
+    void cleanupTestCase() { endTestFrame(m_frame); }
 
     void menuShowsSixActivities()
     {
@@ -45,36 +45,36 @@ private slots:
         QCOMPARE(menu->objectName(), QString("frmMAINMENU"));
         for (const char* name :
             { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG", "btnpSAMPLE" }) {
-            auto* button = FindControl<picbtn>(menu, QString::fromLatin1(name));
+            auto* button = findControl<picbtn>(menu, QString::fromLatin1(name));
             QVERIFY2(button && button->isVisible(), name);
         }
-        auto* caption = FindControl<QLabel>(menu, "lblSAMPLE");
+        auto* caption = findControl<QLabel>(menu, "lblSAMPLE");
         QVERIFY(caption);
         QCOMPARE(caption->text(), InterfaceText(TextId::About));
-        QCOMPARE(FindControl<picbtn>(menu, "btnpSAMPLE")->ToolTip(), InterfaceText(TextId::About));
+        QCOMPARE(findControl<picbtn>(menu, "btnpSAMPLE")->ToolTip(), InterfaceText(TextId::About));
         // Six blue frames; the added one is numbered by its place, left to right.
-        QVERIFY(FindControl<QWidget>(menu, "shpShape2(5)"));
-        QCOMPARE(FindControl<QWidget>(menu, "shpShape2(3)")->geometry(), TwRect(3600, 4200, 2985, 1950));
-        QCOMPARE(FindControl<QWidget>(menu, "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
+        QVERIFY(findControl<QWidget>(menu, "shpShape2(5)"));
+        QCOMPARE(findControl<QWidget>(menu, "shpShape2(3)")->geometry(), twRect(3600, 4200, 2985, 1950));
+        QCOMPARE(findControl<QWidget>(menu, "shpShape2(0)")->geometry(), twRect(315, 1980, 2985, 1950));
     }
 
     void menuOpensItAndCloseComesBack()
     {
-        ClickControl(FindControl<picbtn>(shown(), "btnpSAMPLE"));
+        clickControl(findControl<picbtn>(shown(), "btnpSAMPLE"));
         QTRY_COMPARE(shown()->objectName(), QString("frmLESSSAMPLE"));
-        QCOMPARE(LabelText(shown(), "lblSAMPLE"), QString("Sample"));
-        ClickControl(FindControl<picbtn>(shown(), "btnpEXIT"));
+        QCOMPARE(labelText(shown(), "lblSAMPLE"), QString("Sample"));
+        clickControl(findControl<picbtn>(shown(), "btnpEXIT"));
         QTRY_COMPARE(shown()->objectName(), QString("frmMAINMENU"));
         // The program's own activities open as before.
-        ClickControl(FindControl<picbtn>(shown(), "btnpPAIRS"));
+        clickControl(findControl<picbtn>(shown(), "btnpPAIRS"));
         QTRY_COMPARE(shown()->objectName(), QString("frmLESSPAIR"));
-        ShowChildForm(kMainMenuForm);
+        showChildForm(kMainMenuForm);
         QTRY_COMPARE(shown()->objectName(), QString("frmMAINMENU"));
     }
 
     void frameUnloadsItInItsPlace()
     {
-        const QStringList order = mdiPROGMAIN::UnloadOrder();
+        const QStringList order = mdiPROGMAIN::unloadOrder();
         QCOMPARE(order.count("frmLESSSAMPLE"), 1);
         QCOMPARE(order.indexOf("frmLESSSAMPLE"), order.indexOf("frmLESSWRIT") + 1);
         QCOMPARE(order.first(), QString("frmABOUTPELLARO"));

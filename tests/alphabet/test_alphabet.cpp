@@ -83,7 +83,7 @@ private:
     {
         int count = 0;
         for (ChildForm* form : m_frame->findChildren<ChildForm*>(name))
-            if (!form->IsClosed())
+            if (!form->isClosed())
                 ++count;
         return count;
     }
@@ -91,12 +91,12 @@ private:
     bool mainMenuExists()
     {
         QWidget scratch;
-        std::unique_ptr<ChildForm> menu(CreateChildForm(kMainMenuForm, &scratch));
+        std::unique_ptr<ChildForm> menu(createChildForm(kMainMenuForm, &scratch));
         return menu != nullptr;
     }
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
 
     // Opening: word 1 of A shown and "A" then its word spoken, in either word set.
     void opening_data()
@@ -120,17 +120,17 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
-        QCOMPARE(LabelText(form, "lblTITLE1(0)"), QStringLiteral("A"));
-        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
-        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
-        QCOMPARE(LabelText(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
-        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
-        QCOMPARE(LabelText(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
-        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), secondSentence);
-        QCOMPARE(LabelText(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
-        QCOMPARE(shownPhoto(form), PhotoOf("AIRPLANE"));
-        QCOMPARE(form->Lesson().CurrentLetter(), QStringLiteral("A"));
-        QCOMPARE(form->Lesson().CurrentPage(), 1);
+        QCOMPARE(labelText(form, "lblTITLE1(0)"), QStringLiteral("A"));
+        QCOMPARE(labelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(labelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        QCOMPARE(labelText(form, "lblTITLE2(1)"), QStringLiteral("irplane"));
+        QCOMPARE(labelText(form, "lbl1Of9"), counter);
+        QCOMPARE(labelText(form, "lblSENTENCE1(0)"), QStringLiteral("An Airplane can fly very high."));
+        QCOMPARE(labelText(form, "lblSENTENCE1(1)"), secondSentence);
+        QCOMPARE(labelText(form, "lblSENTENCE1(2)"), QStringLiteral("An airplane can be very noisy."));
+        QCOMPARE(shownPhoto(form), photoOf("AIRPLANE"));
+        QCOMPARE(form->lesson().CurrentLetter(), QStringLiteral("A"));
+        QCOMPARE(form->lesson().CurrentPage(), 1);
     }
 
     // The layout: titles with their light-blue copies 3 pixels right and down, the rest of the
@@ -143,7 +143,7 @@ private slots:
             auto* rest = form->findChild<PLabel*>(QStringLiteral("lblTITLE2(%1)").arg(k));
             QVERIFY(letter && rest);
             QCOMPARE(rest->x(), letter->x() + letter->width() + 4);
-            QCOMPARE(letter->Color(), k == 0 ? QColor(0xC2, 0xD8, 0xFC) : QColor(Qt::black));
+            QCOMPARE(letter->color(), k == 0 ? QColor(0xC2, 0xD8, 0xFC) : QColor(Qt::black));
         }
         auto* shadow = form->findChild<QWidget*>("lblTITLE1(0)");
         auto* title = form->findChild<QWidget*>("lblTITLE1(1)");
@@ -178,7 +178,7 @@ private slots:
             QCOMPARE(label->palette().color(label->foregroundRole()), QColor(Qt::black));
         }
         QImage background;
-        background.loadFromData(*ResourceStore::Read("DIALOG", "WINDOW"));
+        background.loadFromData(*ResourceStore::read("DIALOG", "WINDOW"));
         QCOMPARE(m_frame->grab().toImage().pixelColor(650, 200), background.pixelColor(650, 200));
         // The counter stays inside the photo.
         auto* counter = form->findChild<QWidget*>("lbl1Of9");
@@ -212,14 +212,14 @@ private slots:
         QFETCH(QString, counter);
         QFETCH(QStringList, sounds);
         frmLESSALPH* form = open(variant);
-        ClickControl(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
+        clickControl(button(form, "btnpNEXT")); // away from word 1, so a choice must restart
         m_sound->played.clear();
-        ClickControl(letterButton(form, letter));
+        clickControl(letterButton(form, letter));
         QCOMPARE(m_sound->played, sounds);
-        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QString(letter));
-        QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
-        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
-        QCOMPARE(form->Lesson().CurrentPage(), 1);
+        QCOMPARE(labelText(form, "lblTITLE1(1)"), QString(letter));
+        QCOMPARE(labelText(form, "lblTITLE2(1)"), rest);
+        QCOMPARE(labelText(form, "lbl1Of9"), counter);
+        QCOMPARE(form->lesson().CurrentPage(), 1);
     }
 
     // Paging wraps round at both ends and speaks only the word.
@@ -260,15 +260,15 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, counter);
         frmLESSALPH* form = open(variant);
-        ClickControl(letterButton(form, letter));
+        clickControl(letterButton(form, letter));
         for (QChar step : steps) {
             m_sound->played.clear();
-            ClickControl(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
+            clickControl(button(form, step == u'n' ? "btnpNEXT" : "btnpBACK"));
             QCOMPARE(m_sound->played.size(), 1);
             QVERIFY(m_sound->played.first().startsWith("WORDS/"));
         }
-        QCOMPARE(LabelText(form, "lblTITLE1(0)") + LabelText(form, "lblTITLE2(0)"), word);
-        QCOMPARE(LabelText(form, "lbl1Of9"), counter);
+        QCOMPARE(labelText(form, "lblTITLE1(0)") + labelText(form, "lblTITLE2(0)"), word);
+        QCOMPARE(labelText(form, "lbl1Of9"), counter);
         QCOMPARE(m_sound->played.last(), "WORDS/" + word.toUpper());
     }
 
@@ -296,40 +296,40 @@ private slots:
         QFETCH(QString, rest);
         QFETCH(QString, name);
         frmLESSALPH* form = open();
-        ClickControl(letterButton(form, letter));
+        clickControl(letterButton(form, letter));
         for (int i = 1; i < page; ++i)
-            ClickControl(button(form, "btnpNEXT"));
-        QCOMPARE(LabelText(form, "lblTITLE2(0)"), rest);
-        QCOMPARE(LabelText(form, "lblTITLE2(1)"), rest);
+            clickControl(button(form, "btnpNEXT"));
+        QCOMPARE(labelText(form, "lblTITLE2(0)"), rest);
+        QCOMPARE(labelText(form, "lblTITLE2(1)"), rest);
         QCOMPARE(m_sound->played.last(), "WORDS/" + name);
-        QVERIFY(!PhotoOf(name).isNull());
-        QCOMPARE(shownPhoto(form), PhotoOf(name));
+        QVERIFY(!photoOf(name).isNull());
+        QCOMPARE(shownPhoto(form), photoOf(name));
         // From the last word, NEXT wraps to the first and the photo follows.
-        ClickControl(button(form, "btnpBACK"));
-        ClickControl(button(form, "btnpNEXT"));
+        clickControl(button(form, "btnpBACK"));
+        clickControl(button(form, "btnpNEXT"));
         QCOMPARE(m_sound->played.last(), "WORDS/" + name);
     }
 
     // A letter with a single word: BACK and NEXT keep it and speak it again.
     void oneWordLetter()
     {
-        ResourceStore::SetOverride("DATA", "ENG_INF", smallLetterData());
+        ResourceStore::setOverride("DATA", "ENG_INF", smallLetterData());
         frmLESSALPH* form = open();
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE" }));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        ClickControl(button(form, "btnpNEXT"));
-        ClickControl(button(form, "btnpBACK"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        clickControl(button(form, "btnpNEXT"));
+        clickControl(button(form, "btnpBACK"));
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "WORDS/APPLE", "WORDS/APPLE", "WORDS/APPLE" }));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
-        QCOMPARE(LabelText(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        QCOMPARE(labelText(form, "lblSENTENCE1(1)"), QStringLiteral("Apples are red."));
 
         // A letter the data does not hold changes nothing shown but the counter's page.
-        ClickControl(button(form, "btnpLETTERS(2)"));
-        QCOMPARE(LabelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
+        clickControl(button(form, "btnpLETTERS(2)"));
+        QCOMPARE(labelText(form, "lblTITLE1(1)"), QStringLiteral("A"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 1"));
         QCOMPARE(m_sound->played.mid(4), (QStringList { "LETTERS/C", "WORDS/APPLE" }));
-        ClickControl(button(form, "btnpNEXT"));
-        QCOMPARE(form->Lesson().CurrentPage(), 1);
+        clickControl(button(form, "btnpNEXT"));
+        QCOMPARE(form->lesson().CurrentPage(), 1);
     }
 
     // Sentences that wrap push the next one down: each starts at its designed top or at least
@@ -356,11 +356,11 @@ private slots:
                 form->LetterWordShow(letter, 1);
                 for (int n = 1, count = CurrentWordCount; n <= count; ++n) {
                     form->LetterWordShow(letter, n);
-                    check(form, variant + ' ' + LabelText(form, "lblTITLE1(1)") + LabelText(form, "lblTITLE2(1)"));
+                    check(form, variant + ' ' + labelText(form, "lblTITLE1(1)") + labelText(form, "lblTITLE2(1)"));
                 }
             }
             form->LetterWordShow(QStringLiteral("H"), 3);
-            QCOMPARE(LabelText(form, "lblTITLE2(1)"), QStringLiteral("ippopotamus"));
+            QCOMPARE(labelText(form, "lblTITLE2(1)"), QStringLiteral("ippopotamus"));
             auto* second = form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(1)"));
             QVERIFY(second->height() >= 3 * second->fontMetrics().lineSpacing());
             QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(2)"))->y() > designedTops[2]);
@@ -371,7 +371,7 @@ private slots:
         const QByteArrayList lines = { "A", "2", "Apple", longSentence, longSentence, longSentence, "Ant",
             "Ants are small.", "Ants work.", "Ants dig." };
         QByteArray data = lines.join("\r\n") + "\r\n";
-        ResourceStore::SetOverride("DATA", "ENG_INF", data + QByteArray(1, '\0'));
+        ResourceStore::setOverride("DATA", "ENG_INF", data + QByteArray(1, '\0'));
         frmLESSALPH* form = open();
         check(form, QStringLiteral("long sentences"));
         QVERIFY(form->findChild<QLabel*>(QStringLiteral("lblSENTENCE1(2)"))->y() > designedTops[2] + 50);
@@ -396,9 +396,9 @@ private slots:
         frmLESSALPH* form = open();
         QPointer<frmLESSALPH> guard(form);
         m_sound->played.clear();
-        ClickControlLater(button(form, "btnpEXIT"));
-        ClickControl(button(form, control));
-        QVERIFY(form->IsClosed());
+        clickControlLater(button(form, "btnpEXIT"));
+        clickControl(button(form, control));
+        QVERIFY(form->isClosed());
         QVERIFY(m_sound->played.isEmpty());
         QTRY_VERIFY(guard.isNull());
     }
@@ -407,36 +407,36 @@ private slots:
     void speaker()
     {
         frmLESSALPH* form = open();
-        ClickControl(button(form, "btnpNEXT"));
+        clickControl(button(form, "btnpNEXT"));
         const QString before =
-            LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)");
+            labelText(form, "lblTITLE2(1)") + labelText(form, "lbl1Of9") + labelText(form, "lblSENTENCE1(2)");
         m_sound->played.clear();
-        ClickControl(button(form, "btnpHELP"));
+        clickControl(button(form, "btnpHELP"));
         QCOMPARE(m_sound->played, QStringList { "WORDS/AMBULANCE" });
         QCOMPARE(
-            LabelText(form, "lblTITLE2(1)") + LabelText(form, "lbl1Of9") + LabelText(form, "lblSENTENCE1(2)"), before);
-        QCOMPARE(form->Lesson().CurrentPage(), 2);
+            labelText(form, "lblTITLE2(1)") + labelText(form, "lbl1Of9") + labelText(form, "lblSENTENCE1(2)"), before);
+        QCOMPARE(form->lesson().CurrentPage(), 2);
     }
 
     // Each opening uses the word set in use at that moment and starts at word 1 of A.
     void wordSetSwitchedBetweenOpenings()
     {
         frmLESSALPH* form = open(QStringLiteral("ENGLISH"));
-        ClickControl(letterButton(form, 'Z'));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 3"));
-        ClickControl(button(form, "btnpEXIT"));
+        clickControl(letterButton(form, 'Z'));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 3"));
+        clickControl(button(form, "btnpEXIT"));
         form = open(QStringLiteral("AMERICAN"));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
-        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
-        ClickControl(letterButton(form, 'Z'));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
-        ClickControl(button(form, "btnpBACK"));
-        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("ucchini"));
-        ClickControl(button(form, "btnpEXIT"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        QCOMPARE(labelText(form, "lblTITLE2(0)"), QStringLiteral("irplane"));
+        clickControl(letterButton(form, 'Z'));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 4"));
+        clickControl(button(form, "btnpBACK"));
+        QCOMPARE(labelText(form, "lblTITLE2(0)"), QStringLiteral("ucchini"));
+        clickControl(button(form, "btnpEXIT"));
         form = open(QStringLiteral("ENGLISH"));
-        ClickControl(button(form, "btnpBACK"));
-        QCOMPARE(LabelText(form, "lblTITLE2(0)"), QStringLiteral("utumn"));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("5 of 5"));
+        clickControl(button(form, "btnpBACK"));
+        QCOMPARE(labelText(form, "lblTITLE2(0)"), QStringLiteral("utumn"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("5 of 5"));
     }
 
     // B chosen while "A" is spoken: the choice runs in full when A's recording has ended, and
@@ -449,12 +449,12 @@ private slots:
         m_sound->duringPlay = [&](const QString& s) {
             if (s == "LETTERS/A" && !posted) {
                 posted = true;
-                ClickControlLater(letterButton(form, 'B'));
+                clickControlLater(letterButton(form, 'B'));
             }
         };
-        ClickControl(letterButton(form, 'A'));
+        clickControl(letterButton(form, 'A'));
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "LETTERS/B", "WORDS/BANANA", "WORDS/BANANA" }));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("1 of 13"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("1 of 13"));
     }
 
     // NEXT clicked while a word is spoken pages on once that word has ended.
@@ -465,11 +465,11 @@ private slots:
         int posted = 0;
         m_sound->duringPlay = [&](const QString&) {
             if (posted++ < 2)
-                ClickControlLater(button(form, "btnpNEXT"));
+                clickControlLater(button(form, "btnpNEXT"));
         };
-        ClickControl(button(form, "btnpNEXT"));
+        clickControl(button(form, "btnpNEXT"));
         QCOMPARE(m_sound->played, (QStringList { "WORDS/AMBULANCE", "WORDS/APPLE", "WORDS/AUBERGINE" }));
-        QCOMPARE(LabelText(form, "lbl1Of9"), QStringLiteral("4 of 5"));
+        QCOMPARE(labelText(form, "lbl1Of9"), QStringLiteral("4 of 5"));
     }
 
     // Close while the letter or the word is spoken: the lesson stops at once, no further sound,
@@ -504,11 +504,11 @@ private slots:
                 return;
             done = true;
             for (int i = 0; i < clicks; ++i)
-                nested ? ClickControl(button(form, "btnpEXIT")) : ClickControlLater(button(form, "btnpEXIT"));
+                nested ? clickControl(button(form, "btnpEXIT")) : clickControlLater(button(form, "btnpEXIT"));
         };
-        ClickControl(letterButton(form, 'A'));
+        clickControl(letterButton(form, 'A'));
         QCOMPARE(m_sound->played, sounds);
-        QVERIFY(!form || form->IsClosed());
+        QVERIFY(!form || form->isClosed());
         QCOMPARE(openForms("frmLESSALPH"), 0);
         QCOMPARE(openForms("frmMAINMENU"), menu ? 1 : 0);
         QTRY_VERIFY(form.isNull()); // deleted once no handler of it is on the stack
@@ -521,7 +521,7 @@ private slots:
     void frameClosedDuringSound()
     {
         int ended = 0;
-        mdiPROGMAIN::SetProgramEnd([&ended](int) { ++ended; });
+        mdiPROGMAIN::setProgramEnd([&ended](int) { ++ended; });
         QPointer<frmLESSALPH> form = open();
         m_sound->played.clear();
         m_sound->duringPlay = [&](const QString& s) {
@@ -529,11 +529,11 @@ private slots:
                 QMetaObject::invokeMethod(
                     m_frame, [this] { m_frame->close(); }, Qt::QueuedConnection);
         };
-        ClickControl(letterButton(form, 'C'));
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        clickControl(letterButton(form, 'C'));
+        mdiPROGMAIN::setProgramEnd([](int) {});
         QCOMPARE(m_sound->played, QStringList { "LETTERS/C" });
         QCOMPARE(ended, 1);
-        QVERIFY(!form || form->IsClosed());
+        QVERIFY(!form || form->isClosed());
         QCOMPARE(openForms("frmMAINMENU"), 0);
     }
 
@@ -541,7 +541,7 @@ private slots:
     // of the letter's words.
     void clicksDuringSoundsKeepThePageInRange()
     {
-        Random::Seed(20240611);
+        Random::seed(20240611);
         frmLESSALPH* form = open();
         QList<QPointer<picbtn>> targets { button(form, "btnpNEXT"), button(form, "btnpBACK"),
             button(form, "btnpHELP") };
@@ -549,24 +549,24 @@ private slots:
             targets << letterButton(form, l);
         int posted = 0;
         auto inRange = [&] {
-            const int page = form->Lesson().CurrentPage();
+            const int page = form->lesson().CurrentPage();
             return page >= 1 && page <= CurrentWordCount;
         };
         bool allInRange = true;
         m_sound->duringPlay = [&](const QString&) {
             allInRange = allInRange && inRange();
-            for (int n = Random::Below(3); n > 0 && posted < 60; --n, ++posted)
-                ClickControlLater(targets[Random::Below(targets.size())]);
+            for (int n = Random::below(3); n > 0 && posted < 60; --n, ++posted)
+                clickControlLater(targets[Random::below(targets.size())]);
         };
         for (int i = 0; posted < 60 && i < 200; ++i)
-            ClickControl(button(form, "btnpNEXT"));
+            clickControl(button(form, "btnpNEXT"));
         QCOMPARE(posted, 60);
         QCoreApplication::processEvents();
         QVERIFY(allInRange);
         QVERIFY(inRange());
-        const QStringList counter = LabelText(form, "lbl1Of9").split(" of ");
+        const QStringList counter = labelText(form, "lbl1Of9").split(" of ");
         QCOMPARE(counter.size(), 2);
-        QCOMPARE(counter[0].toInt(), form->Lesson().CurrentPage());
+        QCOMPARE(counter[0].toInt(), form->lesson().CurrentPage());
         QCOMPARE(counter[1].toInt(), CurrentWordCount);
     }
 };

@@ -12,24 +12,24 @@ class TestAlphabetLesson : public QObject {
 private slots:
     void letters()
     {
-        QCOMPARE(AlphabetLesson::LetterAt(0), QStringLiteral("A"));
-        QCOMPARE(AlphabetLesson::LetterAt(13), QStringLiteral("N"));
-        QCOMPARE(AlphabetLesson::LetterAt(25), QStringLiteral("Z"));
-        QVERIFY(AlphabetLesson::LetterAt(-1).isEmpty());
-        QVERIFY(AlphabetLesson::LetterAt(26).isEmpty());
+        QCOMPARE(AlphabetLesson::letterAt(0), QStringLiteral("A"));
+        QCOMPARE(AlphabetLesson::letterAt(13), QStringLiteral("N"));
+        QCOMPARE(AlphabetLesson::letterAt(25), QStringLiteral("Z"));
+        QVERIFY(AlphabetLesson::letterAt(-1).isEmpty());
+        QVERIFY(AlphabetLesson::letterAt(26).isEmpty());
     }
 
     void openingAndChoice()
     {
         AlphabetLesson lesson;
-        lesson.ChooseLetter(QStringLiteral("Q"));
-        lesson.Next(3);
-        lesson.Open();
+        lesson.chooseLetter(QStringLiteral("Q"));
+        lesson.next(3);
+        lesson.open();
         QCOMPARE(lesson.CurrentLetter(), QStringLiteral("A"));
         QCOMPARE(lesson.CurrentPage(), 1);
-        lesson.Next(5);
-        lesson.Next(5);
-        lesson.ChooseLetter(QStringLiteral("A")); // the letter on show starts again at word 1
+        lesson.next(5);
+        lesson.next(5);
+        lesson.chooseLetter(QStringLiteral("A")); // the letter on show starts again at word 1
         QCOMPARE(lesson.CurrentPage(), 1);
     }
 
@@ -62,22 +62,22 @@ private slots:
         QFETCH(QString, steps);
         QFETCH(int, page);
         AlphabetLesson lesson;
-        lesson.ChooseLetter(QStringLiteral("B"));
+        lesson.chooseLetter(QStringLiteral("B"));
         for (int i = 1; i < start; ++i)
-            lesson.Next(qMax(count, start));
+            lesson.next(qMax(count, start));
         QCOMPARE(lesson.CurrentPage(), start);
         for (QChar step : steps)
-            step == u'n' ? lesson.Next(count) : lesson.Back(count);
+            step == u'n' ? lesson.next(count) : lesson.back(count);
         QCOMPARE(lesson.CurrentPage(), page);
     }
 
     void texts()
     {
-        QCOMPARE(AlphabetLesson::CounterText(3, 13), QStringLiteral("3 of 13"));
-        QCOMPARE(AlphabetLesson::CounterText(1, 5), QStringLiteral("1 of 5"));
-        QCOMPARE(AlphabetLesson::SpokenWord(QStringLiteral("X"), QStringLiteral(" ray")), QStringLiteral("X ray"));
+        QCOMPARE(AlphabetLesson::counterText(3, 13), QStringLiteral("3 of 13"));
+        QCOMPARE(AlphabetLesson::counterText(1, 5), QStringLiteral("1 of 5"));
+        QCOMPARE(AlphabetLesson::spokenWord(QStringLiteral("X"), QStringLiteral(" ray")), QStringLiteral("X ray"));
         QCOMPARE(
-            AlphabetLesson::SpokenWord(QStringLiteral("A"), QStringLiteral("irplane")), QStringLiteral("Airplane"));
+            AlphabetLesson::spokenWord(QStringLiteral("A"), QStringLiteral("irplane")), QStringLiteral("Airplane"));
     }
 };
 

@@ -19,7 +19,7 @@ constexpr int kCell = 8; // pixels per cell side
 constexpr int kBins = 9; // orientation bins over 0..180 degrees
 constexpr int kCells = kGrid / kCell;
 
-QImage Card(const QImage& image)
+QImage card(const QImage& image)
 {
     QImage card =
         image.size() == kCardSize ? image : image.scaled(kCardSize, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
@@ -28,11 +28,11 @@ QImage Card(const QImage& image)
 
 } // namespace
 
-OutlineFeatures PhotoOutline(const QImage& photo)
+OutlineFeatures photoOutline(const QImage& photo)
 {
     if (photo.isNull())
         return {};
-    const QImage stage = Card(photo)
+    const QImage stage = card(photo)
                              .copy(kStage)
                              .scaled(kGrid, kGrid, Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                              .convertToFormat(QImage::Format_RGB32);
@@ -74,7 +74,7 @@ OutlineFeatures PhotoOutline(const QImage& photo)
     return features;
 }
 
-double OutlineDistance(const OutlineFeatures& a, const OutlineFeatures& b)
+double outlineDistance(const OutlineFeatures& a, const OutlineFeatures& b)
 {
     if (a.size() != b.size() || a.isEmpty())
         return 1.0;
@@ -97,13 +97,13 @@ double OutlineDistance(const OutlineFeatures& a, const OutlineFeatures& b)
     return 1.0 - ab / std::sqrt(aa * bb);
 }
 
-double ColourDifference(const QImage& a, const QImage& b)
+double colourDifference(const QImage& a, const QImage& b)
 {
     if (a.isNull() || b.isNull())
         return 255.0;
     const QSize small(75, 56);
-    const QImage x = Card(a).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
-    const QImage y = Card(b).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage x = card(a).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    const QImage y = card(b).scaled(small, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     double sum = 0;
     for (int j = 0; j < small.height(); ++j)
         for (int i = 0; i < small.width(); ++i) {

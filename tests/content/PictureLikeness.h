@@ -19,11 +19,11 @@ using OutlineFeatures = QList<double>;
 
 // The orientation histograms of a photo card (any size; it is scaled to 300 x 225 first);
 // empty for a null image.
-OutlineFeatures PhotoOutline(const QImage& card);
+OutlineFeatures photoOutline(const QImage& card);
 
 // 1 - the correlation of two outlines (0 .. 2); 1 when either has no edges at all.
-double OutlineDistance(const OutlineFeatures& a, const OutlineFeatures& b);
+double outlineDistance(const OutlineFeatures& a, const OutlineFeatures& b);
 
 // Average difference of two photo cards in colour, per channel, 0 .. 255, on the cards scaled
 // to 75 x 56: 0 for the same picture, also after another JPEG encoding; 255 when either is null.
-double ColourDifference(const QImage& a, const QImage& b);
+double colourDifference(const QImage& a, const QImage& b);

@@ -31,7 +31,7 @@ private slots:
         QFETCH(bool, findsInstalled);
         QTemporaryDir root;
         const QString program = root.filePath("usr/lib/x86_64-linux-gnu/pellaro");
-        const QString installed = InstalledDataFolder(program);
+        const QString installed = installedDataFolder(program);
         QVERIFY(QDir().mkpath(program));
         QVERIFY(QDir().mkpath(installed));
         if (programAnimations)
@@ -42,14 +42,14 @@ private slots:
             QFile file(installed + "/Animations");
             QVERIFY(file.open(QIODevice::WriteOnly));
         }
-        QCOMPARE(DataFolderFor(program), findsInstalled ? installed : program);
+        QCOMPARE(dataFolderFor(program), findsInstalled ? installed : program);
     }
 
     // Run from the build tree, the running program finds the animations copied beside it.
     void buildTreeFindsTheAnimationsBesideTheProgram()
     {
-        QCOMPARE(DataFolder(), QCoreApplication::applicationDirPath());
-        QVERIFY(QFileInfo(DataFolder() + "/Animations/A - Ucase.gif").isFile());
+        QCOMPARE(dataFolder(), QCoreApplication::applicationDirPath());
+        QVERIFY(QFileInfo(dataFolder() + "/Animations/A - Ucase.gif").isFile());
     }
 };
 

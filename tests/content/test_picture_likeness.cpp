@@ -38,7 +38,7 @@ const QList<QPair<QString, QString>> kSharedPhotos = {
 QImage photoNamed(const QString& name)
 {
     QImage image;
-    image.loadFromData(ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray()));
+    image.loadFromData(ResourceStore::read(QStringLiteral("CUSTOM"), name).value_or(QByteArray()));
     return image;
 }
 
@@ -82,7 +82,7 @@ using Outlines = QHash<QString, OutlineFeatures>;
 
 double outlineDistance(const Outlines& outlines, const QString& a, const QString& b)
 {
-    return OutlineDistance(outlines.value(a), outlines.value(b));
+    return outlineDistance(outlines.value(a), outlines.value(b));
 }
 
 // Every two photos closer than the same-picture limit that are not one of the six pairs, as
@@ -117,7 +117,7 @@ QStringList lookAlikes(const Outlines& outlines, const QString& subjectLists, bo
     QStringList alike;
     for (const QString& key : subjectKeys(subjectLists)) {
         QStringList names;
-        for (const QString& word : SubjectWords(key, subjectLists).words)
+        for (const QString& word : subjectWordsIn(key, subjectLists).words)
             names << WordResourceName(word);
         double nearest = 2.0;
         QString pair;
@@ -149,10 +149,10 @@ class TestPictureLikeness : public QObject {
 private slots:
     void initTestCase()
     {
-        for (const QString& name : ResourceStore::Names(QStringLiteral("CUSTOM"))) {
+        for (const QString& name : ResourceStore::names(QStringLiteral("CUSTOM"))) {
             const QImage photo = photoNamed(name);
             QVERIFY2(!photo.isNull(), qPrintable(name));
-            m_outlines.insert(name, PhotoOutline(photo));
+            m_outlines.insert(name, photoOutline(photo));
         }
         QCOMPARE(m_outlines.size(), 165);
     }
@@ -176,7 +176,7 @@ private slots:
         QFETCH(QImage, first);
         QFETCH(QImage, second);
         QVERIFY(!first.isNull() && !second.isNull());
-        const double d = OutlineDistance(PhotoOutline(first), PhotoOutline(second));
+        const double d = outlineDistance(photoOutline(first), photoOutline(second));
         qInfo("outline distance %.3f", d);
         QVERIFY2(d < kSamePictureLimit, qPrintable(QString::number(d)));
     }
@@ -186,14 +186,14 @@ private slots:
     {
         QCOMPARE(distance("KANGAROO", "KANGAROO"), 0.0);
         QVERIFY(distance("APPLE", "TRAIN") > 0.5);
-        QCOMPARE(OutlineDistance(PhotoOutline(QImage()), m_outlines.value("APPLE")), 1.0);
+        QCOMPARE(outlineDistance(photoOutline(QImage()), m_outlines.value("APPLE")), 1.0);
     }
 
     // Copies and recolours: only the six pairs, and those six are the same picture.
     void onlyTheSixPairsSharePhotos()
     {
         for (const auto& [british, american] : kSharedPhotos)
-            QVERIFY2(ColourDifference(photoNamed(british), photoNamed(american)) < 1.0, qPrintable(british));
+            QVERIFY2(colourDifference(photoNamed(british), photoNamed(american)) < 1.0, qPrintable(british));
         double nearest = 0;
         const QStringList shared = sharedPictures(m_outlines, &nearest);
         qInfo("nearest two photos that may not share: %.3f", nearest);
@@ -206,13 +206,13 @@ private slots:
     {
         Outlines outlines = m_outlines;
         outlines["OCEAN"] = outlines.value("BLUESEA");
-        outlines["TURTLE"] = PhotoOutline(recoloured(photoNamed("TORTOISE"), 110, 1.0));
+        outlines["TURTLE"] = photoOutline(recoloured(photoNamed("TORTOISE"), 110, 1.0));
         QCOMPARE(sharedPictures(outlines).size(), 2);
         QVERIFY(sharedPictures(outlines).first().startsWith("BLUESEA/OCEAN "));
         QVERIFY(sharedPictures(outlines).last().startsWith("TORTOISE/TURTLE "));
 
         outlines = m_outlines;
-        outlines["WALLABY"] = PhotoOutline(recoloured(photoNamed("KANGAROO"), 28, 0.25));
+        outlines["WALLABY"] = photoOutline(recoloured(photoNamed("KANGAROO"), 28, 0.25));
         const QStringList alike = lookAlikes(outlines, subjectLists(QStringLiteral("ENGLISH")));
         QCOMPARE(alike.size(), 1);
         QVERIFY(alike.first().startsWith("ANIMALS KANGAROO/WALLABY "));
@@ -255,7 +255,7 @@ private slots:
         const QStringList keys = subjectKeys(lists);
         QCOMPARE(keys.size(), 10);
         for (const QString& key : keys)
-            for (const QString& word : SubjectWords(key, lists).words)
+            for (const QString& word : subjectWordsIn(key, lists).words)
                 QVERIFY2(m_outlines.contains(WordResourceName(word)), qPrintable(word));
         const QStringList alike = lookAlikes(m_outlines, lists, true);
         QVERIFY2(alike.isEmpty(), qPrintable(alike.join(", ")));

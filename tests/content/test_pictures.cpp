@@ -42,14 +42,14 @@ struct DesignedButton {
 QImage decoded(const QString& type, const QString& name)
 {
     QImage image;
-    image.loadFromData(ResourceStore::Read(type, name).value_or(QByteArray()));
+    image.loadFromData(ResourceStore::read(type, name).value_or(QByteArray()));
     return image;
 }
 
 // Broken versions of a real resource: cut short, and random bytes of the same length.
 QByteArray broken(const QString& type, const QString& name, bool truncated)
 {
-    const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
+    const QByteArray real = ResourceStore::read(type, name).value_or(QByteArray());
     if (truncated)
         return real.left(real.size() / 8);
     QByteArray noise(real.size(), '\0');
@@ -64,7 +64,7 @@ QByteArray broken(const QString& type, const QString& name, bool truncated)
 class TestPictures : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup() { ResourceStore::clearOverrides(); }
 
     void textSkinGivesAllFourFaces()
     {
@@ -85,7 +85,7 @@ private slots:
             QCOMPARE(qAlpha(shown.pixel(bitmap.width() - 1, bitmap.height() - 1)), 0);
         }
         QCOMPARE(b.button->size(), QSize(140, 39)); // refitted to the skin
-        QCOMPARE(b.button->ShownPicture().cacheKey(), b.button->PictureNormal().cacheKey());
+        QCOMPARE(b.button->shownPicture().cacheKey(), b.button->PictureNormal().cacheKey());
     }
 
     void speakerSkinKeepsTheDesignedDisabledFace()
@@ -131,7 +131,7 @@ private slots:
     void brokenBitmapLeavesOnlyThatFace()
     {
         QFETCH(bool, truncated);
-        ResourceStore::SetOverride("BITMAP", "BTNHL", broken("BITMAP", "BTNHL", truncated));
+        ResourceStore::setOverride("BITMAP", "BTNHL", broken("BITMAP", "BTNHL", truncated));
         DesignedButton b;
         const QList<qint64> before = b.keys();
         ButtonSkinLoad(b.button, QStringLiteral("BTN"));
@@ -164,7 +164,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(int, damage);
         if (damage)
-            ResourceStore::SetOverride("DIALOG", name, broken("DIALOG", name, damage == 1));
+            ResourceStore::setOverride("DIALOG", name, broken("DIALOG", name, damage == 1));
         QWidget form;
         FormBackgroundLoad(QStringLiteral("MSGBOX"), QStringLiteral("DIALOG"), &form);
         const qint64 designed = form.palette().brush(QPalette::Window).texture().cacheKey();
@@ -188,7 +188,7 @@ private slots:
         QFETCH(QString, word);
         QFETCH(QString, shows);
         // A photo under the name "0" must not be shown either: "0" means no picture.
-        ResourceStore::SetOverride("CUSTOM", "0", ResourceStore::Read("CUSTOM", "APPLE"));
+        ResourceStore::setOverride("CUSTOM", "0", ResourceStore::read("CUSTOM", "APPLE"));
         QLabel box;
         const QPixmap previous = solid(Qt::green, QSize(300, 225));
         box.setPixmap(previous);
@@ -210,7 +210,7 @@ private slots:
     void brokenPhotoLeavesTheBox()
     {
         QFETCH(bool, truncated);
-        ResourceStore::SetOverride("CUSTOM", "ICECREAM", broken("CUSTOM", "ICECREAM", truncated));
+        ResourceStore::setOverride("CUSTOM", "ICECREAM", broken("CUSTOM", "ICECREAM", truncated));
         QLabel box;
         WordPictureLoad(&box, QStringLiteral("Apple"));
         const qint64 apple = box.pixmap().cacheKey();
@@ -237,15 +237,15 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QString, name);
-        const QByteArray real = ResourceStore::Read(type, name).value_or(QByteArray());
+        const QByteArray real = ResourceStore::read(type, name).value_or(QByteArray());
         QVERIFY(!real.isEmpty());
         for (qsizetype cut : { qsizetype(0), qsizetype(1), qsizetype(2), qsizetype(10), qsizetype(64), real.size() / 3,
                  real.size() - 1 }) {
-            ResourceStore::SetOverride(type, name, real.left(cut));
-            ResourcePicture(type, name); // may decode a partial picture or nothing; must not crash
+            ResourceStore::setOverride(type, name, real.left(cut));
+            resourcePicture(type, name); // may decode a partial picture or nothing; must not crash
         }
-        ResourceStore::SetOverride(type, name, broken(type, name, false));
-        QVERIFY(!ResourcePicture(type, name));
+        ResourceStore::setOverride(type, name, broken(type, name, false));
+        QVERIFY(!resourcePicture(type, name));
     }
 
     // What was decoded ahead on a thread of its own is what a decoding here gives; a picture
@@ -259,25 +259,25 @@ private slots:
     void decodedAhead()
     {
         QFETCH(bool, replacedAfter);
-        ResourceStore::SetOverride("DIALOG", "NOSUCH", std::nullopt); // nothing kept from earlier cases
-        DecodeAhead({ { "DIALOG", "MAIN" }, { "FACES", "TILE_Q_NORMAL" }, { "DIALOG", "NOSUCH" } });
+        ResourceStore::setOverride("DIALOG", "NOSUCH", std::nullopt); // nothing kept from earlier cases
+        decodeAhead({ { "DIALOG", "MAIN" }, { "FACES", "TILE_Q_NORMAL" }, { "DIALOG", "NOSUCH" } });
         if (replacedAfter)
-            ResourceStore::SetOverride("DIALOG", "MAIN", ResourceStore::Read("DIALOG", "WINDOW"));
-        const std::optional<QPixmap> main = ResourcePicture(QStringLiteral("DIALOG"), QStringLiteral("MAIN"));
-        const std::optional<QPixmap> tile = FacePicture(QStringLiteral("tile_q_normal"));
+            ResourceStore::setOverride("DIALOG", "MAIN", ResourceStore::read("DIALOG", "WINDOW"));
+        const std::optional<QPixmap> main = resourcePicture(QStringLiteral("DIALOG"), QStringLiteral("MAIN"));
+        const std::optional<QPixmap> tile = facePicture(QStringLiteral("tile_q_normal"));
         QVERIFY(main && tile);
         QCOMPARE(main->toImage(), decoded("DIALOG", "MAIN").convertToFormat(main->toImage().format()));
         QCOMPARE(tile->toImage(), decoded("FACES", "TILE_Q_NORMAL").convertToFormat(tile->toImage().format()));
-        QVERIFY(!ResourcePicture(QStringLiteral("DIALOG"), QStringLiteral("NOSUCH")));
+        QVERIFY(!resourcePicture(QStringLiteral("DIALOG"), QStringLiteral("NOSUCH")));
     }
 
     void facesAndHandPointer()
     {
-        const std::optional<QPixmap> tile = FacePicture(QStringLiteral("tile_q_pressed"));
+        const std::optional<QPixmap> tile = facePicture(QStringLiteral("tile_q_pressed"));
         QVERIFY(tile);
         QCOMPARE(tile->size(), QSize(41, 41));
-        QVERIFY(!FacePicture(QStringLiteral("TILE_AA_NORMAL")));
-        const QCursor hand = HandCursor();
+        QVERIFY(!facePicture(QStringLiteral("TILE_AA_NORMAL")));
+        const QCursor hand = handCursor();
         QCOMPARE(hand.shape(), Qt::BitmapCursor);
         QCOMPARE(hand.hotSpot(), QPoint(6, 0));
         QCOMPARE(hand.pixmap().size(), QSize(32, 32));

@@ -19,7 +19,7 @@ struct Picture {
 
 Picture read(const QString& type, const QString& name)
 {
-    QByteArray bytes = ResourceStore::Read(type, name).value_or(QByteArray());
+    QByteArray bytes = ResourceStore::read(type, name).value_or(QByteArray());
     QBuffer buffer(&bytes);
     QImageReader reader(&buffer);
     Picture picture;
@@ -51,10 +51,10 @@ class TestPicturesContent : public QObject {
 private slots:
     void wordPhotos()
     {
-        const QStringList names = ResourceStore::Names(QStringLiteral("CUSTOM"));
+        const QStringList names = ResourceStore::names(QStringLiteral("CUSTOM"));
         QCOMPARE(names.size(), 165);
         for (const QString& name : names) {
-            const QByteArray bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), name).value_or(QByteArray());
+            const QByteArray bytes = ResourceStore::read(QStringLiteral("CUSTOM"), name).value_or(QByteArray());
             QVERIFY2(frameMarker(bytes) == 0xC2, qPrintable(name + " is not a progressive JPEG"));
             const Picture p = read(QStringLiteral("CUSTOM"), name);
             QCOMPARE(p.format, QByteArray("jpeg"));
@@ -93,7 +93,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(QSize, size);
-        const QByteArray bytes = ResourceStore::Read(QStringLiteral("BITMAP"), name).value_or(QByteArray());
+        const QByteArray bytes = ResourceStore::read(QStringLiteral("BITMAP"), name).value_or(QByteArray());
         QVERIFY(bytes.startsWith("BM"));
         QCOMPARE(qFromLittleEndian<quint16>(bytes.constData() + 28), quint16(24));
         const Picture p = read(QStringLiteral("BITMAP"), name);
@@ -103,7 +103,7 @@ private slots:
 
     void noSpeakerDisabledFace()
     {
-        QVERIFY(!ResourceStore::Exists(QStringLiteral("BITMAP"), QStringLiteral("BTNSPEAKERDISABLED")));
+        QVERIFY(!ResourceStore::exists(QStringLiteral("BITMAP"), QStringLiteral("BTNSPEAKERDISABLED")));
     }
 
     void faces()

@@ -12,7 +12,7 @@
 class TestResourceStore : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup() { ResourceStore::clearOverrides(); }
 
     void readsTheDeliveredFile_data()
     {
@@ -46,8 +46,8 @@ private slots:
         QFETCH(QString, file);
         QFile source(QStringLiteral(PELLARO_RESOURCES "/") + file);
         QVERIFY(source.open(QIODevice::ReadOnly));
-        QVERIFY(ResourceStore::Exists(type, name));
-        QCOMPARE(ResourceStore::Read(type, name), std::optional<QByteArray>(source.readAll()));
+        QVERIFY(ResourceStore::exists(type, name));
+        QCOMPARE(ResourceStore::read(type, name), std::optional<QByteArray>(source.readAll()));
     }
 
     void missingResources_data()
@@ -71,36 +71,36 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(QString, name);
-        QVERIFY(!ResourceStore::Exists(type, name));
-        QVERIFY(!ResourceStore::Read(type, name));
+        QVERIFY(!ResourceStore::exists(type, name));
+        QVERIFY(!ResourceStore::read(type, name));
     }
 
     void namesOfOneType()
     {
-        const QStringList words = ResourceStore::Names(QStringLiteral("words"));
+        const QStringList words = ResourceStore::names(QStringLiteral("words"));
         QVERIFY(words.contains("CAR") && words.contains("CARROT"));
         QStringList sorted = words;
         sorted.sort();
         QCOMPARE(words, sorted);
         QCOMPARE(QSet<QString>(words.begin(), words.end()).size(), words.size());
         for (const QString& name : words)
-            QVERIFY2(ResourceStore::Exists(QStringLiteral("WORDS"), name), qPrintable(name));
-        QVERIFY(ResourceStore::Names(QStringLiteral("WORD")).isEmpty());
-        QVERIFY(ResourceStore::Names(QStringLiteral("NOSUCHTYPE")).isEmpty());
+            QVERIFY2(ResourceStore::exists(QStringLiteral("WORDS"), name), qPrintable(name));
+        QVERIFY(ResourceStore::names(QStringLiteral("WORD")).isEmpty());
+        QVERIFY(ResourceStore::names(QStringLiteral("NOSUCHTYPE")).isEmpty());
     }
 
     void overridesReplaceAndHide()
     {
-        const quint64 before = ResourceStore::Generation();
-        ResourceStore::SetOverride("words", "car", QByteArray("other"));
-        ResourceStore::SetOverride("WORDS", "CARROT", std::nullopt);
-        QVERIFY(ResourceStore::Generation() != before);
-        QCOMPARE(ResourceStore::Read("WORDS", "CAR"), std::optional<QByteArray>("other"));
-        QVERIFY(!ResourceStore::Exists("Words", "Carrot"));
-        QVERIFY(!ResourceStore::Read("WORDS", "CARROT"));
-        ResourceStore::ClearOverrides();
-        QVERIFY(ResourceStore::Read("WORDS", "CAR")->startsWith("RIFF"));
-        QVERIFY(ResourceStore::Exists("WORDS", "CARROT"));
+        const quint64 before = ResourceStore::generation();
+        ResourceStore::setOverride("words", "car", QByteArray("other"));
+        ResourceStore::setOverride("WORDS", "CARROT", std::nullopt);
+        QVERIFY(ResourceStore::generation() != before);
+        QCOMPARE(ResourceStore::read("WORDS", "CAR"), std::optional<QByteArray>("other"));
+        QVERIFY(!ResourceStore::exists("Words", "Carrot"));
+        QVERIFY(!ResourceStore::read("WORDS", "CARROT"));
+        ResourceStore::clearOverrides();
+        QVERIFY(ResourceStore::read("WORDS", "CAR")->startsWith("RIFF"));
+        QVERIFY(ResourceStore::exists("WORDS", "CARROT"));
     }
 };
 

@@ -177,7 +177,7 @@ QString setPrefix(const QString& variant)
 
 QByteArray dataBytes(const QString& name)
 {
-    return ResourceStore::Read(QStringLiteral("DATA"), name).value_or(QByteArray());
+    return ResourceStore::read(QStringLiteral("DATA"), name).value_or(QByteArray());
 }
 
 // The lines of a data resource, read straight from its bytes: padding zeros dropped, the text
@@ -285,7 +285,7 @@ private slots:
     {
         QFETCH(QString, name);
         QFETCH(int, zeroBytes);
-        QVERIFY(ResourceStore::Exists("data", name.toLower()));
+        QVERIFY(ResourceStore::exists("data", name.toLower()));
         const QByteArray bytes = dataBytes(name);
         QVERIFY(!bytes.isEmpty());
         QVERIFY2(bytes.size() < 17 * 1024, qPrintable(QString::number(bytes.size())));
@@ -349,12 +349,12 @@ private slots:
             QCOMPARE(names, sorted);
 
             for (int i = 1; i <= blocks.at(b).words.size(); ++i) {
-                const LetterEntry entry = LetterWordWalk(letter, i, data);
+                const LetterEntry entry = letterWordWalk(letter, i, data);
                 QVERIFY(entry.entryFound);
                 QCOMPARE(entry.word, blocks.at(b).words.at(i - 1));
                 QCOMPARE(entry.sentences, blocks.at(b).sentences.at(i - 1));
                 QCOMPARE(entry.count, wantedCounts.at(b).toInt());
-                QCOMPARE(LetterPictureWalk(letter, i, data).word, entry.word);
+                QCOMPARE(letterPictureWalk(letter, i, data).word, entry.word);
             }
         }
         QCOMPARE(total, 157);
@@ -465,12 +465,12 @@ private slots:
 
         // And through the subject reader.
         for (const auto& [subject, words] : expected) {
-            const SubjectBlock block = SubjectWords(subject, data);
+            const SubjectBlock block = subjectWordsIn(subject, data);
             QVERIFY(block.found);
             QCOMPARE(block.count, words.size());
             QCOMPARE(block.words, words);
         }
-        QVERIFY(!SubjectWords("Animals", data).found);
+        QVERIFY(!subjectWordsIn("Animals", data).found);
     }
 
     void pictureWords_data()
@@ -495,7 +495,7 @@ private slots:
         QFETCH(QStringList, expected);
         const QString text = WordDataText(variant, "PICANDWORDS");
         QCOMPARE(CharacterCount(text, "|"), QStringLiteral("157"));
-        const QStringList words = PictureWords(text);
+        const QStringList words = pictureWordsIn(text);
         QCOMPARE(words.size(), 157);
         QCOMPARE(words, expected);
         for (const QString& word : words)
@@ -512,16 +512,16 @@ private slots:
             const QString letters = WordDataText(variant, "INF");
             for (int b = 0; b < 26; ++b) {
                 const QString letter(QChar('A' + b));
-                for (int i = 1; i <= LetterWordWalk(letter, 1, letters).count; ++i)
-                    names.insert(WordResourceName(LetterWordWalk(letter, i, letters).word));
+                for (int i = 1; i <= letterWordWalk(letter, 1, letters).count; ++i)
+                    names.insert(WordResourceName(letterWordWalk(letter, i, letters).word));
             }
-            for (const QString& word : PictureWords(WordDataText(variant, "PICANDWORDS")))
+            for (const QString& word : pictureWordsIn(WordDataText(variant, "PICANDWORDS")))
                 names.insert(WordResourceName(word));
         }
         for (const QString variant : { "ENGLISH", "AMERICAN" }) {
             const QString subjects = WordDataText(variant, "WRDS");
             for (const auto& [subject, unused] : britishSubjects())
-                for (const QString& word : SubjectWords(subject, subjects).words)
+                for (const QString& word : subjectWordsIn(subject, subjects).words)
                     if (!names.contains(WordResourceName(word)))
                         subjectOnly.insert(WordResourceName(word));
         }
@@ -534,7 +534,7 @@ private slots:
         }
 
         for (const QString type : { "CUSTOM", "WORDS" }) {
-            const QStringList delivered = ResourceStore::Names(type);
+            const QStringList delivered = ResourceStore::names(type);
             if (delivered.isEmpty())
                 continue; // that content is not delivered yet
             QCOMPARE(QSet<QString>(delivered.begin(), delivered.end()), names);

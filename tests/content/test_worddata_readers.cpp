@@ -22,7 +22,7 @@ QString letterData(const QString& variant)
 
 LetterEntry walk(Walk kind, const QString& letter, int index, const QString& data)
 {
-    return kind == Walk::Word ? LetterWordWalk(letter, index, data) : LetterPictureWalk(letter, index, data);
+    return kind == Walk::Word ? letterWordWalk(letter, index, data) : letterPictureWalk(letter, index, data);
 }
 
 // Adds the columns that describe what a walk found.
@@ -55,7 +55,7 @@ class WordDataReadersTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup() { ResourceStore::clearOverrides(); }
 
     void wordResourceName_data()
     {
@@ -88,7 +88,7 @@ private slots:
         QFETCH(QString, name);
         QFETCH(QString, withoutBlanks);
         QCOMPARE(WordResourceName(word), name);
-        QCOMPARE(WordWithoutBlanks(word), withoutBlanks);
+        QCOMPARE(wordWithoutBlanks(word), withoutBlanks);
     }
 
     void characterCount_data()
@@ -139,7 +139,7 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(int, wordsOfA);
-        QCOMPARE(LetterWordWalk("A", 1, letterData(variant)).count, wordsOfA);
+        QCOMPARE(letterWordWalk("A", 1, letterData(variant)).count, wordsOfA);
         QVERIFY(letterData(variant).startsWith("A|" + QString::number(wordsOfA) + "|Airplane|"));
     }
 
@@ -182,7 +182,7 @@ private slots:
     void titlesPhotoAndTag()
     {
         const QString data = letterData(QStringLiteral("ENGLISH"));
-        const LetterEntry black = LetterWordWalk("B", 7, data);
+        const LetterEntry black = letterWordWalk("B", 7, data);
         QCOMPARE(black.letter, QStringLiteral("B"));
         QCOMPARE(black.word.mid(1), QStringLiteral("lack Shoe"));
         QCOMPARE(WordResourceName(black.word), QStringLiteral("BLACKSHOE"));
@@ -190,11 +190,11 @@ private slots:
         for (const QString& sentence : black.sentences)
             QVERIFY(sentence.contains("black shoe", Qt::CaseInsensitive));
 
-        const LetterEntry quokka = LetterPictureWalk("Q", 9, data);
-        QCOMPARE(WordWithoutBlanks(quokka.word), QStringLiteral("Quokka"));
+        const LetterEntry quokka = letterPictureWalk("Q", 9, data);
+        QCOMPARE(wordWithoutBlanks(quokka.word), QStringLiteral("Quokka"));
         QCOMPARE(quokka.count, 3);
-        const LetterEntry iceCream = LetterPictureWalk("I", 3, letterData(QStringLiteral("AMERICAN")));
-        QCOMPARE(WordWithoutBlanks(iceCream.word), QStringLiteral("Icecream"));
+        const LetterEntry iceCream = letterPictureWalk("I", 3, letterData(QStringLiteral("AMERICAN")));
+        QCOMPARE(wordWithoutBlanks(iceCream.word), QStringLiteral("Icecream"));
         QCOMPARE(WordResourceName(iceCream.word), QStringLiteral("ICECREAM"));
     }
 
@@ -246,7 +246,7 @@ private slots:
         QTest::addColumn<bool>("present");
         QTest::addColumn<QByteArray>("bytes");
         addWalkColumns();
-        const QByteArray delivered = ResourceStore::Read("DATA", "ENG_INF").value_or(QByteArray());
+        const QByteArray delivered = ResourceStore::read("DATA", "ENG_INF").value_or(QByteArray());
         const Walk w = Walk::Word;
         const Walk p = Walk::Picture;
         QTest::newRow("missing") << false << QByteArray() << w << "A" << 1 << false << 0 << "";
@@ -269,20 +269,20 @@ private slots:
         QFETCH(Walk, kind);
         QFETCH(QString, letter);
         QFETCH(int, index);
-        ResourceStore::SetOverride("DATA", "ENG_INF", present ? std::optional(bytes) : std::nullopt);
+        ResourceStore::setOverride("DATA", "ENG_INF", present ? std::optional(bytes) : std::nullopt);
         compareWalk(walk(kind, letter, index, letterData(QStringLiteral("ENGLISH"))));
     }
 
     void missingSubjectAndPictureData()
     {
-        ResourceStore::SetOverride("DATA", "ENG_WRDS", std::nullopt);
-        ResourceStore::SetOverride("DATA", "ENG_PICANDWORDS", std::nullopt);
+        ResourceStore::setOverride("DATA", "ENG_WRDS", std::nullopt);
+        ResourceStore::setOverride("DATA", "ENG_PICANDWORDS", std::nullopt);
         QCOMPARE(WordDataText("ENGLISH", "WRDS"), QString());
-        QVERIFY(!SubjectWords("ANIMALS", WordDataText("ENGLISH", "WRDS")).found);
-        QVERIFY(PictureWords(WordDataText("ENGLISH", "PICANDWORDS")).isEmpty());
+        QVERIFY(!subjectWordsIn("ANIMALS", WordDataText("ENGLISH", "WRDS")).found);
+        QVERIFY(pictureWordsIn(WordDataText("ENGLISH", "PICANDWORDS")).isEmpty());
         QCOMPARE(CharacterCount(WordDataText("ENGLISH", "PICANDWORDS"), "|"), QStringLiteral("0"));
         // The other set is still there.
-        QCOMPARE(PictureWords(WordDataText("AMERICAN", "PICANDWORDS")).size(), 157);
+        QCOMPARE(pictureWordsIn(WordDataText("AMERICAN", "PICANDWORDS")).size(), 157);
     }
 
     void subjectWords_data()
@@ -315,7 +315,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(int, count);
         QFETCH(QStringList, words);
-        const SubjectBlock block = SubjectWords(key, data);
+        const SubjectBlock block = subjectWordsIn(key, data);
         QCOMPARE(block.found, found);
         QCOMPARE(block.count, count);
         QCOMPARE(block.words, words);
@@ -335,7 +335,7 @@ private slots:
     {
         QFETCH(QString, data);
         QFETCH(QStringList, words);
-        QCOMPARE(PictureWords(data), words);
+        QCOMPARE(pictureWordsIn(data), words);
         QCOMPARE(CharacterCount(data, "|"), QString::number(words.size()));
     }
 };

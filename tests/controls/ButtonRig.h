@@ -14,7 +14,7 @@
 #include "controls/PicbtnModel.h"
 #include "controls/picbtn.h"
 
-inline QPixmap SolidFace(QColor colour, QSize size = QSize(140, 39))
+inline QPixmap solidFace(QColor colour, QSize size = QSize(140, 39))
 {
     QPixmap p(size);
     p.fill(colour);
@@ -24,8 +24,8 @@ inline QPixmap SolidFace(QColor colour, QSize size = QSize(140, 39))
 struct ButtonRig {
     QWidget form;
     picbtn* button;
-    QPixmap normal = SolidFace(Qt::blue), hlight = SolidFace(Qt::yellow), pressed = SolidFace(Qt::red),
-            disabled = SolidFace(Qt::gray);
+    QPixmap normal = solidFace(Qt::blue), hlight = solidFace(Qt::yellow), pressed = solidFace(Qt::red),
+            disabled = solidFace(Qt::gray);
     QStringList events;
 
     explicit ButtonRig(bool withFaces = true)
@@ -77,8 +77,8 @@ struct ButtonRig {
     // Which of the four faces is up ("normal", "hlight", "pressed", "disabled", "empty").
     QString face() const
     {
-        const qint64 key = button->ShownPicture().cacheKey();
-        if (button->ShownPicture().isNull())
+        const qint64 key = button->shownPicture().cacheKey();
+        if (button->shownPicture().isNull())
             return QStringLiteral("empty");
         if (key == normal.cacheKey())
             return QStringLiteral("normal");

@@ -31,7 +31,7 @@ private slots:
         rig.moveOff();
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(False)" }));
-        QVERIFY(rig.button->Model().TipArmed());
+        QVERIFY(rig.button->model().TipArmed());
         rig.moveOff();
         QVERIFY(rig.take().isEmpty());
     }
@@ -40,7 +40,7 @@ private slots:
     void edgesCountAsInside()
     {
         ButtonRig rig;
-        const int w = rig.button->Model().FaceWidthPx(), h = rig.button->Model().FaceHeightPx();
+        const int w = rig.button->model().FaceWidthPx(), h = rig.button->model().FaceHeightPx();
         QCOMPARE(w, 139);
         QCOMPARE(h, 38);
         rig.moveTo(w, h);
@@ -59,7 +59,7 @@ private slots:
         rig.take();
         rig.press(10, 10);
         QCOMPARE(rig.face(), QStringLiteral("pressed"));
-        QVERIFY(rig.button->Model().ButtonHeld());
+        QVERIFY(rig.button->model().ButtonHeld());
         rig.release(10, 10);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QCOMPARE(rig.button->MousePosnONOUT(), false);
@@ -68,7 +68,7 @@ private slots:
         rig.moveTo(11, 10);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
         QCOMPARE(rig.take(), (QStringList { "MouseMove", "MouseOut(True)" }));
-        QVERIFY(!rig.button->Model().TipArmed());
+        QVERIFY(!rig.button->model().TipArmed());
     }
 
     void rightPressKeepsTracking()
@@ -78,7 +78,7 @@ private slots:
         rig.take();
         rig.press(10, 10, Qt::RightButton);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
-        QVERIFY(!rig.button->Model().ButtonHeld());
+        QVERIFY(!rig.button->model().ButtonHeld());
         QCOMPARE(rig.take(), (QStringList { "MouseDown(2,0,10,10)" }));
         rig.moveTo(12, 10);
         QCOMPARE(rig.face(), QStringLiteral("hlight"));
@@ -124,7 +124,7 @@ private slots:
     void disabledShowsDisabledFaceAndRaisesNothing()
     {
         ButtonRig rig;
-        rig.button->SetButtonEnabled(false);
+        rig.button->setButtonEnabled(false);
         QCOMPARE(rig.face(), QStringLiteral("disabled"));
         rig.moveTo(10, 10);
         rig.press(10, 10);
@@ -134,7 +134,7 @@ private slots:
         QCOMPARE(rig.take(), QStringList());
         QCOMPARE(rig.face(), QStringLiteral("disabled"));
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().shape(), Qt::ArrowCursor);
-        rig.button->SetButtonEnabled(true);
+        rig.button->setButtonEnabled(true);
         QCOMPARE(rig.face(), QStringLiteral("normal"));
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().shape(), Qt::BitmapCursor);
         QCOMPARE(rig.button->findChild<QWidget*>("picImage1")->cursor().hotSpot(), QPoint(6, 0));
@@ -158,12 +158,12 @@ private slots:
         QCOMPARE(rig.button->pos(), QPoint(100, 100));
         rig.button->resize(300, 300);
         QCOMPARE(rig.button->size(), QSize(140, 39));
-        rig.button->SetPictureNormal(SolidFace(Qt::green, QSize(41, 41)));
+        rig.button->SetPictureNormal(solidFace(Qt::green, QSize(41, 41)));
         QCOMPARE(rig.button->size(), QSize(41, 41));
-        QCOMPARE(rig.button->Model().FaceWidthPx(), 40);
+        QCOMPARE(rig.button->model().FaceWidthPx(), 40);
         rig.button->SetBorderStyle(1);
         QCOMPARE(rig.button->size(), QSize(43, 43));
-        QCOMPARE(rig.button->Model().FaceWidthPx(), 40);
+        QCOMPARE(rig.button->model().FaceWidthPx(), 40);
     }
 
     // Equal pictures in two slots are the same face: no change, but the flag still follows.
@@ -229,42 +229,42 @@ private slots:
         rig.button->SetCAPTION(QStringLiteral("Next pictures"));
         const qreal wide = label->font().pointSizeF();
         QVERIFY(fits());
-        rig.button->SetPictureNormal(SolidFace(Qt::green, QSize(70, 39)));
+        rig.button->SetPictureNormal(solidFace(Qt::green, QSize(70, 39)));
         const qreal narrow = label->font().pointSizeF();
         QVERIFY(fits());
         QVERIFY(narrow < wide);
-        rig.button->SetPictureNormal(SolidFace(Qt::red, QSize(70, 39)));
+        rig.button->SetPictureNormal(solidFace(Qt::red, QSize(70, 39)));
         QCOMPARE(label->font().pointSizeF(), narrow);
         QFont large = label->font();
         large.setPointSizeF(30);
         label->setFont(large);
-        rig.button->SetPictureNormal(SolidFace(Qt::blue, QSize(70, 39)));
+        rig.button->SetPictureNormal(solidFace(Qt::blue, QSize(70, 39)));
         QCOMPARE(label->font().pointSizeF(), narrow);
-        rig.button->SetPictureNormal(SolidFace(Qt::green, QSize(140, 39)));
+        rig.button->SetPictureNormal(solidFace(Qt::green, QSize(140, 39)));
         QCOMPARE(label->font().pointSizeF(), wide);
     }
 
     void savedPropertiesCaseBlind()
     {
         ButtonRig rig(false);
-        const QPixmap n = SolidFace(Qt::blue, QSize(41, 41)), h = SolidFace(Qt::yellow, QSize(41, 41));
-        rig.button->ReadProperties({ { "picturenormal", n }, { "PictureHLight", h }, { "enabled", false },
+        const QPixmap n = solidFace(Qt::blue, QSize(41, 41)), h = solidFace(Qt::yellow, QSize(41, 41));
+        rig.button->readProperties({ { "picturenormal", n }, { "PictureHLight", h }, { "enabled", false },
             { "borderstyle", 0 }, { "tooltip", "Hello" } });
         QCOMPARE(rig.button->PictureNormal().cacheKey(), n.cacheKey());
         QCOMPARE(rig.button->PictureHLight().cacheKey(), h.cacheKey());
-        QVERIFY(!rig.button->ButtonEnabled());
+        QVERIFY(!rig.button->buttonEnabled());
         QCOMPARE(rig.button->BorderStyle(), qint16(0));
         QCOMPARE(rig.button->ToolTip(), QStringLiteral("Hello"));
-        QVERIFY(!frmTOOLTIP::Instance()); // stored only, the tooltip is not attached
-        QVERIFY(!rig.button->Model().ButtonHeld());
-        const QVariantMap written = rig.button->WriteProperties();
+        QVERIFY(!frmTOOLTIP::instance()); // stored only, the tooltip is not attached
+        QVERIFY(!rig.button->model().ButtonHeld());
+        const QVariantMap written = rig.button->writeProperties();
         QCOMPARE(written.value("ENABLED").toBool(), false);
         QCOMPARE(written.value("ToolTip").toString(), QStringLiteral("Hello"));
         QVERIFY(!written.contains("CAPTION"));
 
         ButtonRig defaults(false);
-        defaults.button->ReadProperties({});
-        QVERIFY(defaults.button->ButtonEnabled());
+        defaults.button->readProperties({});
+        QVERIFY(defaults.button->buttonEnabled());
         QCOMPARE(defaults.button->BorderStyle(), qint16(1));
     }
 

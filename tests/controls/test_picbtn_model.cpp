@@ -17,9 +17,9 @@ public:
     bool aliveAfterRaise = true;
     std::function<void(Event)> onRaise;
 
-    void ShowPicture(Face slot) override { log << QStringLiteral("show:") + Name(slot); }
-    void Fit() override { }
-    bool Raise(Event e, const PicbtnModel::Pointer& p) override
+    void showPicture(Face slot) override { log << QStringLiteral("show:") + faceName(slot); }
+    void fit() override { }
+    bool raise(Event e, const PicbtnModel::Pointer& p) override
     {
         static const char* names[] = { "Click", "DblClick", "MouseDown", "MouseMove", "MouseOut", "MouseUp" };
         QString entry = QString::fromLatin1(names[int(e)]);
@@ -30,12 +30,12 @@ public:
             onRaise(e);
         return aliveAfterRaise;
     }
-    void TipAttach() override { log << QStringLiteral("tip:attach"); }
-    void TipShow() override { log << QStringLiteral("tip:show"); }
-    void TipDestroy() override { log << QStringLiteral("tip:destroy"); }
-    void PointerShape(bool custom) override { log << (custom ? QStringLiteral("hand") : QStringLiteral("arrow")); }
+    void tipAttach() override { log << QStringLiteral("tip:attach"); }
+    void tipShow() override { log << QStringLiteral("tip:show"); }
+    void tipDestroy() override { log << QStringLiteral("tip:destroy"); }
+    void pointerShape(bool custom) override { log << (custom ? QStringLiteral("hand") : QStringLiteral("arrow")); }
 
-    static QString Name(Face f) { return QStringList { "normal", "hlight", "pressed", "disabled" }.at(int(f)); }
+    static QString faceName(Face f) { return QStringList { "normal", "hlight", "pressed", "disabled" }.at(int(f)); }
     QStringList take()
     {
         QStringList t = log;
@@ -49,13 +49,13 @@ struct Loaded {
     PicbtnModel model { &host };
     Loaded()
     {
-        model.SetPicture(Face::Normal, 1);
-        model.SetPicture(Face::HLight, 2);
-        model.SetPicture(Face::Pressed, 3);
-        model.SetPicture(Face::Disabled, 4);
-        model.Create();
-        model.FinishLoad();
-        model.SetFitSize(139, 38);
+        model.setPicture(Face::Normal, 1);
+        model.setPicture(Face::HLight, 2);
+        model.setPicture(Face::Pressed, 3);
+        model.setPicture(Face::Disabled, 4);
+        model.create();
+        model.finishLoad();
+        model.setFitSize(139, 38);
         host.take();
     }
 };
@@ -69,11 +69,11 @@ private slots:
     {
         Recorder host;
         PicbtnModel model(&host);
-        model.Create();
+        model.create();
         QVERIFY(model.ButtonHeld());
         QVERIFY(model.TipArmed());
         QVERIFY(host.log.contains("tip:destroy"));
-        model.FinishLoad();
+        model.finishLoad();
         QVERIFY(!model.ButtonHeld());
         QVERIFY(model.Enabled());
     }
@@ -83,13 +83,13 @@ private slots:
         Loaded b;
         b.model.SetToolTip(QStringLiteral("Close"));
         QCOMPARE(b.host.take(), QStringList { "tip:attach" });
-        b.model.PointerMove({ 0, 0, 5, 5 });
+        b.model.pointerMove({ 0, 0, 5, 5 });
         QCOMPARE(
             b.host.take(), (QStringList { "MouseMove", "tip:attach", "tip:show", "show:hlight", "MouseOut", "hand" }));
         QVERIFY(!b.model.TipArmed());
-        b.model.PointerMove({ 0, 0, 6, 5 });
+        b.model.pointerMove({ 0, 0, 6, 5 });
         QCOMPARE(b.host.take(), (QStringList { "MouseMove", "MouseOut", "hand" }));
-        b.model.PointerMove({ 0, 0, 140, 5 });
+        b.model.pointerMove({ 0, 0, 140, 5 });
         QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:normal", "MouseOut", "hand" }));
         QVERIFY(b.model.TipArmed());
         QVERIFY(!b.model.MousePosnONOUT());
@@ -98,16 +98,16 @@ private slots:
     void pressReleaseClick()
     {
         Loaded b;
-        b.model.PointerMove({ 0, 0, 5, 5 });
+        b.model.pointerMove({ 0, 0, 5, 5 });
         b.host.take();
-        b.model.Press({ 1, 0, 5, 5 });
+        b.model.press({ 1, 0, 5, 5 });
         QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,0,5,5)" }));
-        b.model.PointerMove({ 1, 0, 200, 5 });
+        b.model.pointerMove({ 1, 0, 200, 5 });
         QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:normal", "hand" }));
-        b.model.PointerMove({ 1, 0, 5, 5 });
+        b.model.pointerMove({ 1, 0, 5, 5 });
         QCOMPARE(b.host.take(), (QStringList { "MouseMove", "show:pressed", "hand" }));
-        b.model.Release({ 1, 0, 5, 5 });
-        b.model.ClickStep();
+        b.model.release({ 1, 0, 5, 5 });
+        b.model.clickStep();
         QCOMPARE(
             b.host.take(), (QStringList { "show:normal", "MouseUp(1,0,5,5)", "show:pressed", "show:normal", "Click" }));
         QVERIFY(!b.model.MousePosnONOUT());
@@ -117,7 +117,7 @@ private slots:
     void doubleClick()
     {
         Loaded b;
-        b.model.DoubleClick();
+        b.model.doubleClick();
         QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,1,1,1)", "DblClick" }));
         QVERIFY(b.model.ButtonHeld());
     }
@@ -127,11 +127,11 @@ private slots:
         Loaded b;
         b.model.SetEnabled(false);
         QCOMPARE(b.host.take(), (QStringList { "show:disabled", "arrow" }));
-        b.model.PointerMove({ 0, 0, 5, 5 });
-        b.model.Press({ 1, 0, 5, 5 });
-        b.model.Release({ 1, 0, 5, 5 });
-        b.model.ClickStep();
-        b.model.DoubleClick();
+        b.model.pointerMove({ 0, 0, 5, 5 });
+        b.model.press({ 1, 0, 5, 5 });
+        b.model.release({ 1, 0, 5, 5 });
+        b.model.clickStep();
+        b.model.doubleClick();
         QCOMPARE(b.host.take(), QStringList());
         b.model.SetEnabled(true);
         QCOMPARE(b.host.take(), (QStringList { "show:normal", "hand" }));
@@ -145,8 +145,8 @@ private slots:
             if (e == Event::MouseMove)
                 b.model.SetEnabled(false);
         };
-        b.model.PointerMove({ 0, 0, 5, 5 });
-        QCOMPARE(b.model.ShownHandle(), qint64(4));
+        b.model.pointerMove({ 0, 0, 5, 5 });
+        QCOMPARE(b.model.shownHandle(), qint64(4));
         QCOMPARE(b.host.log.last(), QStringLiteral("arrow"));
     }
 
@@ -155,9 +155,9 @@ private slots:
     {
         Loaded b;
         b.host.aliveAfterRaise = false;
-        b.model.DoubleClick();
+        b.model.doubleClick();
         QCOMPARE(b.host.take(), (QStringList { "tip:destroy", "show:pressed", "MouseDown(1,1,1,1)" }));
-        b.model.PointerMove({ 0, 0, 5, 5 });
+        b.model.pointerMove({ 0, 0, 5, 5 });
         QCOMPARE(b.host.take(), QStringList { "MouseMove" });
     }
 
@@ -165,29 +165,29 @@ private slots:
     {
         Recorder host;
         PicbtnModel model(&host);
-        model.Create();
-        model.FinishLoad();
-        QCOMPARE(model.ShownHandle(), qint64(0));
+        model.create();
+        model.finishLoad();
+        QCOMPARE(model.shownHandle(), qint64(0));
         QVERIFY(!host.log.join(' ').contains("show:"));
-        model.SetPicture(Face::Normal, 7);
-        model.SetPicture(Face::HLight, 7);
+        model.setPicture(Face::Normal, 7);
+        model.setPicture(Face::HLight, 7);
         host.take();
-        model.SetFitSize(10, 10);
-        model.PointerMove({ 0, 0, 1, 1 });
+        model.setFitSize(10, 10);
+        model.pointerMove({ 0, 0, 1, 1 });
         QVERIFY(!host.log.join(' ').contains("show:"));
         QVERIFY(model.MousePosnONOUT());
-        model.RequestFace(Face::Disabled);
+        model.requestFace(Face::Disabled);
         QVERIFY(model.MousePosnONOUT()); // the disabled face leaves the flag as it was
     }
 
     void keyReleaseShowsArmedTip()
     {
         Loaded b;
-        b.model.KeyRelease();
+        b.model.keyRelease();
         QCOMPARE(b.host.take(), QStringList());
         b.model.SetToolTip(QStringLiteral("Tip"));
         b.host.take();
-        b.model.KeyRelease();
+        b.model.keyRelease();
         QCOMPARE(b.host.take(), QStringList { "tip:show" });
     }
 };

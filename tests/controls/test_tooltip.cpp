@@ -18,12 +18,12 @@ namespace {
 
 bool tipVisible()
 {
-    return frmTOOLTIP::Instance() && frmTOOLTIP::Instance()->isVisible();
+    return frmTOOLTIP::instance() && frmTOOLTIP::instance()->isVisible();
 }
 
 QTimer* tipTimer(const char* name)
 {
-    return frmTOOLTIP::Instance() ? frmTOOLTIP::Instance()->findChild<QTimer*>(name) : nullptr;
+    return frmTOOLTIP::instance() ? frmTOOLTIP::instance()->findChild<QTimer*>(name) : nullptr;
 }
 
 } // namespace
@@ -34,7 +34,7 @@ private slots:
     void init()
     {
         frmTOOLTIP::DestroyTip();
-        QTRY_VERIFY(!frmTOOLTIP::Instance());
+        QTRY_VERIFY(!frmTOOLTIP::instance());
     }
 
     void hoverTimeline()
@@ -43,7 +43,7 @@ private slots:
         rig.form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&rig.form));
         rig.button->SetToolTip(QStringLiteral("Close the program"));
-        QVERIFY(frmTOOLTIP::Instance()); // attached and given its text, not shown
+        QVERIFY(frmTOOLTIP::instance()); // attached and given its text, not shown
         QVERIFY(!tipVisible());
         QCOMPARE(frmTOOLTIP::Text(), QStringLiteral("Close the program"));
 
@@ -59,7 +59,7 @@ private slots:
 
         // Placed at the pointer's x, 19 pixels below it, 6 pixels larger than its text.
         const QPoint pointer = QCursor::pos();
-        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        frmTOOLTIP* tip = frmTOOLTIP::instance();
         auto* label = tip->findChild<QLabel*>("lblTIP");
         QCOMPARE(tip->pos(), pointer + QPoint(0, 19));
         QCOMPARE(label->pos(), QPoint(3, 3));
@@ -71,14 +71,14 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(!tipVisible(), 15000);
         const qint64 hiddenAfter = clock.elapsed() - shownAt;
         QVERIFY2(hiddenAfter >= 3400, qPrintable(QString::number(hiddenAfter)));
-        QVERIFY(frmTOOLTIP::Instance());
+        QVERIFY(frmTOOLTIP::instance());
         QTest::qWait(700);
-        QVERIFY(frmTOOLTIP::Instance());
+        QVERIFY(frmTOOLTIP::instance());
         QVERIFY(!tipVisible());
 
         // Leaving the button closes the window within a watch tick or so.
         rig.moveOff();
-        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::instance(), 2000);
     }
 
     void leavingClosesAShownTip()
@@ -88,7 +88,7 @@ private slots:
         rig.moveTo(10, 5);
         QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         rig.moveOff();
-        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::instance(), 2000);
     }
 
     void pressDestroysAndClickKeepsItAwayUntilReentry()
@@ -98,12 +98,12 @@ private slots:
         rig.moveTo(10, 5);
         QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         rig.press(10, 5);
-        QVERIFY(!frmTOOLTIP::Instance());
+        QVERIFY(!frmTOOLTIP::instance());
         rig.release(10, 5);
         rig.moveTo(12, 6);
         rig.moveTo(14, 6);
         QTest::qWait(900);
-        QVERIFY(!frmTOOLTIP::Instance());
+        QVERIFY(!frmTOOLTIP::instance());
         rig.moveOff();
         rig.moveTo(10, 5);
         QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
@@ -171,7 +171,7 @@ private slots:
         QCursor::setPos(pointer);
         frmTOOLTIP::CreateTip(&cover);
         frmTOOLTIP::SetText(QStringLiteral("Exit the Program, a tip near the edge of the screen"));
-        frmTOOLTIP* tip = frmTOOLTIP::Instance();
+        frmTOOLTIP* tip = frmTOOLTIP::instance();
         const auto checkPlace = [&] {
             const QRect g = tip->geometry();
             QVERIFY2(screen.contains(g),
@@ -188,7 +188,7 @@ private slots:
         checkPlace();
         // The watch re-places the waiting tip every 100 ms until the show delay ends.
         QTest::qWait(frmTOOLTIP::kWatchIntervalMs * 4);
-        QVERIFY(frmTOOLTIP::Instance() == tip);
+        QVERIFY(frmTOOLTIP::instance() == tip);
         checkPlace();
         QTRY_VERIFY_WITH_TIMEOUT(tip->isVisible(), 5000);
         checkPlace();
@@ -212,10 +212,10 @@ private slots:
         rig.moveTo(10, 5);
         QTRY_VERIFY_WITH_TIMEOUT(tipVisible(), 5000);
         // The closed window deletes itself once events run, which the move may already let.
-        QPointer<frmTOOLTIP> tip = frmTOOLTIP::Instance();
+        QPointer<frmTOOLTIP> tip = frmTOOLTIP::instance();
         const QPoint target = onText ? tip->findChild<QLabel*>("lblTIP")->geometry().center() : QPoint(1, 1);
         QTest::mouseMove(tip->windowHandle(), target);
-        QVERIFY(!frmTOOLTIP::Instance());
+        QVERIFY(!frmTOOLTIP::instance());
         QVERIFY(!tip || !tip->isVisible());
     }
 
@@ -226,7 +226,7 @@ private slots:
         frmTOOLTIP::CreateTip(parent);
         frmTOOLTIP::SetText(QStringLiteral("Tip"));
         delete parent;
-        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::Instance(), 2000);
+        QTRY_VERIFY_WITH_TIMEOUT(!frmTOOLTIP::instance(), 2000);
     }
 
     void marginMovesTheText()
@@ -234,10 +234,10 @@ private slots:
         frmTOOLTIP::SetText(QStringLiteral("Tip"));
         QCOMPARE(frmTOOLTIP::Margin(), 3);
         frmTOOLTIP::SetMargin(5);
-        QCOMPARE(frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->pos(), QPoint(5, 5));
+        QCOMPARE(frmTOOLTIP::instance()->findChild<QLabel*>("lblTIP")->pos(), QPoint(5, 5));
         frmTOOLTIP::PlaceTip();
-        QCOMPARE(frmTOOLTIP::Instance()->size(),
-            frmTOOLTIP::Instance()->findChild<QLabel*>("lblTIP")->size() + QSize(10, 10));
+        QCOMPARE(frmTOOLTIP::instance()->size(),
+            frmTOOLTIP::instance()->findChild<QLabel*>("lblTIP")->size() + QSize(10, 10));
         frmTOOLTIP::DestroyTip();
         frmTOOLTIP::SetText(QStringLiteral("Tip"));
         QCOMPARE(frmTOOLTIP::Margin(), 3); // loading sets it again

@@ -74,7 +74,7 @@ void clickButton(QWidget* dialog, const QString& name)
     auto* button = dialog->findChild<picbtn*>(name);
     QVERIFY(button);
     QVERIFY(button->isVisible());
-    ClickControl(button);
+    clickControl(button);
 }
 
 const QColor kWhite(0xFF, 0xFF, 0xFF);
@@ -88,12 +88,12 @@ class TestFeedbackDialogs : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
 
     void cleanup()
     {
-        ResourceStore::ClearOverrides();
-        SetSoundOutput(nullptr);
+        ResourceStore::clearOverrides();
+        setSoundOutput(nullptr);
     }
 
     // Each dialog plays its effect while it is being created, before it is visible, at its
@@ -118,7 +118,7 @@ private slots:
         QFETCH(bool, captionBeforeEffect);
         QFETCH(bool, backgroundBeforeEffect);
 
-        RecordingSoundOutput* sound = InstallRecordingSound();
+        RecordingSoundOutput* sound = installRecordingSound();
         int checked = 0;
         sound->duringPlay = [&](const QString&) {
             QWidget* dialog = topLevel(name);
@@ -167,7 +167,7 @@ private slots:
         QFETCH(bool, closeBox);
         QFETCH(QStringList, buttons);
         QFETCH(QList<int>, captions);
-        InstallRecordingSound();
+        installRecordingSound();
         FeedbackDialog* dialog = create(kind);
         QCOMPARE(dialog->windowTitle(), QStringLiteral("Pellaro"));
         QCOMPARE(dialog->size(), size);
@@ -189,34 +189,34 @@ private slots:
     // shown and the pair hidden.
     void designState()
     {
-        InstallRecordingSound();
+        installRecordingSound();
         auto* right = new frmMSGCRECT;
-        QCOMPARE(FindControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral(" Word Was"));
-        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->text(), QStringLiteral("You are correct !"));
-        QCOMPARE(FindControl<PLabel>(right, "lblCORRECT")->Color(), kWhite);
-        QVERIFY(!FindControl<QLabel>(right, "imgPICTURE")->isHidden());
-        QVERIFY(FindControl<QLabel>(right, "imgPICTURE")->hasScaledContents());
-        QCOMPARE(FindControl<QLabel>(right, "imgPICTURE")->size(), QSize(85, 67));
+        QCOMPARE(findControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral(" Word Was"));
+        QCOMPARE(findControl<PLabel>(right, "lblCORRECT")->text(), QStringLiteral("You are correct !"));
+        QCOMPARE(findControl<PLabel>(right, "lblCORRECT")->color(), kWhite);
+        QVERIFY(!findControl<QLabel>(right, "imgPICTURE")->isHidden());
+        QVERIFY(findControl<QLabel>(right, "imgPICTURE")->hasScaledContents());
+        QCOMPARE(findControl<QLabel>(right, "imgPICTURE")->size(), QSize(85, 67));
 
         auto* wrong = new frmMSGWRONG;
-        QCOMPARE(FindControl<PLabel>(wrong, "lblWordWasfrmMSGWRONG")->text(), QStringLiteral(" Word was"));
-        QCOMPARE(FindControl<PLabel>(wrong, "lblWRONG")->text(), QStringLiteral("Sorry that is wrong"));
-        QVERIFY(!FindControl<QLabel>(wrong, "imgPICTURE")->isHidden());
-        QVERIFY(FindControl<QLabel>(wrong, "imgPICTUREA")->isHidden());
-        QVERIFY(FindControl<QLabel>(wrong, "imgPICTUREB")->isHidden());
+        QCOMPARE(findControl<PLabel>(wrong, "lblWordWasfrmMSGWRONG")->text(), QStringLiteral(" Word was"));
+        QCOMPARE(findControl<PLabel>(wrong, "lblWRONG")->text(), QStringLiteral("Sorry that is wrong"));
+        QVERIFY(!findControl<QLabel>(wrong, "imgPICTURE")->isHidden());
+        QVERIFY(findControl<QLabel>(wrong, "imgPICTUREA")->isHidden());
+        QVERIFY(findControl<QLabel>(wrong, "imgPICTUREB")->isHidden());
 
         auto* ten = new frmMSGCRT10;
-        QCOMPARE(FindControl<PLabel>(ten, "lblCORRECT")->text(), QStringLiteral("Well Done!"));
-        QCOMPARE(FindControl<PLabel>(ten, "lblWordWas")->text(),
+        QCOMPARE(findControl<PLabel>(ten, "lblCORRECT")->text(), QStringLiteral("Well Done!"));
+        QCOMPARE(findControl<PLabel>(ten, "lblWordWas")->text(),
             QStringLiteral("You have found 10 correct answers in a row."));
-        QCOMPARE(FindControl<PLabel>(ten, "Label1")->text(), QStringLiteral("Keep learning with your English ."));
+        QCOMPARE(findControl<PLabel>(ten, "Label1")->text(), QStringLiteral("Keep learning with your English ."));
 
         // What the caller sets is what shows.
         QPixmap photo(300, 225);
         photo.fill(Qt::red);
         right->setPhoto(photo);
         right->setMessage(QStringLiteral("You found Ice cream & Jet"));
-        QCOMPARE(FindControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral("You found Ice cream & Jet"));
+        QCOMPARE(findControl<PLabel>(right, "lblWordWas")->text(), QStringLiteral("You found Ice cream & Jet"));
         QVERIFY(runModal(right, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));
         QVERIFY(runModal(wrong, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));
         QVERIFY(runModal(ten, [](FeedbackDialog* d) { clickButton(d, QStringLiteral("btnpOK")); }));
@@ -233,16 +233,16 @@ private slots:
     void blink()
     {
         QFETCH(Kind, kind);
-        InstallRecordingSound();
+        installRecordingSound();
         FeedbackDialog* dialog = create(kind);
         auto* headline = dialog->findChild<PLabel*>(QStringLiteral("lblCORRECT"));
         QVERIFY(headline);
-        QList<QColor> seen { headline->Color() };
+        QList<QColor> seen { headline->color() };
         const bool closed = runModal(dialog, [&](FeedbackDialog* d) {
             auto* timer = new QTimer(d);
             connect(timer, &QTimer::timeout, d, [&seen, headline, d] {
-                if (headline->Color() != seen.last())
-                    seen << headline->Color();
+                if (headline->color() != seen.last())
+                    seen << headline->color();
                 if (seen.size() == 4)
                     d->done(QDialog::Accepted);
             });
@@ -267,7 +267,7 @@ private slots:
     {
         QFETCH(QString, action);
         QFETCH(bool, expected);
-        RecordingSoundOutput* sound = InstallRecordingSound();
+        RecordingSoundOutput* sound = installRecordingSound();
         PlayAgain = false;
         auto* dialog = new frmMSGPLYAG;
         QVERIFY(PlayAgain);
@@ -288,13 +288,13 @@ private slots:
     // After No has closed the dialog, a second click that was already on its way changes nothing.
     void playAgainLateClick()
     {
-        InstallRecordingSound();
+        installRecordingSound();
         auto* dialog = new frmMSGPLYAG;
         runModal(dialog, [](FeedbackDialog* d) {
             auto* yes = d->findChild<picbtn*>(QStringLiteral("btnpYES"));
             clickButton(d, QStringLiteral("btnpNO"));
             if (yes)
-                ClickControl(yes);
+                clickControl(yes);
         });
         QCOMPARE(PlayAgain, false);
     }
@@ -314,7 +314,7 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(bool, escape);
-        InstallRecordingSound();
+        installRecordingSound();
         FeedbackDialog* dialog = create(kind);
         int result = -1;
         connect(dialog, &QDialog::finished, this, [&result](int r) { result = r; });
@@ -343,7 +343,7 @@ private slots:
     {
         QFETCH(Kind, kind);
         QFETCH(QString, button);
-        InstallRecordingSound();
+        installRecordingSound();
         FocusRing::setShown(false);
         FeedbackDialog* dialog = create(kind);
         PlayAgain = false;
@@ -367,7 +367,7 @@ private slots:
     // without a crash.
     void ownerDestroyedDuringRun()
     {
-        InstallRecordingSound();
+        installRecordingSound();
         auto* owner = new QWidget;
         owner->show();
         auto* dialog = new frmMSGCRECT(owner);

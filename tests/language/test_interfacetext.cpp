@@ -21,14 +21,14 @@ class TestInterfaceText : public QObject {
 private:
     static void storeHelp(const QString& value)
     {
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", value));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", value));
     }
 
 private slots:
     void init()
     {
-        UseFreshConfig();
-        InitialiseSharedState();
+        useFreshConfig();
+        initialiseSharedState();
         QVERIFY(TextCatalogue);
     }
 
@@ -196,9 +196,9 @@ private slots:
     void failedSaveMakesTheRunTimeChoiceApply()
     {
         qputenv("XDG_CONFIG_HOME", "/proc/pellaro-cannot-write");
-        InitialiseSharedState();
+        initialiseSharedState();
         HelpLanguage = "KOREAN";
-        QVERIFY(!SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", HelpLanguage));
+        QVERIFY(!SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", HelpLanguage));
         QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
         HelpLanguage = "ENGLISH";
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));

@@ -26,12 +26,12 @@ namespace {
 
 QString stored(const QString& name)
 {
-    return SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), name, QStringLiteral("<none>"));
+    return SettingsStore->StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), name, QStringLiteral("<none>"));
 }
 
 void store(const QString& name, const QString& value)
 {
-    QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), name, value));
+    QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), name, value));
 }
 
 QPoint twipsAt(QWidget* w)
@@ -52,8 +52,8 @@ private:
 private slots:
     void init()
     {
-        UseFreshConfig();
-        InitialiseSharedState();
+        useFreshConfig();
+        initialiseSharedState();
         FrameTest::init();
     }
 
@@ -80,8 +80,8 @@ private slots:
         HelpLanguage = help;
         frmLANGUAGE dialog(m_frame);
         // Twips are rounded to whole pixels, so allow one pixel (15 twips).
-        QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpLANGSEL")) - wordsFrame).manhattanLength() <= 30);
-        QVERIFY((twipsAt(FindControl<PShape>(&dialog, "shpHELPSEL")) - helpFrame).manhattanLength() <= 30);
+        QVERIFY((twipsAt(findControl<PShape>(&dialog, "shpLANGSEL")) - wordsFrame).manhattanLength() <= 30);
+        QVERIFY((twipsAt(findControl<PShape>(&dialog, "shpHELPSEL")) - helpFrame).manhattanLength() <= 30);
         QCOMPARE(dialog.SavedWordVariant(), words);
         QCOMPARE(dialog.SavedHelpLanguage(), help);
     }
@@ -90,21 +90,21 @@ private slots:
     {
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        clickOn(findControl<picbtn>(&dialog, "btnpENGLISH"));
+        clickOn(findControl<picbtn>(&dialog, "btnpKOREAN"));
         QCOMPARE(WordVariant, QString("ENGLISH"));
         QCOMPARE(HelpLanguage, QString("KOREAN"));
         // The dialog's own texts stay in the stored language until OK.
-        QCOMPARE(FindControl<picbtn>(&dialog, "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(findControl<picbtn>(&dialog, "btnpOK")->CAPTION(), QString("OK"));
         QCOMPARE(
-            FindControl<PLabel>(&dialog, "lblHELPTYPE")->toolTip(), QString("Click below to choose you type of help"));
+            findControl<PLabel>(&dialog, "lblHELPTYPE")->toolTip(), QString("Click below to choose you type of help"));
         QCOMPARE(stored("HELP"), QString("<none>"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        clickOn(findControl<picbtn>(&dialog, "btnpOK"));
         QCOMPARE(dialog.result(), int(QDialog::Accepted));
         QCOMPARE(stored("LANGUAGE"), QString("ENGLISH"));
         QCOMPARE(stored("HELP"), QString("KOREAN"));
-        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("알파벳"));
-        QCOMPARE(FindControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), QString("언어타입"));
+        QCOMPARE(findControl<PLabel>(menu(), "lblALPHABET")->text(), QString("알파벳"));
+        QCOMPARE(findControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), QString("언어타입"));
         QVERIFY(menu()->isVisible());
     }
 
@@ -112,13 +112,13 @@ private slots:
     {
         store("LANGUAGE", "ENGLISH");
         store("HELP", "ENGLISH");
-        InitialiseSharedState();
+        initialiseSharedState();
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        ClickOn(FindControl<picbtn>(&dialog, "btnpAMERICAN"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        clickOn(findControl<picbtn>(&dialog, "btnpAMERICAN"));
+        clickOn(findControl<picbtn>(&dialog, "btnpKOREAN"));
         QCOMPARE(WordVariant, QString("AMERICAN"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpCANCEL"));
+        clickOn(findControl<picbtn>(&dialog, "btnpCANCEL"));
         QCOMPARE(WordVariant, QString("ENGLISH"));
         QCOMPARE(HelpLanguage, QString("ENGLISH"));
         QCOMPARE(stored("LANGUAGE"), QString("ENGLISH"));
@@ -140,8 +140,8 @@ private slots:
         const QString textsBefore = InterfaceTexts;
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
+        clickOn(findControl<picbtn>(&dialog, "btnpENGLISH"));
+        clickOn(findControl<picbtn>(&dialog, "btnpKOREAN"));
         QCOMPARE(WordVariant, QString("ENGLISH"));
         if (escape)
             QTest::keyClick(&dialog, Qt::Key_Escape);
@@ -154,7 +154,7 @@ private slots:
         QCOMPARE(stored("LANGUAGE"), QString("<none>"));
         QCOMPARE(stored("HELP"), QString("<none>"));
         QCOMPARE(InterfaceTexts, textsBefore);
-        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), QString("Learn the Alphabet"));
+        QCOMPARE(findControl<PLabel>(menu(), "lblALPHABET")->text(), QString("Learn the Alphabet"));
     }
 
     // A save that fails (here the settings folder is a file) is not silent: the dialog stays
@@ -180,17 +180,17 @@ private slots:
         blocker.close();
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        auto* notice = FindControl<PLabel>(&dialog, "lblSAVEFAILED");
+        auto* notice = findControl<PLabel>(&dialog, "lblSAVEFAILED");
         QVERIFY(!notice->isVisible());
-        ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
-        ClickOn(FindControl<picbtn>(&dialog, korean ? "btnpKOREAN" : "btnpENGHELP"));
+        clickOn(findControl<picbtn>(&dialog, "btnpENGLISH"));
+        clickOn(findControl<picbtn>(&dialog, korean ? "btnpKOREAN" : "btnpENGHELP"));
 
         QTemporaryFile errors;
         QVERIFY(errors.open());
         std::fflush(stderr);
         const int savedStderr = ::dup(2);
         ::dup2(errors.handle(), 2);
-        ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        clickOn(findControl<picbtn>(&dialog, "btnpOK"));
         std::fflush(stderr);
         ::dup2(savedStderr, 2);
         ::close(savedStderr);
@@ -198,13 +198,13 @@ private slots:
         QVERIFY(dialog.isVisible());
         QVERIFY(notice->isVisible());
         QCOMPARE(notice->text(), line);
-        QVERIFY(notice->geometry().bottom() < FindControl<picbtn>(&dialog, "btnpOK")->geometry().top());
+        QVERIFY(notice->geometry().bottom() < findControl<picbtn>(&dialog, "btnpOK")->geometry().top());
         errors.seek(0);
         QVERIFY2(QString::fromLocal8Bit(errors.readAll()).contains(line), "the line is not on stderr");
         QCOMPARE(stored("LANGUAGE"), QString("<none>"));
-        QCOMPARE(FindControl<PLabel>(menu(), "lblALPHABET")->text(), korean ? QString("알파벳") : "Learn the Alphabet");
+        QCOMPARE(findControl<PLabel>(menu(), "lblALPHABET")->text(), korean ? QString("알파벳") : "Learn the Alphabet");
 
-        ClickOn(FindControl<picbtn>(&dialog, "btnpCANCEL"));
+        clickOn(findControl<picbtn>(&dialog, "btnpCANCEL"));
         QVERIFY(!dialog.isVisible());
         QCOMPARE(WordVariant, QString("ENGLISH"));
         QCOMPARE(HelpLanguage, korean ? QString("KOREAN") : "ENGLISH");
@@ -223,9 +223,9 @@ private slots:
         WordVariant = "AMERICAN";
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        auto* frame = FindControl<PShape>(&dialog, "shpLANGSEL");
+        auto* frame = findControl<PShape>(&dialog, "shpLANGSEL");
         const QPoint before = frame->pos();
-        ClickOn(FindControl<picbtn>(&dialog, "btnpAMERICAN"));
+        clickOn(findControl<picbtn>(&dialog, "btnpAMERICAN"));
         QCOMPARE(frame->pos(), before);
         QCOMPARE(WordVariant, QString("AMERICAN"));
     }
@@ -235,13 +235,13 @@ private slots:
         {
             frmLANGUAGE dialog(m_frame);
             dialog.show();
-            ClickOn(FindControl<picbtn>(&dialog, "btnpENGLISH"));
-            ClickOn(FindControl<picbtn>(&dialog, "btnpKOREAN"));
-            ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+            clickOn(findControl<picbtn>(&dialog, "btnpENGLISH"));
+            clickOn(findControl<picbtn>(&dialog, "btnpKOREAN"));
+            clickOn(findControl<picbtn>(&dialog, "btnpOK"));
         }
         WordVariant = "AMERICAN";
         HelpLanguage = "ENGLISH";
-        InitialiseSharedState(); // what a new run does at start-up
+        initialiseSharedState(); // what a new run does at start-up
         QCOMPARE(WordVariant, QString("ENGLISH"));
         QCOMPARE(HelpLanguage, QString("KOREAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
@@ -258,7 +258,7 @@ private slots:
     void lockedByTheSchool()
     {
         QFETCH(bool, locked);
-        CurrentRunOptions().lockLanguage = locked;
+        currentRunOptions().lockLanguage = locked;
         const QString words = WordVariant;
         const QString other = words == "ENGLISH" ? "btnpAMERICAN" : "btnpENGLISH";
         bool seen = false;
@@ -267,25 +267,25 @@ private slots:
             if (!dialog)
                 return;
             seen = dialog->choicesLocked() == locked;
-            ClickOn(FindControl<picbtn>(dialog, other));
-            ClickOn(FindControl<picbtn>(dialog, "btnpKOREAN"));
-            ClickOn(FindControl<picbtn>(dialog, "btnpOK"));
+            clickOn(findControl<picbtn>(dialog, other));
+            clickOn(findControl<picbtn>(dialog, "btnpKOREAN"));
+            clickOn(findControl<picbtn>(dialog, "btnpOK"));
         });
-        ClickOn(FindControl<picbtn>(menu(), "btnpLANGUAGE"));
-        CurrentRunOptions() = RunOptions();
+        clickOn(findControl<picbtn>(menu(), "btnpLANGUAGE"));
+        currentRunOptions() = RunOptions();
         QVERIFY(seen);
         QCOMPARE(WordVariant == words, locked);
         QCOMPARE(stored("HELP"), locked ? QString("<none>") : QString("KOREAN"));
-        QCOMPARE(FindControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), locked ? QString("Language") : QString("언어타입"));
+        QCOMPARE(findControl<picbtn>(menu(), "btnpLANGUAGE")->CAPTION(), locked ? QString("Language") : QString("언어타입"));
     }
 
     void theMenuOpensTheDialog()
     {
         QTimer::singleShot(0, this, [] {
             if (auto* dialog = qobject_cast<frmLANGUAGE*>(QApplication::activeModalWidget()))
-                ClickOn(FindControl<picbtn>(dialog, "btnpCANCEL"));
+                clickOn(findControl<picbtn>(dialog, "btnpCANCEL"));
         });
-        ClickOn(FindControl<picbtn>(menu(), "btnpLANGUAGE"));
+        clickOn(findControl<picbtn>(menu(), "btnpLANGUAGE"));
         QVERIFY(!QApplication::activeModalWidget());
         QVERIFY(menu()->isVisible());
     }

@@ -94,7 +94,7 @@ QList<const HelpLanguageInfo*> translatedLanguages()
 
 QRawFont bundledFont(const QString& resource)
 {
-    const std::optional<QByteArray> bytes = ResourceStore::Read(QStringLiteral("FONTS"), resource);
+    const std::optional<QByteArray> bytes = ResourceStore::read(QStringLiteral("FONTS"), resource);
     return bytes ? QRawFont(*bytes, 12) : QRawFont();
 }
 
@@ -110,7 +110,7 @@ QList<QGlyphRun> runsOf(const QString& text, const QFont& font)
 
 QString mainMenuCaption(mdiPROGMAIN* frame)
 {
-    return LabelText(frame->currentForm(), QStringLiteral("lblALPHABET"));
+    return labelText(frame->currentForm(), QStringLiteral("lblALPHABET"));
 }
 
 } // namespace
@@ -122,10 +122,10 @@ private:
 
     void startWith(const SystemDefaults& defaults, const QString& runLanguage = QString())
     {
-        EndTestFrame(m_frame);
-        InitialiseSharedState(DefaultTextCatalogueLibrary(), defaults, runLanguage);
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        endTestFrame(m_frame);
+        initialiseSharedState(defaultTextCatalogueLibrary(), defaults, runLanguage);
+        installRecordingSound();
+        m_frame = startTestFrame(true);
     }
 
     static void addLanguageRows()
@@ -138,12 +138,12 @@ private:
 private slots:
     void init()
     {
-        UseFreshConfig();
+        useFreshConfig();
         startWith({});
     }
     void cleanup()
     {
-        EndTestFrame(m_frame);
+        endTestFrame(m_frame);
         setHelpLanguageForRun(QString());
         QGuiApplication::setLayoutDirection(Qt::LeftToRight);
     }
@@ -199,7 +199,7 @@ private slots:
         for (int position = 1; position <= list.size(); ++position)
             QCOMPARE(list[position - 1], messages[position].translation);
 
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", language));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", language));
         QCOMPARE(InterfaceText(TextId::LearnAlphabet), messages[int(TextId::LearnAlphabet)].translation);
         m_frame->showForm(kMainMenuForm);
         QCOMPARE(mainMenuCaption(m_frame), messages[int(TextId::LearnAlphabet)].translation);
@@ -245,10 +245,10 @@ private slots:
     // label; the window keeps its place.
     void arabicIsShapedAndRunsRightToLeft()
     {
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ARABIC"));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "ARABIC"));
         m_frame->showForm(kMainMenuForm);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::RightToLeft);
-        QLabel* label = FindControl<QLabel>(m_frame->currentForm(), QStringLiteral("lblALPHABET"));
+        QLabel* label = findControl<QLabel>(m_frame->currentForm(), QStringLiteral("lblALPHABET"));
         QVERIFY(label);
         QCOMPARE(label->layoutDirection(), Qt::RightToLeft);
         const QList<QGlyphRun> runs = runsOf(label->text(), label->font());
@@ -262,7 +262,7 @@ private slots:
         QCOMPARE(word.size(), 3);
         QVERIFY(word[1] != alone);
         // Back to English: left to right again.
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ENGLISH"));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "ENGLISH"));
         m_frame->showForm(kMainMenuForm);
         QCOMPARE(QGuiApplication::layoutDirection(), Qt::LeftToRight);
         QCOMPARE(mainMenuCaption(m_frame), QString("Learn the Alphabet"));
@@ -294,7 +294,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(QString, shown);
         if (!stored.isEmpty())
-            QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", stored));
+            QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", stored));
         SystemDefaults defaults;
         defaults.helpLanguage = schoolDefault;
         startWith(defaults);
@@ -319,36 +319,36 @@ private slots:
     // --help lists them; an unknown name is an error.
     void theCommandLineTakesEveryLanguage()
     {
-        const CommandLine help = ParseCommandLine({ "pellaro", "--help" });
+        const CommandLine help = parseCommandLine({ "pellaro", "--help" });
         for (const HelpLanguageInfo& language : kHelpLanguages) {
             QVERIFY2(help.output.contains(QLatin1String(language.storedValue)), language.storedValue);
             const CommandLine named =
-                ParseCommandLine({ "pellaro", "--help-language", QString(language.storedValue).toLower() });
+                parseCommandLine({ "pellaro", "--help-language", QString(language.storedValue).toLower() });
             QCOMPARE(named.action, CommandLine::Action::Run);
             QCOMPARE(named.options.helpLanguage, QString(language.storedValue));
         }
-        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language", "pt-BR" }).options.helpLanguage,
+        QCOMPARE(parseCommandLine({ "pellaro", "--help-language", "pt-BR" }).options.helpLanguage,
             QString("BRAZILIAN_PORTUGUESE"));
-        QCOMPARE(ParseCommandLine({ "pellaro", "--help-language=zh_TW" }).options.helpLanguage,
+        QCOMPARE(parseCommandLine({ "pellaro", "--help-language=zh_TW" }).options.helpLanguage,
             QString("CHINESE_TRADITIONAL"));
-        const CommandLine unknown = ParseCommandLine({ "pellaro", "--help-language", "klingon" });
+        const CommandLine unknown = parseCommandLine({ "pellaro", "--help-language", "klingon" });
         QCOMPARE(unknown.action, CommandLine::Action::Error);
         QCOMPARE(unknown.exitCode, 2);
-        QVERIFY(ParseCommandLine({ "pellaro" }).options.helpLanguage.isEmpty());
+        QVERIFY(parseCommandLine({ "pellaro" }).options.helpLanguage.isEmpty());
     }
 
     // The command line's language holds for the run over a stored choice, until the learner
     // confirms one in the dialog; nothing is stored by it.
     void theCommandLineLanguageHoldsUntilAChoiceIsConfirmed()
     {
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "ENGLISH"));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "ENGLISH"));
         startWith({}, "THAI");
         QCOMPARE(mainMenuCaption(m_frame), QString("เรียนตัวอักษร"));
-        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", ""), QString("ENGLISH"));
+        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", ""), QString("ENGLISH"));
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        ClickOn(FindControl<picbtn>(&dialog, "btnpENGHELP"));
-        ClickOn(FindControl<picbtn>(&dialog, "btnpOK"));
+        clickOn(findControl<picbtn>(&dialog, "btnpENGHELP"));
+        clickOn(findControl<picbtn>(&dialog, "btnpOK"));
         QCOMPARE(mainMenuCaption(m_frame), QString("Learn the Alphabet"));
     }
 
@@ -362,21 +362,21 @@ private slots:
         QList<QRect> taken;
         for (const char* designed : { "btnpENGLISH", "btnpAMERICAN", "btnpKOREAN", "btnpENGHELP", "btnpOK",
                  "btnpCANCEL", "shpHELPSEL", "shpLANGSEL", "lblKOREANHELP", "lblENGHELP" })
-            taken << FindControl<QWidget>(&dialog, designed)->geometry();
+            taken << findControl<QWidget>(&dialog, designed)->geometry();
         for (int i = 0; i < 13; ++i) {
-            auto* button = FindControl<picbtn>(&dialog, QString("btnpHELPLANG(%1)").arg(i));
+            auto* button = findControl<picbtn>(&dialog, QString("btnpHELPLANG(%1)").arg(i));
             QVERIFY(button);
             names << button->CAPTION();
             QVERIFY(dialog.rect().contains(button->geometry().adjusted(-4, -4, 4, 4)));
             for (const QRect& other : std::as_const(taken))
                 QVERIFY2(!other.intersects(button->geometry()), qPrintable(button->CAPTION() + " covers a control"));
             taken << button->geometry();
-            QVERIFY(button->FaceWidget()->focusPolicy() & Qt::TabFocus);
+            QVERIFY(button->faceWidget()->focusPolicy() & Qt::TabFocus);
             QVERIFY(button->ToolTip().contains(button->CAPTION()));
         }
         for (const char* name : { "简体中文", "繁體中文", "日本語", "Español", "العربية", "ไทย", "Русский" })
             QVERIFY2(names.contains(QString::fromUtf8(name)), name);
-        QVERIFY(!FindControl<QWidget>(&dialog, "shpMORESEL")->isVisible());
+        QVERIFY(!findControl<QWidget>(&dialog, "shpMORESEL")->isVisible());
     }
 
     // Choosing a listed language marks it with the red frame and takes the flags' frame away;
@@ -385,54 +385,54 @@ private slots:
     {
         auto dialog = std::make_unique<frmLANGUAGE>(m_frame);
         dialog->show();
-        auto* japanese = FindControl<picbtn>(dialog.get(), "btnpHELPLANG(2)");
+        auto* japanese = findControl<picbtn>(dialog.get(), "btnpHELPLANG(2)");
         QCOMPARE(japanese->CAPTION(), QString("日本語"));
-        ClickOn(japanese);
-        QWidget* listFrame = FindControl<QWidget>(dialog.get(), "shpMORESEL");
+        clickOn(japanese);
+        QWidget* listFrame = findControl<QWidget>(dialog.get(), "shpMORESEL");
         QVERIFY(listFrame->isVisible());
         QVERIFY(listFrame->geometry().contains(japanese->geometry()));
-        QVERIFY(!FindControl<QWidget>(dialog.get(), "shpHELPSEL")->isVisible());
+        QVERIFY(!findControl<QWidget>(dialog.get(), "shpHELPSEL")->isVisible());
         QCOMPARE(HelpLanguage, QString("JAPANESE"));
-        QCOMPARE(FindControl<picbtn>(dialog.get(), "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(findControl<picbtn>(dialog.get(), "btnpOK")->CAPTION(), QString("OK"));
         // A screen reader hears its name and that it is the chosen one.
         QAccessibleInterface* read = QAccessible::queryAccessibleInterface(japanese);
         QVERIFY(read);
         QCOMPARE(read->text(QAccessible::Name), QString("日本語"));
         QVERIFY(read->text(QAccessible::Description).contains("Japanese"));
         QVERIFY(read->state().checkable && read->state().checked);
-        QVERIFY(!QAccessible::queryAccessibleInterface(FindControl<picbtn>(dialog.get(), "btnpHELPLANG(0)"))
+        QVERIFY(!QAccessible::queryAccessibleInterface(findControl<picbtn>(dialog.get(), "btnpHELPLANG(0)"))
                      ->state()
                      .checked);
         // The keyboard reaches another: Enter on its face chooses it.
-        auto* arabic = FindControl<picbtn>(dialog.get(), "btnpHELPLANG(12)");
-        arabic->FaceWidget()->setFocus();
-        QTest::keyClick(arabic->FaceWidget(), Qt::Key_Return);
+        auto* arabic = findControl<picbtn>(dialog.get(), "btnpHELPLANG(12)");
+        arabic->faceWidget()->setFocus();
+        QTest::keyClick(arabic->faceWidget(), Qt::Key_Return);
         QCOMPARE(HelpLanguage, QString("ARABIC"));
         QVERIFY(listFrame->geometry().contains(arabic->geometry()));
         // Close: nothing stored, the opening value back.
-        ClickOn(FindControl<picbtn>(dialog.get(), "btnpCANCEL"));
+        clickOn(findControl<picbtn>(dialog.get(), "btnpCANCEL"));
         QCOMPARE(HelpLanguage, QString("ENGLISH"));
-        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "none"), QString("none"));
+        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "none"), QString("none"));
 
         dialog = std::make_unique<frmLANGUAGE>(m_frame);
         dialog->show();
-        ClickOn(FindControl<picbtn>(dialog.get(), "btnpHELPLANG(2)"));
-        ClickOn(FindControl<picbtn>(dialog.get(), "btnpOK"));
-        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", ""), QString("JAPANESE"));
+        clickOn(findControl<picbtn>(dialog.get(), "btnpHELPLANG(2)"));
+        clickOn(findControl<picbtn>(dialog.get(), "btnpOK"));
+        QCOMPARE(SettingsStore->StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", ""), QString("JAPANESE"));
         QCOMPARE(mainMenuCaption(m_frame), QString("アルファベット"));
 
         // Opened again: Japanese marked; a flag takes the mark back.
         dialog = std::make_unique<frmLANGUAGE>(m_frame);
         dialog->show();
-        listFrame = FindControl<QWidget>(dialog.get(), "shpMORESEL");
+        listFrame = findControl<QWidget>(dialog.get(), "shpMORESEL");
         QVERIFY(listFrame->isVisible());
-        QVERIFY(listFrame->geometry().contains(FindControl<QWidget>(dialog.get(), "btnpHELPLANG(2)")->geometry()));
-        QCOMPARE(FindControl<picbtn>(dialog.get(), "btnpOK")->CAPTION(), QString("OK"));
-        QCOMPARE(FindControl<picbtn>(dialog.get(), "btnpCANCEL")->CAPTION(), QString("とじる"));
-        ClickOn(FindControl<picbtn>(dialog.get(), "btnpKOREAN"));
+        QVERIFY(listFrame->geometry().contains(findControl<QWidget>(dialog.get(), "btnpHELPLANG(2)")->geometry()));
+        QCOMPARE(findControl<picbtn>(dialog.get(), "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(findControl<picbtn>(dialog.get(), "btnpCANCEL")->CAPTION(), QString("とじる"));
+        clickOn(findControl<picbtn>(dialog.get(), "btnpKOREAN"));
         QVERIFY(!listFrame->isVisible());
-        QVERIFY(FindControl<QWidget>(dialog.get(), "shpHELPSEL")->isVisible());
-        QCOMPARE(FindControl<QWidget>(dialog.get(), "shpHELPSEL")->pos(), QPoint(Tw(1605), Tw(4620)));
+        QVERIFY(findControl<QWidget>(dialog.get(), "shpHELPSEL")->isVisible());
+        QCOMPARE(findControl<QWidget>(dialog.get(), "shpHELPSEL")->pos(), QPoint(tw(1605), tw(4620)));
         QTest::keyClick(dialog.get(), Qt::Key_Escape);
         QCOMPARE(HelpLanguage, QString("JAPANESE"));
     }
@@ -440,13 +440,13 @@ private slots:
     // A stored value of no language: no mark moves, the texts stay those of the last list.
     void anUnknownStoredValueMarksNothing()
     {
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "japanese"));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "japanese"));
         startWith({});
         QCOMPARE(mainMenuCaption(m_frame), QString("Learn the Alphabet"));
         frmLANGUAGE dialog(m_frame);
         dialog.show();
-        QVERIFY(!FindControl<QWidget>(&dialog, "shpMORESEL")->isVisible());
-        QCOMPARE(FindControl<QWidget>(&dialog, "shpHELPSEL")->pos(), QPoint(Tw(1575), Tw(4590)));
+        QVERIFY(!findControl<QWidget>(&dialog, "shpMORESEL")->isVisible());
+        QCOMPARE(findControl<QWidget>(&dialog, "shpHELPSEL")->pos(), QPoint(tw(1575), tw(4590)));
     }
 };
 

@@ -246,10 +246,10 @@ private:
     // Starts the program again with the catalogue library `library`.
     void restart(const QString& library)
     {
-        EndTestFrame(m_frame);
-        InitialiseSharedState(library);
-        InstallRecordingSound();
-        m_frame = StartTestFrame(true);
+        endTestFrame(m_frame);
+        initialiseSharedState(library);
+        installRecordingSound();
+        m_frame = startTestFrame(true);
     }
 
 private slots:
@@ -258,8 +258,8 @@ private slots:
 
     void init()
     {
-        UseFreshConfig();
-        InitialiseSharedState();
+        useFreshConfig();
+        initialiseSharedState();
         FrameTest::init();
     }
 
@@ -273,7 +273,7 @@ private slots:
     {
         QFETCH(QString, help);
         QFETCH(int, window);
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", help));
         LoadLanguage(help);
         withWindow(Window(window), [&](QWidget* shown) {
             checkFits(shown);
@@ -314,8 +314,8 @@ private slots:
             TextCatalogue = &shortCatalogue;
             LoadLanguage("ENGLISH");
         } else {
-            QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "klingon"));
-            restart(DefaultTextCatalogueLibrary());
+            QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "klingon"));
+            restart(defaultTextCatalogueLibrary());
         }
 
         withWindow(Window(window), [&](QWidget* shown) {
@@ -332,7 +332,7 @@ private slots:
             checkFits(shown);
         });
         QCOMPARE(g_catalogueWarnings, 1); // once for the whole run, not once per text or window
-        EndTestFrame(m_frame); // before the stand-in catalogue goes
+        endTestFrame(m_frame); // before the stand-in catalogue goes
     }
 };
 

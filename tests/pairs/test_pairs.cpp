@@ -55,7 +55,7 @@ PairCard* card(QWidget* form, int index)
 QImage labelImage(QWidget* dialog, const QString& name)
 {
     auto* label = dialog->findChild<QLabel*>(name);
-    return label ? AsImage(label->pixmap()) : QImage();
+    return label ? asImage(label->pixmap()) : QImage();
 }
 
 bool labelShown(QWidget* dialog, const QString& name)
@@ -104,7 +104,7 @@ private:
         m_last = dialog;
         SeenDialog note;
         note.name = dialog->objectName();
-        note.message = LabelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        note.message = labelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
         note.centreShown = labelShown(dialog, "imgPICTURE");
         note.leftShown = labelShown(dialog, "imgPICTUREA");
         note.rightShown = labelShown(dialog, "imgPICTUREB");
@@ -122,7 +122,7 @@ private:
         if (!guard)
             return;
         const char* answer = note.name == "frmMSGPLYAG" ? (playAgain ? "btnpYES" : "btnpNO") : "btnpOK";
-        ClickControl(guard->findChild<picbtn*>(answer));
+        clickControl(guard->findChild<picbtn*>(answer));
     }
 
     RecordingSoundOutput* m_sound;
@@ -140,7 +140,7 @@ private:
     // Opens the game from the frame, as the main menu does, dealing from the six words.
     frmLESSPAIR* open()
     {
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
+        ResourceStore::setOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
         WordVariant = QStringLiteral("ENGLISH");
         m_frame->showForm(frmLESSPAIR::kFormId);
         return qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
@@ -149,7 +149,7 @@ private:
     static int cardOf(frmLESSPAIR* form, const QString& word, int notThis = -1)
     {
         for (int i = 0; i < PairsGame::kCardCount; ++i)
-            if (i != notThis && form->Game().CardAt(i).word == word)
+            if (i != notThis && form->game().cardAt(i).word == word)
                 return i;
         return -1;
     }
@@ -158,20 +158,20 @@ private:
     {
         PairCard* c = card(form, index);
         QVERIFY(!c->imgMATCH->isVisible());
-        QVERIFY(c->CardEnabled());
-        QCOMPARE(c->Colour(), kFaceDownBlue);
+        QVERIFY(c->cardEnabled());
+        QCOMPARE(c->colour(), kFaceDownBlue);
     }
 
     // Finds the pair of `word`: the right-answer dialog comes and is answered.
     void findPair(frmLESSPAIR* form, const QString& word)
     {
         const int first = cardOf(form, word);
-        ClickControl(card(form, first));
-        ClickControl(card(form, cardOf(form, word, first)));
+        clickControl(card(form, first));
+        clickControl(card(form, cardOf(form, word, first)));
     }
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
 
     // Opening: texts, the fixed grid, every card face down in blue with the hand pointer and its
     // tooltip.
@@ -181,9 +181,9 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QVERIFY(m_sound->played.isEmpty());
-        QCOMPARE(LabelText(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
-        QCOMPARE(LabelText(form, "lblMATCH"), QStringLiteral("Match Pairs"));
-        QCOMPARE(LabelText(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
+        QCOMPARE(labelText(form, "lblMatchPairs"), QStringLiteral("Match Pairs"));
+        QCOMPARE(labelText(form, "lblMATCH"), QStringLiteral("Match Pairs"));
+        QCOMPARE(labelText(form, "lblCLICKCARDS"), InterfaceText(TextId::PairsPrompt));
         QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
         QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
         QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
@@ -193,7 +193,7 @@ private slots:
         const int tops[3] = { 2250, 4140, 6030 };
         for (int row = 0; row < 3; ++row)
             for (int column = 0; column < 4; ++column)
-                QCOMPARE(card(form, grid[row][column])->geometry(), TwRect(lefts[column], tops[row], 2085, 1815));
+                QCOMPARE(card(form, grid[row][column])->geometry(), twRect(lefts[column], tops[row], 2085, 1815));
         for (int i = 0; i < PairsGame::kCardCount; ++i) {
             PairCard* c = card(form, i);
             checkFaceDown(form, i);
@@ -211,12 +211,12 @@ private slots:
         DialogWatcher watcher(m_sound);
         for (int i = 0; i < PairsGame::kCardCount; ++i) {
             PairCard* c = card(form, i);
-            const bool turns = c->CardEnabled();
-            ClickControl(c);
-            if (turns && form->Game().TurnClicks() == 1)
+            const bool turns = c->cardEnabled();
+            clickControl(c);
+            if (turns && form->game().TurnClicks() == 1)
                 QVERIFY(c->imgMATCH->isVisible()); // the first card of a turn stays up
-            QCOMPARE(AsImage(c->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(i).word));
-            const QRect area = TwRect(45, 45, 1950, 1680), shown = c->imgMATCH->geometry();
+            QCOMPARE(asImage(c->imgMATCH->pixmap()), photoOf(form->game().cardAt(i).word));
+            const QRect area = twRect(45, 45, 1950, 1680), shown = c->imgMATCH->geometry();
             const QSize photo = c->imgMATCH->pixmap().size();
             QVERIFY(area.contains(shown));
             QVERIFY(shown.width() == area.width() || shown.height() == area.height());
@@ -230,27 +230,27 @@ private slots:
     void cardBacks()
     {
         frmLESSPAIR* form = open();
-        const std::optional<QPixmap> back = FacePicture("CARD_BACK");
+        const std::optional<QPixmap> back = facePicture("CARD_BACK");
         QVERIFY(back);
         QCOMPARE(back->size(), card(form, 0)->size());
         const QRect inside = QRect(QPoint(0, 0), back->size()).adjusted(6, 6, -6, -6); // within the rounded rim
-        const QImage backImage = AsImage(*back).copy(inside);
-        const auto shows = [](PairCard* c) { return AsImage(c->grab()).copy(QRect(QPoint(0, 0), c->size())); };
+        const QImage backImage = asImage(*back).copy(inside);
+        const auto shows = [](PairCard* c) { return asImage(c->grab()).copy(QRect(QPoint(0, 0), c->size())); };
         for (int i = 0; i < PairsGame::kCardCount; ++i)
             QCOMPARE(shows(card(form, i)).copy(inside), backImage);
 
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         DialogWatcher watcher(m_sound);
-        ClickControl(card(form, knife));
+        clickControl(card(form, knife));
         const QImage turned = shows(card(form, knife));
         QCOMPARE(turned.pixelColor(1, 1), kFaceDownBlue);
         // A 4:3 photo on the taller card: the card's colour above and below it, not a stretched photo.
         const QRect photoPlace = card(form, knife)->imgMATCH->geometry();
-        QVERIFY(photoPlace.top() > TwRect(45, 45, 1950, 1680).top());
+        QVERIFY(photoPlace.top() > twRect(45, 45, 1950, 1680).top());
         QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.top() - 1), kFaceDownBlue);
         QCOMPARE(turned.pixelColor(photoPlace.center().x(), photoPlace.bottom() + 1), kFaceDownBlue);
         QVERIFY(turned.copy(inside) != backImage);
-        ClickControl(card(form, kiwi)); // no pair: both are turned back
+        clickControl(card(form, kiwi)); // no pair: both are turned back
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         QCOMPARE(shows(card(form, knife)).copy(inside), backImage);
         QCOMPARE(shows(card(form, kiwi)).copy(inside), backImage);
@@ -275,10 +275,10 @@ private slots:
         frmLESSPAIR* form = open();
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int low = qMin(knife, kiwi), high = qMax(knife, kiwi);
-        const QString lowWord = form->Game().CardAt(low).word, highWord = form->Game().CardAt(high).word;
+        const QString lowWord = form->game().cardAt(low).word, highWord = form->game().cardAt(high).word;
         const auto turn = [turnKey](PairCard* c) {
             if (!turnKey) {
-                ClickControl(c);
+                clickControl(c);
                 return;
             }
             c->setFocus();
@@ -287,7 +287,7 @@ private slots:
         DialogWatcher watcher(m_sound);
         turn(card(form, higherFirst ? high : low));
         QVERIFY(card(form, higherFirst ? high : low)->imgMATCH->isVisible());
-        QVERIFY(!card(form, higherFirst ? high : low)->CardEnabled());
+        QVERIFY(!card(form, higherFirst ? high : low)->cardEnabled());
         QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
         turn(card(form, higherFirst ? low : high));
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
@@ -296,12 +296,12 @@ private slots:
         QVERIFY(dialog.message.contains("Knife and Fork") && dialog.message.contains("Kiwi Fruit"));
         QVERIFY(!dialog.centreShown);
         QVERIFY(dialog.leftShown && dialog.rightShown);
-        QCOMPARE(dialog.left, PhotoOf(form->Game().CardAt(low).word));
-        QCOMPARE(dialog.right, PhotoOf(form->Game().CardAt(high).word));
+        QCOMPARE(dialog.left, photoOf(form->game().cardAt(low).word));
+        QCOMPARE(dialog.right, photoOf(form->game().cardAt(high).word));
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/LOOSE" }));
         checkFaceDown(form, low);
         checkFaceDown(form, high);
-        QCOMPARE(form->Game().TurnClicks(), 0);
+        QCOMPARE(form->game().TurnClicks(), 0);
     }
 
     // A pair: the right-answer dialog with the word spoken while it is up; the pair stays face
@@ -315,19 +315,19 @@ private slots:
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.message, QStringLiteral("You have found Knife and Fork"));
         QVERIFY(dialog.centreShown);
-        QCOMPARE(dialog.centre, PhotoOf("Knife and Fork"));
+        QCOMPARE(dialog.centre, photoOf("Knife and Fork"));
         QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/KNIFEANDFORK" });
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK", "AUDIO/WIN", "WORDS/KNIFEANDFORK" }));
         const int first = cardOf(form, "Knife and Fork");
         for (int index : { first, cardOf(form, "Knife and Fork", first) }) {
             PairCard* c = card(form, index);
-            QCOMPARE(c->Colour(), kFoundYellow);
+            QCOMPARE(c->colour(), kFoundYellow);
             QVERIFY(c->imgMATCH->isVisible());
-            QVERIFY(!c->CardEnabled());
-            ClickControl(c);
+            QVERIFY(!c->cardEnabled());
+            clickControl(c);
         }
-        QCOMPARE(form->Game().TurnClicks(), 0);
-        QCOMPARE(form->Game().PairsFound(), 1);
+        QCOMPARE(form->game().TurnClicks(), 0);
+        QCOMPARE(form->game().PairsFound(), 1);
         QCOMPARE(watcher.seen.size(), 1);
     }
 
@@ -357,14 +357,14 @@ private slots:
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QTRY_VERIFY(knife->imgMATCH->isVisible()); // the press runs once the call has returned
         QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
-        QCOMPARE(form->Game().TurnClicks(), 1);
+        QCOMPARE(form->game().TurnClicks(), 1);
         QVERIFY2(iface->text(QAccessible::Name).startsWith(QStringLiteral("Knife and Fork, Card ")),
             qPrintable(iface->text(QAccessible::Name)));
         QVERIFY(iface->state().disabled);
         QVERIFY(iface->actionInterface()->actionNames().isEmpty());
         iface->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
         QCoreApplication::processEvents();
-        QCOMPARE(form->Game().TurnClicks(), 1);
+        QCOMPARE(form->game().TurnClicks(), 1);
     }
 
     // The sixth pair, and only it, brings the play-again question: Yes deals six new pairs at
@@ -386,16 +386,16 @@ private slots:
         for (int i = 0; i < 5; ++i)
             findPair(form, kSixWords[i]);
         QCOMPARE(watcher.names(), QStringList(5, "frmMSGCRECT"));
-        QCOMPARE(form->Game().PairsFound(), 5);
+        QCOMPARE(form->game().PairsFound(), 5);
         findPair(form, kSixWords[5]);
         QCOMPARE(watcher.names().mid(5), (QStringList { "frmMSGCRECT", "frmMSGPLYAG" }));
         if (playAgain) {
             QCOMPARE(m_frame->currentForm(), form);
-            QCOMPARE(form->Game().PairsFound(), 0);
+            QCOMPARE(form->game().PairsFound(), 0);
             for (int i = 0; i < PairsGame::kCardCount; ++i)
                 checkFaceDown(form, i);
         } else {
-            QVERIFY(form->IsClosed());
+            QVERIFY(form->isClosed());
             QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
             QTRY_VERIFY(guard.isNull());
         }
@@ -407,26 +407,26 @@ private slots:
     {
         frmLESSPAIR* form = open();
         DialogWatcher watcher(m_sound);
-        ClickControl(card(form, 3));
+        clickControl(card(form, 3));
         m_sound->played.clear();
-        ClickControl(button(form, "btnpNEW"));
+        clickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
         QVERIFY(m_sound->played.isEmpty());
         for (int i = 0; i < PairsGame::kCardCount; ++i)
             checkFaceDown(form, i);
-        QCOMPARE(form->Game().TurnClicks(), 0);
-        ClickControl(card(form, 3));
-        QCOMPARE(form->Game().TurnClicks(), 1);
+        QCOMPARE(form->game().TurnClicks(), 0);
+        clickControl(card(form, 3));
+        QCOMPARE(form->game().TurnClicks(), 1);
         QVERIFY(watcher.seen.isEmpty());
         // A card turned before the deal shows the photo of the word it holds now.
-        const QString before = form->Game().CardAt(3).word;
-        for (int deal = 0; deal < 100 && form->Game().CardAt(3).word == before; ++deal)
-            ClickControl(button(form, "btnpNEW"));
-        QVERIFY(form->Game().CardAt(3).word != before);
-        ClickControl(card(form, 3));
+        const QString before = form->game().cardAt(3).word;
+        for (int deal = 0; deal < 100 && form->game().cardAt(3).word == before; ++deal)
+            clickControl(button(form, "btnpNEW"));
+        QVERIFY(form->game().cardAt(3).word != before);
+        clickControl(card(form, 3));
         QVERIFY(card(form, 3)->imgMATCH->isVisible());
-        QCOMPARE(AsImage(card(form, 3)->imgMATCH->pixmap()), PhotoOf(form->Game().CardAt(3).word));
+        QCOMPARE(asImage(card(form, 3)->imgMATCH->pixmap()), photoOf(form->game().cardAt(3).word));
     }
 
     // A game opened again after the main menu shows its photos anew: the closed game took the
@@ -434,16 +434,16 @@ private slots:
     void photosAfterReopening()
     {
         QPointer<frmLESSPAIR> first = open();
-        ClickControl(card(first, 0));
+        clickControl(card(first, 0));
         QVERIFY(card(first, 0)->imgMATCH->isVisible());
         m_frame->showForm(kMainMenuForm);
         QTRY_VERIFY(!first);
         frmLESSPAIR* again = open();
         DialogWatcher watcher(m_sound);
-        for (int i : { 0, cardOf(again, again->Game().CardAt(0).word, 0) }) {
-            ClickControl(card(again, i));
+        for (int i : { 0, cardOf(again, again->game().cardAt(0).word, 0) }) {
+            clickControl(card(again, i));
             QVERIFY(card(again, i)->imgMATCH->isVisible());
-            QCOMPARE(AsImage(card(again, i)->imgMATCH->pixmap()), PhotoOf(again->Game().CardAt(i).word));
+            QCOMPARE(asImage(card(again, i)->imgMATCH->pixmap()), photoOf(again->game().cardAt(i).word));
         }
     }
 
@@ -455,17 +455,17 @@ private slots:
         DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork"), kiwi = cardOf(form, "Kiwi Fruit");
         const int other = cardOf(form, "Koala");
-        ClickControl(card(form, knife));
+        clickControl(card(form, knife));
         m_sound->duringPlay = [&](const QString&) {
             QWidget* target = card(form, other);
             m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
-            ClickControlLater(target);
+            clickControlLater(target);
         };
-        ClickControl(card(form, kiwi));
+        clickControl(card(form, kiwi));
         QCOMPARE(watcher.names(), QStringList { "frmMSGWRONG" });
         checkFaceDown(form, other);
         checkFaceDown(form, knife);
-        QCOMPARE(form->Game().TurnClicks(), 0);
+        QCOMPARE(form->game().TurnClicks(), 0);
     }
 
     // Close clicked while a card's sound plays, and the frame closing while a dialog is up: the
@@ -476,14 +476,14 @@ private slots:
         QPointer<frmLESSPAIR> guard(form);
         DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
-        ClickControl(card(form, knife));
+        clickControl(card(form, knife));
         m_sound->duringPlay = [&](const QString&) {
             QWidget* target = button(form, "btnpEXIT");
             m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
-            ClickControlLater(target);
+            clickControlLater(target);
         };
-        ClickControl(card(form, cardOf(form, "Knife and Fork", knife)));
-        QVERIFY(form->IsClosed());
+        clickControl(card(form, cardOf(form, "Knife and Fork", knife)));
+        QVERIFY(form->isClosed());
         QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
@@ -495,7 +495,7 @@ private slots:
         m_sound->played.clear();
         findPair(form, "Koala");
         QCOMPARE(watcher.names(), QStringList { "frmMSGCRECT" });
-        QVERIFY(form->IsClosed());
+        QVERIFY(form->isClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
         QVERIFY(!m_sound->played.contains("WORDS/KOALA"));
         QTRY_VERIFY(guard.isNull());
@@ -517,16 +517,16 @@ private slots:
         DialogWatcher watcher(m_sound);
         const int knife = cardOf(form, "Knife and Fork");
         const int second = pair ? cardOf(form, "Knife and Fork", knife) : cardOf(form, "Kiwi Fruit");
-        ClickControl(card(form, knife));
+        clickControl(card(form, knife));
         m_sound->duringPlay = [&](const QString&) {
             QWidget* target = button(form, "btnpEXIT");
             m_sound->duringPlay = nullptr; // destroys this function: nothing captured is read after
-            ClickControlJustAfter(target);
+            clickControlJustAfter(target);
         };
-        ClickControl(card(form, second));
+        clickControl(card(form, second));
         QTest::qWait(300); // the word timer would have fired by now
         // By now the frame may have deleted the closed form: ask through the guard.
-        QVERIFY(!guard || guard->IsClosed());
+        QVERIFY(!guard || guard->isClosed());
         QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QVERIFY(watcher.seen.isEmpty());
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/CLICK", "AUDIO/CLICK" }));
@@ -547,15 +547,15 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(QString, letter);
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
+        ResourceStore::setOverride(QStringLiteral("DATA"), QStringLiteral("ENG_INF"), letterData("K", kSixWords));
+        ResourceStore::setOverride(QStringLiteral("DATA"), QStringLiteral("US_INF"),
             letterData("Q", { "Quail", "Queen", "Quokka", "Quiet", "Quilt", "Quiz" }));
         WordVariant = variant;
         m_frame->showForm(frmLESSPAIR::kFormId);
         auto* form = qobject_cast<frmLESSPAIR*>(m_frame->currentForm());
         QVERIFY(form);
         for (int i = 0; i < PairsGame::kCardCount; ++i)
-            QVERIFY(form->Game().CardAt(i).word.startsWith(letter));
+            QVERIFY(form->game().cardAt(i).word.startsWith(letter));
     }
 };
 

@@ -20,7 +20,7 @@ QStringList tags(const PairsGame& game, int from, int to)
 {
     QStringList result;
     for (int i = from; i < to; ++i)
-        result << game.CardAt(i).tag;
+        result << game.cardAt(i).tag;
     return result;
 }
 
@@ -47,7 +47,7 @@ QString deliveredLetters(const QString& variant = QStringLiteral("AMERICAN"))
 int partnerOf(const PairsGame& game, int index)
 {
     for (int i = 0; i < PairsGame::kCardCount; ++i)
-        if (i != index && game.CardAt(i).tag == game.CardAt(index).tag)
+        if (i != index && game.cardAt(i).tag == game.cardAt(index).tag)
             return i;
     return -1;
 }
@@ -72,22 +72,22 @@ private slots:
         const QString data = deliveredLetters(variant);
         QSet<QString> known;
         for (int letter = 0; letter < 26; ++letter) {
-            const LetterEntry block = LetterPictureWalk(QString(QChar(u'A' + letter)), 1, data);
+            const LetterEntry block = letterPictureWalk(QString(QChar(u'A' + letter)), 1, data);
             for (int i = 1; i <= block.count; ++i)
-                known.insert(LetterPictureWalk(QString(QChar(u'A' + letter)), i, data).word);
+                known.insert(letterPictureWalk(QString(QChar(u'A' + letter)), i, data).word);
         }
         QCOMPARE(known.size(), 157);
         bool someCopyMoved = false;
         for (quint64 seed = 1; seed <= 200; ++seed) {
-            Random::Seed(seed);
+            Random::seed(seed);
             PairsGame game;
             game.DealCards(data);
             const QStringList first = tags(game, 0, 6);
             QStringList copies = tags(game, 6, 12);
             QCOMPARE(QSet<QString>(first.begin(), first.end()).size(), 6);
             for (int i = 0; i < 6; ++i) {
-                QVERIFY(known.contains(game.CardAt(i).word));
-                QCOMPARE(game.CardAt(i).tag, WordWithoutBlanks(game.CardAt(i).word));
+                QVERIFY(known.contains(game.cardAt(i).word));
+                QCOMPARE(game.cardAt(i).tag, wordWithoutBlanks(game.cardAt(i).word));
             }
             if (copies != first)
                 someCopyMoved = true;
@@ -96,7 +96,7 @@ private slots:
             copies.sort();
             QCOMPARE(copies, sortedFirst);
             for (int i = 0; i < PairsGame::kCardCount; ++i) {
-                const PairsGame::Card& card = game.CardAt(i);
+                const PairsGame::Card& card = game.cardAt(i);
                 QVERIFY(!card.faceUp && card.enabled && !card.found);
             }
             QCOMPARE(game.TurnClicks(), 0);
@@ -114,16 +114,16 @@ private slots:
         const QString data = deliveredLetters(variant);
         QSet<QString> dealt;
         for (quint64 seed = 1; seed <= 2000; ++seed) {
-            Random::Seed(seed);
+            Random::seed(seed);
             PairsGame game;
             game.DealCards(data);
             for (int i = 0; i < 6; ++i)
-                dealt.insert(game.CardAt(i).word);
+                dealt.insert(game.cardAt(i).word);
         }
         for (int letter = 0; letter < 26; ++letter) {
             const QString capital(QChar(u'A' + letter));
-            const LetterEntry block = LetterPictureWalk(capital, 1, data);
-            const QString last = LetterPictureWalk(capital, block.count, data).word;
+            const LetterEntry block = letterPictureWalk(capital, 1, data);
+            const QString last = letterPictureWalk(capital, block.count, data).word;
             QVERIFY2(
                 dealt.contains(last), qPrintable(QStringLiteral("last word of %1 never dealt: %2").arg(capital, last)));
         }
@@ -153,57 +153,57 @@ private slots:
     void compareByLowerIndex()
     {
         QFETCH(bool, higherFirst);
-        Random::Seed(3);
+        Random::seed(3);
         PairsGame game;
         game.DealCards(deliveredLetters());
         const int low = 1;
         const int high = partnerOf(game, low) == 6 ? 7 : 6; // a copy of another word
-        QVERIFY(game.CardAt(low).tag != game.CardAt(high).tag);
+        QVERIFY(game.cardAt(low).tag != game.cardAt(high).tag);
         const int firstClick = higherFirst ? high : low, secondClick = higherFirst ? low : high;
-        QCOMPARE(game.TurnCard(firstClick), PairsGame::Turn::Turned);
+        QCOMPARE(game.turnCard(firstClick), PairsGame::Turn::Turned);
         QCOMPARE(game.TurnClicks(), 1);
-        QVERIFY(!game.TurnedPair());
-        QCOMPARE(game.TurnCard(firstClick), PairsGame::Turn::Ignored);
-        QCOMPARE(game.TurnCard(secondClick), PairsGame::Turn::Turned);
-        const std::optional<PairsGame::Pair> pair = game.TurnedPair();
+        QVERIFY(!game.turnedPair());
+        QCOMPARE(game.turnCard(firstClick), PairsGame::Turn::Ignored);
+        QCOMPARE(game.turnCard(secondClick), PairsGame::Turn::Turned);
+        const std::optional<PairsGame::Pair> pair = game.turnedPair();
         QVERIFY(pair);
         QCOMPARE(pair->a, low);
         QCOMPARE(pair->b, high);
         QVERIFY(!pair->match);
-        QCOMPARE(game.MatchedWord(), game.CardAt(high).tag);
+        QCOMPARE(game.MatchedWord(), game.cardAt(high).tag);
         // While the turn is resolved no card can be turned.
-        QCOMPARE(game.TurnCard(5), PairsGame::Turn::Ignored);
-        game.TurnBack(*pair);
+        QCOMPARE(game.turnCard(5), PairsGame::Turn::Ignored);
+        game.turnBack(*pair);
         QCOMPARE(game.TurnClicks(), 0);
         for (int i : { low, high })
-            QVERIFY(!game.CardAt(i).faceUp && game.CardAt(i).enabled && !game.CardAt(i).found);
+            QVERIFY(!game.cardAt(i).faceUp && game.cardAt(i).enabled && !game.cardAt(i).found);
     }
 
     // Found pairs stay up; the sixth pair, and only it, ends the deal.
     void sixPairs()
     {
-        Random::Seed(11);
+        Random::seed(11);
         PairsGame game;
         game.DealCards(deliveredLetters());
         for (int i = 0; i < 6; ++i) {
             const int partner = partnerOf(game, i);
             QVERIFY(partner >= 6);
-            game.TurnCard(partner);
-            game.TurnCard(i);
-            const std::optional<PairsGame::Pair> pair = game.TurnedPair();
+            game.turnCard(partner);
+            game.turnCard(i);
+            const std::optional<PairsGame::Pair> pair = game.turnedPair();
             QVERIFY(pair && pair->match);
             QCOMPARE(pair->a, i);
             QCOMPARE(pair->b, partner);
-            QCOMPARE(game.KeepPair(*pair), i == 5);
+            QCOMPARE(game.keepPair(*pair), i == 5);
             QCOMPARE(game.PairsFound(), i + 1);
             for (int k : { i, partner }) {
-                QVERIFY(game.CardAt(k).found && game.CardAt(k).faceUp && !game.CardAt(k).enabled);
-                QCOMPARE(game.TurnCard(k), PairsGame::Turn::Ignored);
+                QVERIFY(game.cardAt(k).found && game.cardAt(k).faceUp && !game.cardAt(k).enabled);
+                QCOMPARE(game.turnCard(k), PairsGame::Turn::Ignored);
             }
         }
         game.DealCards(deliveredLetters());
         QCOMPARE(game.PairsFound(), 0);
-        QVERIFY(!game.CardAt(0).found);
+        QVERIFY(!game.cardAt(0).found);
     }
 
     // A new deal in the middle of a turn forgets the turned card.
@@ -211,11 +211,11 @@ private slots:
     {
         PairsGame game;
         game.DealCards(deliveredLetters());
-        game.TurnCard(4);
+        game.turnCard(4);
         game.DealCards(deliveredLetters());
         QCOMPARE(game.TurnClicks(), 0);
-        QVERIFY(!game.CardAt(4).faceUp && game.CardAt(4).enabled);
-        QCOMPARE(game.TurnCard(4), PairsGame::Turn::Turned);
+        QVERIFY(!game.cardAt(4).faceUp && game.cardAt(4).enabled);
+        QCOMPARE(game.turnCard(4), PairsGame::Turn::Turned);
         QCOMPARE(game.TurnClicks(), 1);
     }
 
@@ -225,7 +225,7 @@ private slots:
     void cardWithoutWord()
     {
         const QString data = letterData({ { "A", { "Apple", "Ant" } }, { "B", { "Bear", "Bus", "Bee" } } });
-        Random::Seed(5);
+        Random::seed(5);
         PairsGame game;
         game.DealCards(data);
         QStringList dealt = tags(game, 0, 6);
@@ -236,28 +236,28 @@ private slots:
 
         // Find one pair first, so that the clearing can be seen to keep the count.
         const int found = tags(game, 0, 6).indexOf(QStringLiteral("Bear"));
-        game.TurnCard(found);
-        game.TurnCard(partnerOf(game, found));
-        game.KeepPair(*game.TurnedPair());
+        game.turnCard(found);
+        game.turnCard(partnerOf(game, found));
+        game.keepPair(*game.turnedPair());
         QCOMPARE(game.PairsFound(), 1);
 
         const auto firstEnabled = [&game](bool withWord) {
             for (int i = 0; i < PairsGame::kCardCount; ++i)
-                if (game.CardAt(i).enabled && game.CardAt(i).tag.isEmpty() != withWord)
+                if (game.cardAt(i).enabled && game.cardAt(i).tag.isEmpty() != withWord)
                     return i;
             return -1;
         };
-        game.TurnCard(firstEnabled(false));
-        game.TurnCard(firstEnabled(true));
-        QVERIFY(!game.TurnedPair());
+        game.turnCard(firstEnabled(false));
+        game.turnCard(firstEnabled(true));
+        QVERIFY(!game.turnedPair());
         QCOMPARE(game.TurnClicks(), 2);
         const QStringList before = tags(game, 0, 12);
-        QCOMPARE(game.TurnCard(firstEnabled(true)), PairsGame::Turn::Cleared);
+        QCOMPARE(game.turnCard(firstEnabled(true)), PairsGame::Turn::Cleared);
         QCOMPARE(game.TurnClicks(), 0);
         QCOMPARE(game.PairsFound(), 1);
         QCOMPARE(tags(game, 0, 12), before);
         for (int i = 0; i < PairsGame::kCardCount; ++i)
-            QVERIFY(!game.CardAt(i).faceUp && game.CardAt(i).enabled && !game.CardAt(i).found);
+            QVERIFY(!game.cardAt(i).faceUp && game.cardAt(i).enabled && !game.cardAt(i).found);
     }
 
     // No letter data: the deal ends, every card without a word.

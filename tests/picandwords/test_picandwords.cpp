@@ -73,11 +73,11 @@ private:
         m_last = dialog;
         SeenDialog note;
         note.name = dialog->objectName();
-        note.message = LabelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
+        note.message = labelText(dialog, note.name == "frmMSGWRONG" ? "lblWordWasfrmMSGWRONG" : "lblWordWas");
         auto* centre = dialog->findChild<QLabel*>("imgPICTURE");
         note.centrePhotoShown = centre && centre->isVisible();
         if (centre)
-            note.centrePhoto = AsImage(centre->pixmap());
+            note.centrePhoto = asImage(centre->pixmap());
         auto* left = dialog->findChild<QLabel*>("imgPICTUREA");
         auto* right = dialog->findChild<QLabel*>("imgPICTUREB");
         note.sidePhotosShown = left && right && (left->isVisible() || right->isVisible());
@@ -90,7 +90,7 @@ private:
         note.soundsWhileUp = m_sound->played.mid(before);
         seen << note;
         if (guard)
-            ClickControl(guard->findChild<picbtn*>("btnpOK"));
+            clickControl(guard->findChild<picbtn*>("btnpOK"));
     }
 
     RecordingSoundOutput* m_sound;
@@ -109,7 +109,7 @@ private:
     // list of the British set.
     frmLESSPCWD* open(const QStringList& words)
     {
-        ResourceStore::SetOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
+        ResourceStore::setOverride(QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), wordList(words));
         WordVariant = QStringLiteral("ENGLISH");
         m_frame->showForm(frmLESSPCWD::kFormId);
         return qobject_cast<frmLESSPCWD*>(m_frame->currentForm());
@@ -118,7 +118,7 @@ private:
     void clickLetters(QWidget* form, const QString& letters)
     {
         for (QChar letter : letters)
-            ClickControl(letterButton(form, letter));
+            clickControl(letterButton(form, letter));
     }
 
     static int coverTop(QWidget* form) { return form->findChild<QWidget*>("shpLEVEL")->y(); }
@@ -130,13 +130,13 @@ private:
     static bool allLettersEnabled(QWidget* form)
     {
         for (int i = 0; i < 26; ++i)
-            if (!button(form, QStringLiteral("btnpLETTERS(%1)").arg(i))->ButtonEnabled())
+            if (!button(form, QStringLiteral("btnpLETTERS(%1)").arg(i))->buttonEnabled())
                 return false;
         return true;
     }
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
 
     // Opening: texts, skins, the photo of the word, its stars with spaces as spaces, the
     // meter covered and the letter tiles in their two rows.
@@ -146,10 +146,10 @@ private slots:
         QVERIFY(form);
         QVERIFY(form->isVisible());
         QVERIFY(m_sound->played.isEmpty());
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("***** *** ****"));
         QCOMPARE(form->findChild<QWidget*>("lblWORDHIDDEN")->toolTip(), InterfaceText(TextId::FillSpacesPrompt));
-        QCOMPARE(LabelText(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
-        QCOMPARE(LabelText(form, "lblPicturesAndWords(1)"), QStringLiteral("Pictures and Words"));
+        QCOMPARE(labelText(form, "lblTOPLAY"), InterfaceText(TextId::LetterPlayTip));
+        QCOMPARE(labelText(form, "lblPicturesAndWords(1)"), QStringLiteral("Pictures and Words"));
         QCOMPARE(button(form, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
         QCOMPARE(button(form, "btnpNEW")->CAPTION(), InterfaceText(TextId::NextPicturesTip));
         QCOMPARE(button(form, "btnpBtnHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
@@ -157,12 +157,12 @@ private slots:
         QVERIFY(!button(form, "btnpNEW")->PictureNormal().isNull());
 
         auto* photo = form->findChild<QLabel*>("picMAIN");
-        QCOMPARE(AsImage(photo->pixmap()), PhotoOf("KNIFEANDFORK"));
+        QCOMPARE(asImage(photo->pixmap()), photoOf("KNIFEANDFORK"));
         QCOMPARE(photo->size(), QSize(300, 225));
         QCOMPARE(coverTop(form), -1);
         QCOMPARE(meterColour(form), QColor(0xF9, 0xF5, 0x71));
         auto* cover = form->findChild<PShape*>("shpLEVEL");
-        QCOMPARE(cover->FillColor(), QColor(Qt::black));
+        QCOMPARE(cover->fillColor(), QColor(Qt::black));
         // Wider than the meter's inside on both sides, and as high.
         QVERIFY(cover->x() < 0);
         QVERIFY(cover->geometry().right() >= cover->parentWidget()->width());
@@ -170,12 +170,12 @@ private slots:
         // At rest the meter shows a dark frame and, at the bottom of its inside, a warning face
         // over the black cover.
         auto* scale = form->findChild<QFrame*>("picSCALE");
-        QCOMPARE(scale->geometry(), TwRect(990, 4050, 480, 1545));
+        QCOMPARE(scale->geometry(), twRect(990, 4050, 480, 1545));
         auto* face = scale->findChild<QWidget*>("meterSymbol");
         QVERIFY(face && face->isVisible());
         QVERIFY(scale->contentsRect().contains(face->geometry()));
         QVERIFY(face->y() > scale->height() / 2);
-        const QImage meter = AsImage(scale->grab());
+        const QImage meter = asImage(scale->grab());
         QCOMPARE(meter.pixelColor(0, meter.height() / 2), QColor(0x1A, 0x2A, 0x5A));
         QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() / 4), QColor(Qt::black));
         QVERIFY(meter.pixelColor(face->geometry().center()) != QColor(Qt::black));
@@ -184,11 +184,11 @@ private slots:
             picbtn* tile = button(form, QStringLiteral("btnpLETTERS(%1)").arg(i));
             QVERIFY(tile);
             QCOMPARE(tile->Tag(), QString(QChar(u'A' + i)));
-            QVERIFY(tile->ButtonEnabled());
-            QCOMPARE(tile->y(), i < 13 ? Tw(6795) : Tw(7470));
+            QVERIFY(tile->buttonEnabled());
+            QCOMPARE(tile->y(), i < 13 ? tw(6795) : tw(7470));
         }
-        QCOMPARE(letterButton(form, 'A')->x(), Tw(495));
-        QCOMPARE(letterButton(form, 'Z')->x(), Tw(8955));
+        QCOMPARE(letterButton(form, 'A')->x(), tw(495));
+        QCOMPARE(letterButton(form, 'Z')->x(), tw(8955));
     }
 
     // A right letter reveals every place, plays "BUTTON", leaves the meter covered; a wrong one
@@ -196,24 +196,24 @@ private slots:
     void letters()
     {
         frmLESSPCWD* form = open({ "Ice Cream" });
-        ClickControl(letterButton(form, 'C'));
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
+        clickControl(letterButton(form, 'C'));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("*c* C****"));
         QCOMPARE(m_sound->played, QStringList { "AUDIO/BUTTON" });
-        QVERIFY(!letterButton(form, 'C')->ButtonEnabled());
+        QVERIFY(!letterButton(form, 'C')->buttonEnabled());
         QCOMPARE(coverTop(form), 0);
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
         m_sound->played.clear();
-        ClickControl(letterButton(form, 'Z'));
+        clickControl(letterButton(form, 'Z'));
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(!letterButton(form, 'Z')->ButtonEnabled());
-        QCOMPARE(form->Game().WrongGuesses(), 1);
+        QVERIFY(!letterButton(form, 'Z')->buttonEnabled());
+        QCOMPARE(form->game().WrongGuesses(), 1);
         QCOMPARE(coverTop(form), qRound(meterInside(form) / 10.0));
         QCOMPARE(meterColour(form), QColor(0x00, 0xFF, 0x00));
 
         // A disabled letter takes no click.
-        ClickControl(letterButton(form, 'Z'));
-        QCOMPARE(form->Game().WrongGuesses(), 1);
+        clickControl(letterButton(form, 'Z'));
+        QCOMPARE(form->game().WrongGuesses(), 1);
     }
 
     // The letter that completes the word opens the right-answer dialog at once, without the
@@ -224,30 +224,30 @@ private slots:
         frmLESSPCWD* form = open({ "Ice Cream", "Ice Cream" });
         clickLetters(form, "QICERA");
         const int coverBefore = coverTop(form);
-        QCOMPARE(form->Game().WrongGuesses(), 1);
+        QCOMPARE(form->game().WrongGuesses(), 1);
         m_sound->played.clear();
         DialogWatcher watcher(m_sound);
         int coverWhileUp = 0;
         QString wordWhileUp;
         watcher.whileUp = [&](QDialog*) {
             coverWhileUp = coverTop(form);
-            wordWhileUp = LabelText(form, "lblWORDHIDDEN");
+            wordWhileUp = labelText(form, "lblWORDHIDDEN");
             QTest::qWait(400);
         };
-        ClickControl(letterButton(form, 'M'));
+        clickControl(letterButton(form, 'M'));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.name, QStringLiteral("frmMSGCRECT"));
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
-        QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
+        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
         QCOMPARE(dialog.soundsWhileUp, QStringList { "WORDS/ICECREAM" });
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", "WORDS/ICECREAM" }));
         QCOMPARE(coverWhileUp, coverBefore);
         QCOMPARE(wordWhileUp, QStringLiteral("Ice Cream"));
         // The new word: stars again, every letter enabled, the meter covered.
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
-        QCOMPARE(form->Game().WrongGuesses(), 0);
+        QCOMPARE(form->game().WrongGuesses(), 0);
         QCOMPARE(coverTop(form), -1);
     }
 
@@ -263,7 +263,7 @@ private slots:
         QCOMPARE(watcher.seen.size(), 1);
         QTest::qWait(400);
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/BUTTON", "AUDIO/WIN" }));
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
     // The tenth wrong letter loses, even with one letter missing: the wrong-answer dialog shows
@@ -273,28 +273,28 @@ private slots:
     {
         frmLESSPCWD* form = open({ "Ice Cream", "Ice Cream" });
         clickLetters(form, "ICERA");
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("Ice Crea*"));
         const QList<QRgb> colours { 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152, 0xEEBB51, 0xF98146, 0xF85947,
             0xFF0000 };
         const QString wrong = QStringLiteral("BDFGHJKLNO");
         for (int i = 0; i < 9; ++i) {
-            ClickControl(letterButton(form, wrong.at(i)));
+            clickControl(letterButton(form, wrong.at(i)));
             QCOMPARE(coverTop(form), qRound((i + 1) * meterInside(form) / 10.0));
             QCOMPARE(meterColour(form).rgb() & 0xFFFFFF, colours[i]);
         }
         m_sound->played.clear();
         DialogWatcher watcher(m_sound);
-        ClickControl(letterButton(form, wrong.at(9)));
+        clickControl(letterButton(form, wrong.at(9)));
         QCOMPARE(watcher.seen.size(), 1);
         const SeenDialog& dialog = watcher.seen.first();
         QCOMPARE(dialog.name, QStringLiteral("frmMSGWRONG"));
         QCOMPARE(dialog.message, QStringLiteral("The word was Ice Cream"));
         QVERIFY(dialog.centrePhotoShown);
         QVERIFY(!dialog.sidePhotosShown);
-        QCOMPARE(dialog.centrePhoto, PhotoOf("ICECREAM"));
+        QCOMPARE(dialog.centrePhoto, photoOf("ICECREAM"));
         QCOMPARE(m_sound->played, QStringList { "AUDIO/LOOSE" });
-        QCOMPARE(form->Game().WrongGuesses(), 0);
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
+        QCOMPARE(form->game().WrongGuesses(), 0);
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("*** *****"));
         QVERIFY(allLettersEnabled(form));
         QCOMPARE(coverTop(form), -1);
         // The colour is hidden under the cover, not reset.
@@ -306,18 +306,18 @@ private slots:
     void newWordButton()
     {
         frmLESSPCWD* form = open({ "Apple", "Bear", "Cat" });
-        const QString first = form->Game().CurrentWord();
+        const QString first = form->game().CurrentWord();
         clickLetters(form, "QZ");
         m_sound->played.clear();
         DialogWatcher watcher(m_sound);
-        ClickControl(button(form, "btnpNEW"));
+        clickControl(button(form, "btnpNEW"));
         QTest::qWait(50);
         QVERIFY(watcher.seen.isEmpty());
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(form->Game().CurrentWord() != first);
-        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
+        QVERIFY(form->game().CurrentWord() != first);
+        QCOMPARE(int(form->game().UsedWordNumbers().size()), 2);
         QVERIFY(allLettersEnabled(form));
-        QCOMPARE(form->Game().WrongGuesses(), 0);
+        QCOMPARE(form->game().WrongGuesses(), 0);
         QCOMPARE(coverTop(form), -1);
     }
 
@@ -325,18 +325,18 @@ private slots:
     void reopeningStartsANewCycle()
     {
         frmLESSPCWD* form = open({ "Apple", "Bear", "Cat" });
-        ClickControl(button(form, "btnpNEW"));
-        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 2);
-        ClickControl(button(form, "btnpEXIT"));
+        clickControl(button(form, "btnpNEW"));
+        QCOMPARE(int(form->game().UsedWordNumbers().size()), 2);
+        clickControl(button(form, "btnpEXIT"));
         QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         form = open({ "Apple", "Bear", "Cat" });
-        QCOMPARE(int(form->Game().UsedWordNumbers().size()), 1);
+        QCOMPARE(int(form->game().UsedWordNumbers().size()), 1);
     }
 
     void speaker()
     {
         frmLESSPCWD* form = open({ "Knife and Fork" });
-        ClickControl(button(form, "btnpBtnHELP"));
+        clickControl(button(form, "btnpBtnHELP"));
         QCOMPARE(m_sound->played, QStringList { "WORDS/KNIFEANDFORK" });
     }
 
@@ -349,14 +349,14 @@ private slots:
         m_sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON" && !clicked) {
                 clicked = true;
-                ClickControlLater(letterButton(form, 'O'));
+                clickControlLater(letterButton(form, 'O'));
             }
         };
-        ClickControl(letterButton(form, 'Z'));
+        clickControl(letterButton(form, 'Z'));
         QTRY_COMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen.first().message, QStringLiteral("The word was Zoo"));
         QCOMPARE(m_sound->played.mid(0, 3), (QStringList { "AUDIO/BUTTON", "AUDIO/WIN", "WORDS/ZOO" }));
-        QCOMPARE(LabelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
+        QCOMPARE(labelText(form, "lblWORDHIDDEN"), QStringLiteral("***"));
     }
 
     // Close clicked while a sound plays, and the frame closing while a dialog is up: the game
@@ -367,10 +367,10 @@ private slots:
         QPointer<frmLESSPCWD> guard(form);
         m_sound->duringPlay = [&](const QString& played) {
             if (played == "AUDIO/BUTTON")
-                ClickControlLater(button(form, "btnpEXIT"));
+                clickControlLater(button(form, "btnpEXIT"));
         };
-        ClickControl(letterButton(form, 'Z'));
-        QVERIFY(form->IsClosed());
+        clickControl(letterButton(form, 'Z'));
+        QVERIFY(form->isClosed());
         QCOMPARE(m_frame->currentForm()->objectName(), QStringLiteral("frmMAINMENU"));
         QCOMPARE(m_sound->played, QStringList { "AUDIO/BUTTON" });
         QTRY_VERIFY(guard.isNull());
@@ -382,7 +382,7 @@ private slots:
         watcher.whileUp = [&](QDialog*) { m_frame->close(); };
         clickLetters(form, "ZO");
         QCOMPARE(watcher.seen.size(), 1);
-        QVERIFY(form->IsClosed());
+        QVERIFY(form->isClosed());
         QTest::qWait(300); // the timer of a closed game speaks nothing
         QVERIFY(!m_sound->played.contains("WORDS/ZOO"));
         QTRY_VERIFY(guard.isNull());

@@ -37,7 +37,7 @@ class TestPicAndWordsGame : public QObject {
     Q_OBJECT
 
 private slots:
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup() { ResourceStore::clearOverrides(); }
 
     // One star per letter; a space stays a space and never needs guessing.
     void maskedWord_data()
@@ -61,7 +61,7 @@ private slots:
         QCOMPARE(game.CurrentWord(), word);
         QCOMPARE(game.MaskedWord(), masked);
         QCOMPARE(game.WrongGuesses(), 0);
-        QVERIFY(game.InPlay());
+        QVERIFY(game.inPlay());
     }
 
     // Each letter reveals every place it occurs, each in the word's own case.
@@ -113,7 +113,7 @@ private slots:
         QVERIFY(last.counted && last.right && last.won && !last.lost);
         QCOMPARE(game.MaskedWord(), QStringLiteral("Ice"));
         QCOMPARE(game.WrongGuesses(), 9);
-        QVERIFY(!game.InPlay());
+        QVERIFY(!game.inPlay());
         // A word that is over takes no more letters.
         QVERIFY(!game.CheckSelectedLetter(QStringLiteral("Q")).counted);
         QCOMPARE(game.WrongGuesses(), 9);
@@ -133,7 +133,7 @@ private slots:
             QCOMPARE(game.WrongGuesses(), i + 1);
             QCOMPARE(guess.lost, i == 9);
         }
-        QVERIFY(!game.InPlay());
+        QVERIFY(!game.inPlay());
         game.NewGame(QStringList { QStringLiteral("Ice Cream") });
         QCOMPARE(game.WrongGuesses(), 0);
         QCOMPARE(game.MaskedWord(), QStringLiteral("*** *****"));
@@ -144,11 +144,11 @@ private slots:
         const QList<QRgb> expected { 0x00FF00, 0x00FF00, 0xABEF50, 0xECEC53, 0xF9F571, 0xEDD152, 0xEEBB51, 0xF98146,
             0xF85947, 0xFF0000 };
         for (int wrong = 0; wrong < 10; ++wrong) {
-            const std::optional<QColor> colour = PicAndWordsGame::MeterColour(wrong);
+            const std::optional<QColor> colour = PicAndWordsGame::meterColour(wrong);
             QVERIFY(colour);
             QCOMPARE(colour->rgb() & 0xFFFFFF, expected[wrong]);
         }
-        QVERIFY(!PicAndWordsGame::MeterColour(10));
+        QVERIFY(!PicAndWordsGame::meterColour(10));
     }
 
     // No number comes twice within WordCount - 1 draws; then the record starts afresh and may
@@ -166,20 +166,20 @@ private slots:
         const QStringList words = numberedWords(wordCount);
         std::set<int> leftOverFirst;
         for (quint64 seed = 1; seed <= 40; ++seed) {
-            Random::Seed(seed);
+            Random::seed(seed);
             PicAndWordsGame game;
             std::set<int> drawn;
             for (int draw = 1; draw < wordCount; ++draw) {
                 game.NewGame(words);
-                QVERIFY2(drawn.insert(game.WordNumber()).second, "a word came twice within a cycle");
-                QCOMPARE(game.CurrentWord(), words.at(game.WordNumber() - 1));
+                QVERIFY2(drawn.insert(game.wordNumber()).second, "a word came twice within a cycle");
+                QCOMPARE(game.CurrentWord(), words.at(game.wordNumber() - 1));
                 QCOMPARE(int(game.UsedWordNumbers().size()), draw);
             }
             // The record is full: the next draw empties it and may give any number.
             game.NewGame(words);
-            QCOMPARE(game.UsedWordNumbers(), std::set<int> { game.WordNumber() });
-            if (!drawn.count(game.WordNumber()))
-                leftOverFirst.insert(game.WordNumber());
+            QCOMPARE(game.UsedWordNumbers(), std::set<int> { game.wordNumber() });
+            if (!drawn.count(game.wordNumber()))
+                leftOverFirst.insert(game.wordNumber());
         }
         // With few words the number left over comes first in some of the new cycles.
         if (wordCount <= 7)
@@ -192,10 +192,10 @@ private slots:
         PicAndWordsGame game;
         for (int i = 0; i < 3; ++i) {
             game.NewGame(QStringList { QStringLiteral("Zoo") });
-            QCOMPARE(game.WordNumber(), 1);
+            QCOMPARE(game.wordNumber(), 1);
         }
         game.NewGame(QStringList {});
-        QVERIFY(!game.InPlay());
+        QVERIFY(!game.inPlay());
         QCOMPARE(game.MaskedWord(), QString());
         QVERIFY(!game.CheckSelectedLetter(QStringLiteral("Z")).counted);
     }
@@ -216,12 +216,12 @@ private slots:
     {
         QFETCH(QString, variant);
         QFETCH(QString, word);
-        ResourceStore::SetOverride(
+        ResourceStore::setOverride(
             QStringLiteral("DATA"), QStringLiteral("ENG_PICANDWORDS"), QByteArray("Knife and Fork\r\n"));
-        ResourceStore::SetOverride(
+        ResourceStore::setOverride(
             QStringLiteral("DATA"), QStringLiteral("US_PICANDWORDS"), QByteArray("Ice Cream\r\n\0\0\0", 14));
         PicAndWordsGame game;
-        game.NewGame(PictureWords(WordDataText(variant, QStringLiteral("PICANDWORDS"))));
+        game.NewGame(pictureWordsIn(WordDataText(variant, QStringLiteral("PICANDWORDS"))));
         QCOMPARE(game.CurrentWord(), word);
     }
 
@@ -235,9 +235,9 @@ private slots:
     void shippedLists()
     {
         QFETCH(QString, variant);
-        const QStringList words = PictureWords(WordDataText(variant, QStringLiteral("PICANDWORDS")));
+        const QStringList words = pictureWordsIn(WordDataText(variant, QStringLiteral("PICANDWORDS")));
         QCOMPARE(words.size(), 157);
-        Random::Seed(7);
+        Random::seed(7);
         PicAndWordsGame game;
         QSet<QString> drawn;
         for (int i = 0; i < 156; ++i) {

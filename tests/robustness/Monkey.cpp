@@ -68,13 +68,13 @@ QString windowName(QWidget* window)
 
 } // namespace
 
-QWidget* InputWindow()
+QWidget* inputWindow()
 {
     if (QWidget* modal = QApplication::activeModalWidget())
         return modal;
-    if (QWidget* dialog = OpenDialog()) // in full screen a dialog is a panel in the host
+    if (QWidget* dialog = openDialog()) // in full screen a dialog is a panel in the host
         return dialog;
-    mdiPROGMAIN* frame = mdiPROGMAIN::Instance();
+    mdiPROGMAIN* frame = mdiPROGMAIN::instance();
     if (!frame || !frame->isVisible())
         return nullptr;
     if (ChildForm* child = frame->currentForm(); child && child->isVisible())
@@ -82,7 +82,7 @@ QWidget* InputWindow()
     return frame;
 }
 
-QList<QWidget*> Targets(QWidget* window)
+QList<QWidget*> targetsIn(QWidget* window)
 {
     QList<QWidget*> targets;
     for (QWidget* w : window->findChildren<QWidget*>()) {
@@ -96,13 +96,13 @@ QList<QWidget*> Targets(QWidget* window)
     return targets;
 }
 
-void ClickOn(QWidget* control)
+void clickOn(QWidget* control)
 {
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
-void QueueClicks(QWidget* control, int count)
+void queueClicks(QWidget* control, int count)
 {
     QWidget* top = control->window();
     const QPointF at = control->mapTo(top, control->rect().center());
@@ -118,12 +118,12 @@ void QueueClicks(QWidget* control, int count)
         }
 }
 
-qint64 ResidentKb()
+qint64 residentKb()
 {
     return statusKb("VmRSS:");
 }
 
-qint64 PeakResidentKb()
+qint64 peakResidentKb()
 {
     return statusKb("VmHWM:");
 }
@@ -132,27 +132,27 @@ namespace {
 QString g_catalogueLibrary;
 }
 
-void SetTextCatalogueLibrary(const QString& path)
+void setTextCatalogueLibrary(const QString& path)
 {
     g_catalogueLibrary = path;
 }
 
-mdiPROGMAIN* StartSession()
+mdiPROGMAIN* startSession()
 {
-    InitialiseSharedState(g_catalogueLibrary.isEmpty() ? DefaultTextCatalogueLibrary() : g_catalogueLibrary);
+    initialiseSharedState(g_catalogueLibrary.isEmpty() ? defaultTextCatalogueLibrary() : g_catalogueLibrary);
     SettingsStore->setLinkOpener(std::make_unique<IgnoringLinkOpener>());
     auto* frame = new mdiPROGMAIN();
-    frame->Load();
+    frame->load();
     if (!QTest::qWaitForWindowExposed(frame))
         qWarning("the frame was never exposed");
     return frame;
 }
 
-void EndSession(mdiPROGMAIN* frame)
+void endSession(mdiPROGMAIN* frame)
 {
     if (!frame)
         return;
-    if (!frame->IsClosing())
+    if (!frame->isClosing())
         frame->close();
     frame->deleteLater();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -164,7 +164,7 @@ Driver::Driver(quint32 seed) : m_random(seed)
     m_lastEventNs = nowNs();
 }
 
-qint64 Driver::IdleMs() const
+qint64 Driver::idleMs() const
 {
     return (nowNs() - m_lastEventNs.load()) / 1000000;
 }
@@ -193,7 +193,7 @@ void Driver::sendRandomEvent(QWidget* window)
     QWidget* top = window->window();
     // Full screen, the frame and its dialogs are drawn in the host's window: the pointer goes
     // there, at the place where the point is drawn.
-    FullScreenHost* host = FullScreenHost::Instance();
+    FullScreenHost* host = FullScreenHost::instance();
     const bool hosted = host && top->graphicsProxyWidget();
     // A handler may close and delete the window between a press and its release; what is left
     // of the gesture is then dropped, as the window system would.
@@ -207,7 +207,7 @@ void Driver::sendRandomEvent(QWidget* window)
             return inTop;
         return hostAlive->mapFromGlobal(topAlive->mapToGlobal(inTop));
     };
-    const QList<QWidget*> targets = Targets(window);
+    const QList<QWidget*> targets = targetsIn(window);
     const int kind = m_random.bounded(100);
     // A point on a random control, or (one time in ten, or when there is none) anywhere.
     auto somewhere = [&]() {
@@ -273,9 +273,9 @@ void Driver::sendRandomEvent(QWidget* window)
     }
 }
 
-QString Driver::Step()
+QString Driver::step()
 {
-    QWidget* window = InputWindow();
+    QWidget* window = inputWindow();
     const QString name = windowName(window);
     m_lastEventNs = nowNs();
     ++m_sent;
@@ -289,7 +289,7 @@ void Driver::turn()
 {
     if (m_sent < m_wanted && m_over && m_over())
         m_wanted = m_sent;
-    const bool modalOnTop = QApplication::activeModalWidget() != nullptr || OpenDialog() != nullptr;
+    const bool modalOnTop = QApplication::activeModalWidget() != nullptr || openDialog() != nullptr;
     if (m_sent >= m_wanted) {
         // A modal dialog still open gets events until it closes: a run never leaves one behind.
         // While a handler that an event started is still running, it may open one yet.
@@ -315,16 +315,16 @@ void Driver::turn()
     if (m_sent == m_wanted - 1 && m_last) {
         m_lastEventNs = nowNs();
         ++m_sent;
-        window = windowName(InputWindow());
+        window = windowName(inputWindow());
         ++m_visits[window];
         m_last();
     } else {
-        window = Step();
+        window = step();
     }
     if (m_afterEach)
         m_afterEach(m_sent, window);
     --m_depth;
-    if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget() && !OpenDialog())
+    if (m_sent >= m_wanted && m_depth == 0 && !QApplication::activeModalWidget() && !openDialog())
         finish();
 }
 
@@ -343,7 +343,7 @@ void Driver::finish()
         m_loop->quit();
 }
 
-void Driver::Run(int events, const std::function<bool()>& over,
+void Driver::run(int events, const std::function<bool()>& over,
     const std::function<void(int, const QString&)>& afterEach, const std::function<void()>& last)
 {
     m_wanted = m_sent + events;
@@ -373,9 +373,9 @@ Watchdog::Watchdog(const Driver& driver, qint64 limitMs) : d(new State)
     d->thread = std::thread([this, &driver, limitMs] {
         std::unique_lock lock(d->mutex);
         while (!d->wake.wait_for(lock, std::chrono::milliseconds(250), [this] { return d->stop; })) {
-            if (driver.IdleMs() > limitMs) {
+            if (driver.idleMs() > limitMs) {
                 std::fprintf(stderr, "HANG: no event could be sent for %lld ms (after %d events)\n",
-                    static_cast<long long>(driver.IdleMs()), driver.Sent());
+                    static_cast<long long>(driver.idleMs()), driver.sent());
                 std::fflush(stderr);
                 std::abort();
             }

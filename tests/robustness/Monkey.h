@@ -34,32 +34,32 @@ namespace Monkey {
 
 // The window that takes input now: the active modal dialog, else the frame's child form,
 // else the frame; nullptr without a frame.
-QWidget* InputWindow();
+QWidget* inputWindow();
 
 // What a learner can click in `window`: its visible picture buttons, the members of its
 // control arrays ("picCARD(3)") and its named labels.
-QList<QWidget*> Targets(QWidget* window);
+QList<QWidget*> targetsIn(QWidget* window);
 
 // A left click in the middle of a control, through its window.
-void ClickOn(QWidget* control);
+void clickOn(QWidget* control);
 
 // Queues `count` left clicks in the middle of a control, as the window system queues the clicks
 // of a child who goes on clicking while the program is busy: they are handled whenever events
 // next run, one after another.
-void QueueClicks(QWidget* control, int count);
+void queueClicks(QWidget* control, int count);
 
 // The resident memory of this process now, and its peak, in kB (from /proc/self/status).
-qint64 ResidentKb();
-qint64 PeakResidentKb();
+qint64 residentKb();
+qint64 peakResidentKb();
 
-// The text catalogue library that StartSession loads; empty for the one beside the program.
-void SetTextCatalogueLibrary(const QString& path);
+// The text catalogue library that startSession loads; empty for the one beside the program.
+void setTextCatalogueLibrary(const QString& path);
 
 // Starts a run of the program as main() does (shared state, then the frame), with links
-// recorded instead of opened. Ends it with EndSession.
-mdiPROGMAIN* StartSession();
+// recorded instead of opened. Ends it with endSession.
+mdiPROGMAIN* startSession();
 // Closes the frame (if it is still open) and deletes it once every nested loop has returned.
-void EndSession(mdiPROGMAIN* frame);
+void endSession(mdiPROGMAIN* frame);
 
 class Driver : public QObject {
     Q_OBJECT
@@ -67,26 +67,26 @@ public:
     explicit Driver(quint32 seed);
 
     // Sends one random event to the input window; returns the window's name ("" for none).
-    QString Step();
+    QString step();
 
     // Sends `events` events, one per turn of the event loop, and returns once they have all
     // been sent, or `over` says the run is over (asked before each event), and every nested
     // loop they opened has returned; a modal dialog still open then gets more events until it
     // has closed. `afterEach` runs after each event is sent. `last`, when
     // given, is sent as the final event, in whatever nested loop is running then.
-    void Run(int events, const std::function<bool()>& over = {},
+    void run(int events, const std::function<bool()>& over = {},
         const std::function<void(int sent, const QString& window)>& afterEach = {},
         const std::function<void()>& last = {});
 
-    int Sent() const { return m_sent; }
+    int sent() const { return m_sent; }
     // How many events each window received.
-    const QMap<QString, int>& Visits() const { return m_visits; }
+    const QMap<QString, int>& visits() const { return m_visits; }
     // Milliseconds since the last event was sent; safe to ask from another thread.
-    qint64 IdleMs() const;
+    qint64 idleMs() const;
     // The deepest nesting of event loops the events ran in.
-    int DeepestNesting() const { return m_deepest; }
+    int deepestNesting() const { return m_deepest; }
 
-    QRandomGenerator& Random() { return m_random; }
+    QRandomGenerator& random() { return m_random; }
 
 private:
     void turn();

@@ -18,34 +18,34 @@ namespace SettingsSteps {
 constexpr int kFillerCount = 150;
 inline const QString kKey = QStringLiteral("SOFTWARE\\Pellaro robustness\\writer");
 
-inline QString FillerName(int step)
+inline QString fillerName(int step)
 {
     return QStringLiteral("F%1").arg(step);
 }
-inline QString FillerText(int step)
+inline QString fillerText(int step)
 {
     return QString(200, QChar(u'a' + step % 26)) + QString::number(step);
 }
 
 // Saves step `step`; true when the store wrote it.
-inline bool Save(clsREGISTRY& store, int step)
+inline bool save(clsREGISTRY& store, int step)
 {
     if (step < kFillerCount)
-        return store.StringSave(HKEY_CURRENT_USER, kKey, FillerName(step), FillerText(step));
+        return store.StringSave(HKEY_CURRENT_USER, kKey, fillerName(step), fillerText(step));
     return store.StringSave(HKEY_CURRENT_USER, kKey, QStringLiteral("COUNT"), QString::number(step));
 }
 
 // The step of the document in the store's file: -1 for no document, -2 for a document that no
 // sequence of whole saves can give (a value missing, wrong or out of order).
-inline int StepOfFile(const clsREGISTRY& store)
+inline int stepOfFile(const clsREGISTRY& store)
 {
     const QString count = store.StringLoad(HKEY_CURRENT_USER, kKey, QStringLiteral("COUNT"), QString());
     int fillers = 0;
     while (fillers < kFillerCount
-        && store.StringLoad(HKEY_CURRENT_USER, kKey, FillerName(fillers), QString()) == FillerText(fillers))
+        && store.StringLoad(HKEY_CURRENT_USER, kKey, fillerName(fillers), QString()) == fillerText(fillers))
         ++fillers;
     for (int later = fillers; later < kFillerCount; ++later)
-        if (!store.StringLoad(HKEY_CURRENT_USER, kKey, FillerName(later), QString()).isNull())
+        if (!store.StringLoad(HKEY_CURRENT_USER, kKey, fillerName(later), QString()).isNull())
             return -2; // a filler after a missing or wrong one
     if (count.isNull())
         return fillers - 1;

@@ -15,14 +15,14 @@ int main(int argc, char** argv)
     if (argc != 2)
         return 2;
     clsREGISTRY store(QString::fromLocal8Bit(argv[1]));
-    int step = SettingsSteps::StepOfFile(store);
+    int step = SettingsSteps::stepOfFile(store);
     if (step < -1)
         return 3;
     std::printf("ready\n");
     std::fflush(stdout);
     for (;;) {
         ++step;
-        if (!SettingsSteps::Save(store, step))
+        if (!SettingsSteps::save(store, step))
             return 4;
         std::printf("%d\n", step);
         std::fflush(stdout);

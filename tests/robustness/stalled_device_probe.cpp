@@ -22,12 +22,12 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitialiseSharedState();
+    initialiseSharedState();
     auto* frame = new mdiPROGMAIN();
-    frame->Load();
-    SetSoundOutput(nullptr); // the sound device
+    frame->load();
+    setSoundOutput(nullptr); // the sound device
     // More than a FIFO holds, so a device nobody reads stops taking samples.
-    ResourceStore::SetOverride(QStringLiteral("AUDIO"), QStringLiteral("WIN"), MakeWav(44100, 1, 16, 2 * 44100));
+    ResourceStore::setOverride(QStringLiteral("AUDIO"), QStringLiteral("WIN"), makeWav(44100, 1, 16, 2 * 44100));
     QTimer::singleShot(0, frame, [frame] {
         int ticks = 0;
         QTimer tick;

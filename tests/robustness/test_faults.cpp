@@ -72,7 +72,7 @@ bool g_damaged = false; // some content is damaged now
 
 void repair()
 {
-    ResourceStore::ClearOverrides();
+    ResourceStore::clearOverrides();
     g_damaged = false;
 }
 
@@ -81,17 +81,17 @@ void damageType(const QString& type, Damage damage)
 {
     g_damaged = true;
     QRandomGenerator random(qHash(type));
-    for (const QString& name : ResourceStore::Names(type)) {
-        const QByteArray bytes = ResourceStore::Read(type, name).value_or(QByteArray());
+    for (const QString& name : ResourceStore::names(type)) {
+        const QByteArray bytes = ResourceStore::read(type, name).value_or(QByteArray());
         switch (damage) {
         case Damage::Missing:
-            ResourceStore::SetOverride(type, name, std::nullopt);
+            ResourceStore::setOverride(type, name, std::nullopt);
             break;
         case Damage::Truncated:
-            ResourceStore::SetOverride(type, name, bytes.left(bytes.size() / 3));
+            ResourceStore::setOverride(type, name, bytes.left(bytes.size() / 3));
             break;
         case Damage::Random:
-            ResourceStore::SetOverride(type, name, randomBytes(random, qMax(64, int(bytes.size()))));
+            ResourceStore::setOverride(type, name, randomBytes(random, qMax(64, int(bytes.size()))));
             break;
         }
     }
@@ -108,10 +108,10 @@ public:
             return;
         QElapsedTimer clock;
         clock.start();
-        const int openings = SdlSoundOutput::DeviceOpenings();
+        const int openings = SdlSoundOutput::deviceOpenings();
         m_device.play(type, name, wav);
         ++played;
-        if (SdlSoundOutput::DeviceOpenings() != openings)
+        if (SdlSoundOutput::deviceOpenings() != openings)
             ++sounded;
         longestMs = qMax(longestMs, clock.elapsed());
     }
@@ -128,7 +128,7 @@ private:
 bool showsPicture(QWidget* w)
 {
     if (auto* button = qobject_cast<picbtn*>(w))
-        return !button->ShownPicture().isNull();
+        return !button->shownPicture().isNull();
     if (auto* label = qobject_cast<QLabel*>(w))
         return !label->pixmap().isNull();
     return false;
@@ -149,8 +149,8 @@ class NestingProbe : public SoundOutput {
 public:
     void play(const QString& type, const QString& name, const QByteArray& wav) override
     {
-        deepest = qMax(deepest, SoundNestingDepth());
-        if (SoundNestingDepth() <= kSilentPastDepth)
+        deepest = qMax(deepest, soundNestingDepth());
+        if (soundNestingDepth() <= kSilentPastDepth)
             m_device.play(type, name, wav);
         lastEnd.start();
     }
@@ -198,8 +198,8 @@ void makeSpecial(const QString& path, const QString& kind)
 void writeSettings(const QString& language, const QString& help)
 {
     clsREGISTRY store;
-    QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("LANGUAGE"), language));
-    QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help));
+    QVERIFY(store.StringSave(HKEY_CURRENT_USER, settingsKeyPath(), QStringLiteral("LANGUAGE"), language));
+    QVERIFY(store.StringSave(HKEY_CURRENT_USER, settingsKeyPath(), QStringLiteral("HELP"), help));
 }
 
 QByteArray fileBytes(const QString& path)
@@ -211,7 +211,7 @@ QByteArray fileBytes(const QString& path)
 QString formName(FormId id)
 {
     QWidget parent;
-    std::unique_ptr<QWidget> form(CreateChildForm(id, &parent));
+    std::unique_ptr<QWidget> form(createChildForm(id, &parent));
     return form ? form->objectName() : QString();
 }
 
@@ -228,7 +228,7 @@ class TestFaults : public QObject {
     // element that stops showing a picture.
     void playForm(FormId id, const std::function<void()>& damage)
     {
-        ShowChildForm(id);
+        showChildForm(id);
         ChildForm* form = m_frame->currentForm();
         const QString expected = m_formNames.at(kForms.indexOf(id));
         if (!form || form->objectName() != expected) {
@@ -238,10 +238,10 @@ class TestFaults : public QObject {
         const QList<QPointer<QWidget>> shown = elementsShowingPictures(form);
         damage();
         QPointer<ChildForm> open = form;
-        m_driver->Run(
-            kEventsPerForm, [&] { return !open || open->IsClosed() || m_frame->IsClosing(); },
+        m_driver->run(
+            kEventsPerForm, [&] { return !open || open->isClosed() || m_frame->isClosing(); },
             [&](int, const QString&) {
-                if (!open || open->IsClosed())
+                if (!open || open->isClosed())
                     return;
                 for (const QPointer<QWidget>& w : shown)
                     if (w && w->isVisible() && !showsPicture(w))
@@ -258,33 +258,33 @@ class TestFaults : public QObject {
             run(m_frame);
             closed = true;
         });
-        m_driver->Run(100000, [&] { return closed; });
+        m_driver->run(100000, [&] { return closed; });
     }
 
     // Opens every form and both menu dialogs with `damage` in place, and plays each.
     void playEverything(const std::function<void()>& damage)
     {
         m_failures.clear();
-        m_frame = Monkey::StartSession();
+        m_frame = Monkey::startSession();
         QVERIFY(m_frame);
         Monkey::Watchdog watchdog(*m_driver, 60000);
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        mdiPROGMAIN::setProgramEnd([](int) {});
         for (FormId id : kForms) {
-            if (m_frame->IsClosing())
+            if (m_frame->isClosing())
                 break;
             playForm(id, damage); // a form that was showing pictures, then damage
-            if (m_frame->IsClosing())
+            if (m_frame->isClosing())
                 break;
             damage();
             playForm(id, damage); // a form opened with the damage in place
             // The two modal dialogs of the menu; the driver's events close them.
             damage();
-            playDialog(RunAboutDialog);
-            playDialog(RunLanguageDialog);
+            playDialog(runAboutDialog);
+            playDialog(runLanguageDialog);
             repair();
         }
-        Monkey::EndSession(m_frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        Monkey::endSession(m_frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
         m_failures.removeDuplicates();
         QVERIFY2(m_failures.isEmpty(), qPrintable(m_failures.join(QLatin1Char('\n'))));
         QVERIFY(!QApplication::activeModalWidget());
@@ -295,18 +295,18 @@ private slots:
     {
         for (FormId id : kForms)
             m_formNames << formName(id);
-        Random::Seed(7);
+        Random::seed(7);
     }
     void init()
     {
-        UseFreshConfig();
-        InstallRecordingSound();
+        useFreshConfig();
+        installRecordingSound();
         m_driver = std::make_unique<Monkey::Driver>(99);
     }
     void cleanup()
     {
         repair();
-        SetSoundOutput(nullptr);
+        setSoundOutput(nullptr);
     }
 
     void damagedContent_data()
@@ -328,9 +328,9 @@ private slots:
     {
         QFETCH(QString, type);
         QFETCH(int, damage);
-        QVERIFY2(!ResourceStore::Names(type).isEmpty(), "no content of this type to damage");
+        QVERIFY2(!ResourceStore::names(type).isEmpty(), "no content of this type to damage");
         auto* sounds = new DamagedSoundCheck(type);
-        SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
+        setSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         playEverything([&] { damageType(type, Damage(damage)); });
         QVERIFY2(sounds->sounded == 0, qPrintable(QStringLiteral("%1 damaged sounds played").arg(sounds->sounded)));
         QVERIFY2(sounds->longestMs < kHangMs,
@@ -356,9 +356,9 @@ private slots:
             QVERIFY(file.open(QIODevice::WriteOnly));
             file.write(library);
         }
-        Monkey::SetTextCatalogueLibrary(path);
+        Monkey::setTextCatalogueLibrary(path);
         playEverything([] {});
-        Monkey::SetTextCatalogueLibrary(QString());
+        Monkey::setTextCatalogueLibrary(QString());
         QVERIFY(!TextCatalogue);
     }
 
@@ -376,7 +376,7 @@ private slots:
     void settingsFileBroken()
     {
         QFETCH(QByteArray, bytes);
-        const QString path = clsREGISTRY::DefaultSettingsFile();
+        const QString path = clsREGISTRY::defaultSettingsFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
         {
             QFile file(path);
@@ -385,19 +385,19 @@ private slots:
         }
         QElapsedTimer clock;
         clock.start();
-        mdiPROGMAIN* frame = Monkey::StartSession();
+        mdiPROGMAIN* frame = Monkey::startSession();
         const qint64 startMs = clock.elapsed();
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(HelpLanguage, QStringLiteral("ENGLISH"));
         QVERIFY(!QApplication::activeModalWidget()); // nothing shown about it
         for (FormId id : kForms) {
-            ShowChildForm(id);
+            showChildForm(id);
             QVERIFY(frame->currentForm());
             QCOMPARE(frame->currentForm()->objectName(), m_formNames.at(kForms.indexOf(id)));
         }
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        Monkey::EndSession(frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        mdiPROGMAIN::setProgramEnd([](int) {});
+        Monkey::endSession(frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         QCOMPARE(file.readAll(), bytes);
@@ -408,34 +408,34 @@ private slots:
     // exactly as it was (not emptied, not moved aside), and the choice holds for this run.
     void fullDiskWhileTheLanguageDialogSaves()
     {
-        if (!FullDisk::Available())
+        if (!FullDisk::available())
             QSKIP("the full-disk shim is not preloaded (run through ctest, which sets LD_PRELOAD)");
         writeSettings(QStringLiteral("ENGLISH"), QStringLiteral("ENGLISH"));
-        const QString path = clsREGISTRY::DefaultSettingsFile();
+        const QString path = clsREGISTRY::defaultSettingsFile();
         const QByteArray before = fileBytes(path);
-        mdiPROGMAIN* frame = Monkey::StartSession();
+        mdiPROGMAIN* frame = Monkey::startSession();
         {
             FullDisk full(QFileInfo(path).absolutePath());
             QTimer::singleShot(0, frame, [] {
                 QWidget* dialog = QApplication::activeModalWidget();
                 QVERIFY(dialog);
-                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpAMERICAN")));
-                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpKOREAN")));
-                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpOK")));
+                clickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpAMERICAN")));
+                clickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpKOREAN")));
+                clickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpOK")));
                 // The save failed: the dialog stays open and says so; Close keeps the choice.
                 QLabel* notice = dialog->findChild<QLabel*>(QStringLiteral("lblSAVEFAILED"));
                 QVERIFY(dialog->isVisible() && notice && notice->isVisible());
-                ClickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpCANCEL")));
+                clickOn(dialog->findChild<picbtn*>(QStringLiteral("btnpCANCEL")));
             });
-            RunLanguageDialog(frame);
+            runLanguageDialog(frame);
         }
         QCOMPARE(fileBytes(path), before);
         QVERIFY(QDir(QFileInfo(path).absolutePath()).entryList({ "settings.json.broken*" }).isEmpty());
         QCOMPARE(WordVariant, QStringLiteral("AMERICAN"));
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        Monkey::EndSession(frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        mdiPROGMAIN::setProgramEnd([](int) {});
+        Monkey::endSession(frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
     }
 
     // A child hammering one letter of the alphabet lesson while it speaks: 500 clicks, queued
@@ -448,10 +448,10 @@ private slots:
         constexpr int kClicks = 500;
         constexpr int kClickEveryMs = 25;
         auto* probe = new NestingProbe;
-        SetSoundOutput(std::unique_ptr<SoundOutput>(probe));
-        mdiPROGMAIN* frame = Monkey::StartSession();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        ShowChildForm(frmLESSALPH::kFormId);
+        setSoundOutput(std::unique_ptr<SoundOutput>(probe));
+        mdiPROGMAIN* frame = Monkey::startSession();
+        mdiPROGMAIN::setProgramEnd([](int) {});
+        showChildForm(frmLESSALPH::kFormId);
         QPointer<picbtn> letter = frame->currentForm()->findChild<picbtn*>(QStringLiteral("btnpLETTERS(3)"));
         QVERIFY(letter);
         int queued = 0;
@@ -459,12 +459,12 @@ private slots:
         QElapsedTimer sinceLastClick;
         // The presses that reach the letter, by the sound event run they were handled in.
         QMap<quint64, int> pressesInRun;
-        PressWatch watch(letter->FaceWidget(), [&pressesInRun] { ++pressesInRun[SoundEventRunSerial()]; });
+        PressWatch watch(letter->faceWidget(), [&pressesInRun] { ++pressesInRun[soundEventRunSerial()]; });
         QTimer hammer;
         QObject::connect(&hammer, &QTimer::timeout, [&] {
             // kClicks given while a sound blocked the program are queued all at once.
             while (letter && queued < kClicks && queued * kClickEveryMs <= clicking.elapsed()) {
-                Monkey::QueueClicks(letter, 1);
+                Monkey::queueClicks(letter, 1);
                 ++queued;
             }
             if (queued == kClicks && !sinceLastClick.isValid())
@@ -472,9 +472,9 @@ private slots:
         });
         clicking.start();
         hammer.start(kClickEveryMs);
-        QTRY_VERIFY_WITH_TIMEOUT(sinceLastClick.isValid() && SoundNestingDepth() == 0, 600000);
+        QTRY_VERIFY_WITH_TIMEOUT(sinceLastClick.isValid() && soundNestingDepth() == 0, 600000);
         QCoreApplication::sendPostedEvents(); // whatever was still queued
-        QTRY_VERIFY_WITH_TIMEOUT(SoundNestingDepth() == 0, 600000);
+        QTRY_VERIFY_WITH_TIMEOUT(soundNestingDepth() == 0, 600000);
         hammer.stop();
         const qint64 talkingAfterMs =
             probe->lastEnd.isValid() ? qMax<qint64>(0, sinceLastClick.elapsed() - probe->lastEnd.elapsed()) : 0;
@@ -490,8 +490,8 @@ private slots:
         qInfo("%d clicks: %d handled, at most %d in one sound event run, deepest nesting %d, speech for %lld ms "
               "after the last click",
             queued, handled, mostInOneRun, probe->deepest, static_cast<long long>(talkingAfterMs));
-        Monkey::EndSession(frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        Monkey::endSession(frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
         QVERIFY2(probe->deepest <= 3, qPrintable(QString::number(probe->deepest)));
         QVERIFY2(talkingAfterMs <= 5000, qPrintable(QString::number(talkingAfterMs)));
         QCOMPARE(mostInOneRun, 1);
@@ -556,18 +556,18 @@ private slots:
     {
         QFETCH(QString, kind);
         QFETCH(bool, midRun);
-        const QString path = clsREGISTRY::DefaultSettingsFile();
+        const QString path = clsREGISTRY::defaultSettingsFile();
         QDir().mkpath(QFileInfo(path).absolutePath());
         if (!midRun)
             makeSpecial(path, kind);
         QElapsedTimer clock;
         clock.start();
-        mdiPROGMAIN* frame = Monkey::StartSession();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        mdiPROGMAIN* frame = Monkey::startSession();
+        mdiPROGMAIN::setProgramEnd([](int) {});
         if (midRun)
             makeSpecial(path, kind);
         for (FormId id : kForms) {
-            ShowChildForm(id);
+            showChildForm(id);
             QVERIFY(frame->currentForm());
             QCOMPARE(frame->currentForm()->objectName(), m_formNames.at(kForms.indexOf(id)));
         }
@@ -576,9 +576,9 @@ private slots:
         makeSpecial(gif, kind);
         GifView view(nullptr, QStringLiteral("view"), QRect(0, 0, 100, 100));
         view.Navigate2(gif);
-        QVERIFY(!view.Movie());
-        Monkey::EndSession(frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        QVERIFY(!view.movie());
+        Monkey::endSession(frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed()))); // loose: a hang, not speed
         QVERIFY(QFileInfo(path).isSymLink() || !QFileInfo(path).isFile()); // still what it was
         QFile::remove(path);
@@ -589,17 +589,17 @@ private slots:
     void settingsUnreadableMidRunKeepsTheLanguage()
     {
         writeSettings(QStringLiteral("ENGLISH"), QStringLiteral("KOREAN"));
-        mdiPROGMAIN* frame = Monkey::StartSession();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
-        const QString path = clsREGISTRY::DefaultSettingsFile();
+        mdiPROGMAIN* frame = Monkey::startSession();
+        mdiPROGMAIN::setProgramEnd([](int) {});
+        const QString path = clsREGISTRY::defaultSettingsFile();
         makeSpecial(path, QStringLiteral("folder"));
         for (FormId id : kForms) {
-            ShowChildForm(id);
+            showChildForm(id);
             QVERIFY(frame->currentForm());
         }
         QCOMPARE(InterfaceText(TextId::Ok), QStringLiteral("확인"));
-        Monkey::EndSession(frame);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        Monkey::endSession(frame);
+        mdiPROGMAIN::setProgramEnd(nullptr);
         QDir(path).removeRecursively();
     }
 
@@ -612,9 +612,9 @@ private slots:
             QSKIP("needs a missing or unopenable sound device (see tests/robustness/CMakeLists.txt)");
         // The library loads once, as the first activity opens, and the first sound may wait for
         // it; what is checked here is that a missing device costs nothing at each sound.
-        SoundLibrary();
+        soundLibrary();
         auto* sounds = new DamagedSoundCheck(QStringLiteral("*"));
-        SetSoundOutput(std::unique_ptr<SoundOutput>(sounds));
+        setSoundOutput(std::unique_ptr<SoundOutput>(sounds));
         QElapsedTimer clock;
         clock.start();
         playEverything([] {});

@@ -78,7 +78,7 @@ private slots:
                 QVERIFY2(error.error == QJsonParseError::NoError,
                     qPrintable(QStringLiteral("kill %1: torn file: %2").arg(kill).arg(error.errorString())));
             }
-            const int found = SettingsSteps::StepOfFile(reader);
+            const int found = SettingsSteps::stepOfFile(reader);
             QVERIFY2(found == reported || found == reported + 1,
                 qPrintable(QStringLiteral("kill %1: file holds step %2, last save reported %3")
                                .arg(kill)

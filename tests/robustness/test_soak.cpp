@@ -88,7 +88,7 @@ QStringList formNames()
     QStringList names;
     for (FormId id : { kMainMenuForm, frmLESSALPH::kFormId, frmLESSWRDM::kFormId, frmLESSWRDS::kFormId,
              frmLESSPCWD::kFormId, frmLESSPAIR::kFormId, frmLESSWRIT::kFormId })
-        if (QWidget* form = CreateChildForm(id, &parent)) {
+        if (QWidget* form = createChildForm(id, &parent)) {
             names << form->objectName();
             delete form;
         }
@@ -103,8 +103,8 @@ private slots:
     void initTestCase()
     {
         if (qEnvironmentVariable("PELLARO_SOAK_REAL_SOUND") != QLatin1String("1"))
-            InstallRecordingSound();
-        Random::Seed(20240613);
+            installRecordingSound();
+        Random::seed(20240613);
     }
 
     void randomSessions()
@@ -123,23 +123,23 @@ private slots:
         QList<qint64> samples; // resident kB every kSampleEvery events
         QList<qint64> between; // heap in use after each session, once its windows are gone
         int ends = 0;
-        mdiPROGMAIN::SetProgramEnd([&ends](int code) {
+        mdiPROGMAIN::setProgramEnd([&ends](int code) {
             QCOMPARE(code, 0);
             ++ends;
         });
 
-        for (int session = 0; driver.Sent() < events && !timeUp(); ++session) {
-            mdiPROGMAIN* frame = Monkey::StartSession();
+        for (int session = 0; driver.sent() < events && !timeUp(); ++session) {
+            mdiPROGMAIN* frame = Monkey::startSession();
             QVERIFY(frame->currentForm());
-            const int wanted = qMin(perSession, events - driver.Sent());
-            driver.Run(
-                wanted, [frame, &timeUp] { return frame->IsClosing() || timeUp(); }, // Exit ends it early
+            const int wanted = qMin(perSession, events - driver.sent());
+            driver.run(
+                wanted, [frame, &timeUp] { return frame->isClosing() || timeUp(); }, // Exit ends it early
                 [&samples](int sent, const QString&) {
                     if (sent % kSampleEvery == 0)
-                        samples << Monkey::ResidentKb();
+                        samples << Monkey::residentKb();
                 },
                 [frame] { frame->close(); }); // the close box, from wherever the session is
-            if (!frame->IsClosing()) // the time ran out
+            if (!frame->isClosing()) // the time ran out
                 frame->close();
             QCOMPARE(ends, session + 1);
             QVERIFY2(!QApplication::activeModalWidget(), "a modal dialog is still open after the close box");
@@ -148,17 +148,17 @@ private slots:
                 QVERIFY2(!window->isVisible() || window->objectName() == QLatin1String("frmTOOLTIP")
                         || window->objectName() == QLatin1String("FullScreenHost"),
                     qPrintable(window->objectName() + " is still shown after the close box"));
-            Monkey::EndSession(frame);
+            Monkey::endSession(frame);
             QTest::qWait(30); // forms closed during a sound are deleted a moment later
             // Qt's picture cache is bounded but fills slowly with the full-screen sizes of the
             // photos and faces that F11 brings: emptied, so that only a leak shows.
             QPixmapCache::clear();
             between << heapInUseKb();
         }
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        mdiPROGMAIN::setProgramEnd(nullptr);
 
         QString visited;
-        for (auto it = driver.Visits().begin(); it != driver.Visits().end(); ++it)
+        for (auto it = driver.visits().begin(); it != driver.visits().end(); ++it)
             visited += QStringLiteral(" %1:%2").arg(it.key()).arg(it.value());
         const qsizetype quarter = samples.size() / 4;
         const qint64 firstQuarter = *std::max_element(samples.begin(), samples.begin() + qMax<qsizetype>(1, quarter));
@@ -166,20 +166,20 @@ private slots:
         const qsizetype sessionQuarter = qMax<qsizetype>(1, between.size() / 4);
         const qint64 heapFirst = median(between.mid(0, sessionQuarter));
         const qint64 heapLast = median(between.mid(between.size() - sessionQuarter));
-        qInfo("events run: %d in %d sessions in %lld s, deepest nesting %d", driver.Sent(), ends,
-            static_cast<long long>(clock.elapsed() / 1000), driver.DeepestNesting());
+        qInfo("events run: %d in %d sessions in %lld s, deepest nesting %d", driver.sent(), ends,
+            static_cast<long long>(clock.elapsed() / 1000), driver.deepestNesting());
         qInfo("windows visited:%s", qPrintable(visited));
         qInfo("resident memory: first quarter peak %lld kB, last quarter peak %lld kB",
             static_cast<long long>(firstQuarter), static_cast<long long>(lastQuarter));
         qInfo("heap in use between sessions: first quarter %lld kB, last quarter %lld kB",
             static_cast<long long>(heapFirst), static_cast<long long>(heapLast));
-        qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::PeakResidentKb()));
+        qInfo("peak memory: %lld kB", static_cast<long long>(Monkey::peakResidentKb()));
 
         if (seconds == 0)
-            QCOMPARE(driver.Sent(), events);
-        if (driver.Sent() >= kDefaultEvents)
+            QCOMPARE(driver.sent(), events);
+        if (driver.sent() >= kDefaultEvents)
             for (const QString& form : forms)
-                QVERIFY2(driver.Visits().value(form) > 0, qPrintable(form + " was never opened"));
+                QVERIFY2(driver.visits().value(form) > 0, qPrintable(form + " was never opened"));
         if (!kUnderAddressSanitizer && seconds == 0 && events >= kDefaultEvents)
             QVERIFY2(heapLast - heapFirst <= kGrowthAllowedKb,
                 qPrintable(QStringLiteral("memory grew by %1 kB").arg(heapLast - heapFirst)));
@@ -195,11 +195,11 @@ private slots:
         // inside a modal dialog that a click opened.
         constexpr int kDeepestAllowed = 6;
         int deepest = 0;
-        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
-            recorder->duringPlay = [&deepest](const QString&) { deepest = qMax(deepest, SoundNestingDepth()); };
+        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&currentSoundOutput()))
+            recorder->duringPlay = [&deepest](const QString&) { deepest = qMax(deepest, soundNestingDepth()); };
         Monkey::Driver driver(777);
         Monkey::Watchdog watchdog(driver, kUnderAddressSanitizer ? 120000 : 30000);
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        mdiPROGMAIN::setProgramEnd([](int) {});
         const QList<FormId> forms { frmLESSALPH::kFormId, frmLESSWRDS::kFormId, frmLESSPCWD::kFormId,
             frmLESSPAIR::kFormId, frmLESSWRIT::kFormId, frmLESSWRDM::kFormId };
         // A dialog that a queued click opened runs its loop inside the burst; random input closes
@@ -207,35 +207,35 @@ private slots:
         QTimer dialogCloser;
         QObject::connect(&dialogCloser, &QTimer::timeout, [&driver] {
             if (QApplication::activeModalWidget())
-                driver.Step();
+                driver.step();
         });
         dialogCloser.start(5);
         mdiPROGMAIN* frame = nullptr;
         int clicks = 0;
         for (int burst = 0; burst < kBursts; ++burst) {
-            if (!frame || frame->IsClosing()) {
-                Monkey::EndSession(frame);
-                frame = Monkey::StartSession();
+            if (!frame || frame->isClosing()) {
+                Monkey::endSession(frame);
+                frame = Monkey::startSession();
             }
             if (burst % 10 == 0)
-                ShowChildForm(forms.at((burst / 10) % forms.size()));
+                showChildForm(forms.at((burst / 10) % forms.size()));
             // One button of the window taking input, clicked on and on; the driver's events
             // then close whatever dialog the clicks opened.
             QList<QWidget*> buttons;
-            if (QWidget* window = Monkey::InputWindow())
-                for (QWidget* target : Monkey::Targets(window))
+            if (QWidget* window = Monkey::inputWindow())
+                for (QWidget* target : Monkey::targetsIn(window))
                     if (qobject_cast<picbtn*>(target))
                         buttons << target;
             if (!buttons.isEmpty()) {
-                Monkey::QueueClicks(buttons.at(driver.Random().bounded(int(buttons.size()))), kClicksPerBurst);
+                Monkey::queueClicks(buttons.at(driver.random().bounded(int(buttons.size()))), kClicksPerBurst);
                 clicks += kClicksPerBurst;
             }
-            driver.Run(5, [frame] { return frame->IsClosing(); });
+            driver.run(5, [frame] { return frame->isClosing(); });
         }
-        Monkey::EndSession(frame);
+        Monkey::endSession(frame);
         QTest::qWait(30);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
-        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&CurrentSoundOutput()))
+        mdiPROGMAIN::setProgramEnd(nullptr);
+        if (auto* recorder = dynamic_cast<RecordingSoundOutput*>(&currentSoundOutput()))
             recorder->duringPlay = nullptr;
         qInfo("hammer: %d clicks in %d bursts, deepest nesting of sound event runs %d", clicks, kBursts, deepest);
         QVERIFY2(deepest <= kDeepestAllowed, qPrintable(QString::number(deepest)));
@@ -248,9 +248,9 @@ int main(int argc, char** argv)
     TestSoak test;
     const QByteArray config = qgetenv("PELLARO_SOAK_CONFIG");
     if (config.isEmpty())
-        return RunPellaroTest(&test, argc, argv);
+        return runPellaroTest(&test, argc, argv);
     qputenv("XDG_CONFIG_HOME", config);
-    RegisterBundledFonts();
+    registerBundledFonts();
     return QTest::qExec(&test, argc, argv);
 }
 

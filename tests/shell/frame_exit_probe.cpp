@@ -19,11 +19,11 @@
 int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
-    InitialiseSharedState();
-    SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), QStringLiteral("KOREAN"));
+    initialiseSharedState();
+    SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), QStringLiteral("HELP"), QStringLiteral("KOREAN"));
     auto* frame = new mdiPROGMAIN();
-    frame->Load();
-    auto* recorder = InstallRecordingSound();
+    frame->load();
+    auto* recorder = installRecordingSound();
     recorder->duringPlay = [frame](const QString&) {
         std::printf("closing\n");
         frame->close();

@@ -67,7 +67,7 @@ class TestCommandLine : public QObject {
 private slots:
     void init()
     {
-        UseFreshConfig();
+        useFreshConfig();
         m_system = new QTemporaryDir;
         QDir(m_system->path()).mkpath("Pellaro");
         qputenv("XDG_CONFIG_DIRS", m_system->path().toUtf8());
@@ -124,7 +124,7 @@ private slots:
         QFETCH(bool, fullScreen);
         QFETCH(bool, kiosk);
         QFETCH(bool, mute);
-        const CommandLine line = ParseCommandLine(QStringList { "pellaro" } + arguments);
+        const CommandLine line = parseCommandLine(QStringList { "pellaro" } + arguments);
         QCOMPARE(int(line.action), action);
         QCOMPARE(line.options.fullScreen, fullScreen);
         QCOMPARE(line.options.kiosk, kiosk);
@@ -134,7 +134,7 @@ private slots:
 
     void theHelpNamesEveryOptionAndTheQuitChord()
     {
-        const QString help = ParseCommandLine({ "pellaro", "--help" }).output;
+        const QString help = parseCommandLine({ "pellaro", "--help" }).output;
         for (const char* text : { "--fullscreen", "--kiosk", "--mute", "--help", "--version", "Ctrl+Alt+Q", "F11",
                  "defaults.json", "Usage:" })
             QVERIFY2(help.contains(QLatin1String(text)), text);
@@ -203,7 +203,7 @@ private slots:
                 arguments << (name == QLatin1String("platform") ? "offscreen" : "value");
             static const QStringList refused { "platformpluginpath", "plugin", "qmljsdebugger", "qwindowicon", "icon" };
             const auto wanted = refused.contains(name) ? CommandLine::Action::Error : CommandLine::Action::Run;
-            QVERIFY2(ParseCommandLine(arguments).action == wanted, qPrintable(name));
+            QVERIFY2(parseCommandLine(arguments).action == wanted, qPrintable(name));
         }
         for (const char* name : { "kiosk", "platform", "qwindowtitle", "geometry", "nograb" })
             QVERIFY2(names.contains(QLatin1String(name)), qPrintable(run.out));
@@ -229,8 +229,8 @@ private slots:
         QFETCH(QStringList, arguments);
         QFETCH(QList<int>, forQt);
         QFETCH(QString, file);
-        QCOMPARE(ArgumentsForQt(arguments), forQt);
-        QCOMPARE(ParseCommandLine(arguments).styleSheetFile, file);
+        QCOMPARE(argumentsForQt(arguments), forQt);
+        QCOMPARE(parseCommandLine(arguments).styleSheetFile, file);
     }
 
     void combinedOptionsAdd()
@@ -239,9 +239,9 @@ private slots:
         RunOptions system;
         system.mute = true;
         line.kiosk = true;
-        const RunOptions both = CombinedRunOptions(line, system);
+        const RunOptions both = combinedRunOptions(line, system);
         QVERIFY(both.mute && both.kiosk && both.fullScreen);
-        QVERIFY(!CombinedRunOptions({}, {}).FullScreenAtStart());
+        QVERIFY(!combinedRunOptions({}, {}).fullScreenAtStart());
     }
 
     // The sound stays off for good only with the school's "mute" in kiosk mode; the language
@@ -277,7 +277,7 @@ private slots:
         RunOptions line;
         line.mute = lineMute;
         line.kiosk = lineKiosk;
-        const RunOptions combined = CombinedRunOptions(line, ReadSystemDefaults().options);
+        const RunOptions combined = combinedRunOptions(line, readSystemDefaults().options);
         QCOMPARE(combined.keepMuted, keepMuted);
         QCOMPARE(combined.lockLanguage, lockLanguage);
         QCOMPARE(combined.mute, lineMute || fileMute);
@@ -330,9 +330,9 @@ private slots:
             setDefaults(defaults);
         if (!storedLanguage.isEmpty()) {
             clsREGISTRY store;
-            QVERIFY(store.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", storedLanguage));
+            QVERIFY(store.StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "LANGUAGE", storedLanguage));
         }
-        InitialiseSharedState();
+        initialiseSharedState();
         QCOMPARE(WordVariant, words);
         QCOMPARE(HelpLanguage, help);
         QVERIFY(!QFile::exists(defaultsFile()) || QFileInfo(defaultsFile()).size() == defaults.size()); // never written
@@ -341,13 +341,13 @@ private slots:
     void switchesFromTheFile()
     {
         setDefaults(R"({"fullscreen":true,"kiosk":false,"mute":true})");
-        const RunOptions options = ReadSystemDefaults().options;
+        const RunOptions options = readSystemDefaults().options;
         QVERIFY(options.fullScreen);
         QVERIFY(!options.kiosk);
         QVERIFY(options.mute);
         setDefaults(R"({"fullscreen":"yes","mute":1})"); // only true and false count
-        QVERIFY(!ReadSystemDefaults().options.fullScreen);
-        QVERIFY(!ReadSystemDefaults().options.mute);
+        QVERIFY(!readSystemDefaults().options.fullScreen);
+        QVERIFY(!readSystemDefaults().options.mute);
     }
 
     // The first folder with a usable file decides; a broken one is passed over.
@@ -358,29 +358,29 @@ private slots:
         writeFile(first.path() + "/Pellaro/defaults.json", "not json");
         setDefaults(R"({"HELP":"KOREAN"})");
         qputenv("XDG_CONFIG_DIRS", (first.path() + ":relative/dir:" + m_system->path()).toUtf8());
-        QCOMPARE(ReadSystemDefaults().helpLanguage, QString("KOREAN"));
+        QCOMPARE(readSystemDefaults().helpLanguage, QString("KOREAN"));
         writeFile(first.path() + "/Pellaro/defaults.json", R"({"HELP":"ENGLISH"})");
-        QCOMPARE(ReadSystemDefaults().helpLanguage, QString("ENGLISH"));
+        QCOMPARE(readSystemDefaults().helpLanguage, QString("ENGLISH"));
     }
 
     // A folder or a FIFO in the file's place is not read, and the FIFO (no writer) never blocks.
     void nonRegularFilesAreIgnored()
     {
         QVERIFY(QDir(m_system->path()).mkpath("Pellaro/defaults.json"));
-        QCOMPARE(ReadRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
-        QCOMPARE(ReadSystemDefaults().helpLanguage, QString());
+        QCOMPARE(readRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
+        QCOMPARE(readSystemDefaults().helpLanguage, QString());
         QVERIFY(QDir(m_system->path()).rmdir("Pellaro/defaults.json"));
         QCOMPARE(::mkfifo(QFile::encodeName(defaultsFile()).constData(), 0600), 0);
-        QCOMPARE(ReadRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
-        InitialiseSharedState();
+        QCOMPARE(readRegularFile(defaultsFile(), kMaxSystemDefaultsBytes).result, RegularFileRead::Result::Unreadable);
+        initialiseSharedState();
         QCOMPARE(WordVariant, QString("AMERICAN"));
     }
 
     void smallFileReadWhole()
     {
         setDefaults("0123456789");
-        QCOMPARE(ReadRegularFile(defaultsFile(), 10).bytes, QByteArray("0123456789"));
-        QCOMPARE(ReadRegularFile(defaultsFile(), 9).result, RegularFileRead::Result::TooLarge);
+        QCOMPARE(readRegularFile(defaultsFile(), 10).bytes, QByteArray("0123456789"));
+        QCOMPARE(readRegularFile(defaultsFile(), 9).result, RegularFileRead::Result::TooLarge);
     }
 };
 

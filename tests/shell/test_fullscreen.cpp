@@ -56,7 +56,7 @@ private:
 // A left click on the middle of `control` as the pointer gives it on the full-screen view.
 void clickThroughHost(QWidget* control)
 {
-    FullScreenHost* host = FullScreenHost::Instance();
+    FullScreenHost* host = FullScreenHost::instance();
     QVERIFY(host);
     const QPoint global = control->mapToGlobal(control->rect().center());
     QTest::mouseClick(host->viewport(), Qt::LeftButton, {}, host->viewport()->mapFromGlobal(global));
@@ -91,8 +91,8 @@ public:
 private:
     FullScreenHost* enter()
     {
-        FullScreenHost::Toggle(m_frame);
-        FullScreenHost* host = FullScreenHost::Instance();
+        FullScreenHost::toggle(m_frame);
+        FullScreenHost* host = FullScreenHost::instance();
         if (host) {
             host->setGeometry(QRect(QPoint(0, 0), kScreen)); // as large as the platform lets it be
             QCoreApplication::processEvents();
@@ -100,14 +100,14 @@ private:
         return host;
     }
     ChildForm* form() const { return m_frame->currentForm(); }
-    picbtn* button(const QString& name) const { return FindControl<picbtn>(form(), name); }
+    picbtn* button(const QString& name) const { return findControl<picbtn>(form(), name); }
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
     void cleanup()
     {
         FrameTest::cleanup();
-        QVERIFY(!FullScreenHost::Instance());
+        QVERIFY(!FullScreenHost::instance());
     }
 
     void scaleForCommonScreens_data()
@@ -131,7 +131,7 @@ private slots:
     {
         QFETCH(QSize, screen);
         QFETCH(double, scale);
-        QCOMPARE(FullScreenHost::ScaleFor(screen, QSize(670, 560)), scale);
+        QCOMPARE(FullScreenHost::scaleFor(screen, QSize(670, 560)), scale);
         if (!screen.isEmpty())
             QVERIFY(670 * scale <= screen.width() + 1e-9 && 560 * scale <= screen.height() + 1e-9);
     }
@@ -142,19 +142,19 @@ private slots:
         FullScreenHost* host = enter();
         QVERIFY(host);
         const QSize area = host->viewport()->size();
-        const qreal scale = FullScreenHost::ScaleFor(area, QSize(670, 560));
+        const qreal scale = FullScreenHost::scaleFor(area, QSize(670, 560));
         QVERIFY(scale > 1);
-        QCOMPARE(host->Scale(), scale);
+        QCOMPARE(host->scaleFactor(), scale);
         QVERIFY(m_frame->graphicsProxyWidget());
-        QCOMPARE(host->FrameOrigin(),
+        QCOMPARE(host->frameOrigin(),
             QPointF(std::floor((area.width() - 670 * scale) / 2), std::floor((area.height() - 560 * scale) / 2)));
-        QCOMPARE(frmTOOLTIP::Scale(), scale);
+        QCOMPARE(frmTOOLTIP::scaleFactor(), scale);
         picbtn* about = button("btnpABOUT");
         const int drawnWidth = about->mapToGlobal(QPoint(about->width(), 0)).x() - about->mapToGlobal(QPoint(0, 0)).x();
         QVERIFY(qAbs(drawnWidth - about->width() * scale) <= 1);
 
         key(Qt::Key_Tab);
-        QCOMPARE(form()->focusWidget(), button("btnpALPHABET")->FaceWidget());
+        QCOMPARE(form()->focusWidget(), button("btnpALPHABET")->faceWidget());
         clickThroughHost(button("btnpALPHABET"));
         QCOMPARE(form()->objectName(), QString("frmLESSALPH"));
         QCOMPARE(m_sound->played.mid(0, 2), (QStringList { "LETTERS/A", "WORDS/AIRPLANE" }));
@@ -166,10 +166,10 @@ private slots:
     void surroundInTheBackgroundsColour()
     {
         FullScreenHost* host = enter();
-        const QColor surround = host->SurroundColour();
+        const QColor surround = host->surroundColour();
         QVERIFY2(surround.red() > 230 && surround.green() > 220 && surround.blue() > 190, qPrintable(surround.name()));
         const QImage shown = host->viewport()->grab().toImage();
-        const QRectF frame(host->FrameOrigin(), QSizeF(670, 560) * host->Scale());
+        const QRectF frame(host->frameOrigin(), QSizeF(670, 560) * host->scaleFactor());
         QPoint outside(shown.width() - 2, shown.height() - 2);
         QVERIFY(!frame.contains(outside));
         QCOMPARE(shown.pixelColor(outside), surround);
@@ -216,12 +216,12 @@ private slots:
     {
         QFETCH(bool, kiosk);
         if (kiosk) {
-            CurrentRunOptions().kiosk = true;
+            currentRunOptions().kiosk = true;
             restartFrame();
         } else {
             enter();
         }
-        QVERIFY(FullScreenHost::Instance());
+        QVERIFY(FullScreenHost::instance());
         QStringList handed;
         SettingsStore->setLinkOpener(std::make_unique<RecordingLinkOpener>(&handed));
         QStringList texts;
@@ -230,11 +230,11 @@ private slots:
             if (dialogs.size() != 1)
                 return;
             for (const char* name : { "Label1", "lblEMAIL" }) {
-                auto* link = FindControl<QLabel>(dialogs.first(), name);
+                auto* link = findControl<QLabel>(dialogs.first(), name);
                 texts << link->text();
                 clickThroughHost(link);
             }
-            QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_Escape);
+            QTest::keyClick(FullScreenHost::instance()->viewport(), Qt::Key_Escape);
         });
         clickThroughHost(button("btnpABOUT"));
         SettingsStore->setLinkOpener(nullptr);
@@ -281,7 +281,7 @@ private slots:
     {
         const auto inkHeight = [](const QString& text) {
             frmTOOLTIP::SetText(text);
-            frmTOOLTIP* tip = frmTOOLTIP::Instance();
+            frmTOOLTIP* tip = frmTOOLTIP::instance();
             const QImage shown = tip->grab().toImage();
             int top = shown.height(), bottom = -1;
             const QColor paper = shown.pixelColor(shown.width() / 2, 1);
@@ -300,8 +300,8 @@ private slots:
         QVERIFY(host);
         frmTOOLTIP::CreateTip(button("btnpABOUT"));
         const int fullScreen = inkHeight("Help Thy");
-        QVERIFY2(windowed > 4 && qAbs(fullScreen - windowed * host->Scale()) <= 2 + 0.15 * windowed * host->Scale(),
-            qPrintable(QString("%1 x %2 vs %3").arg(windowed).arg(host->Scale()).arg(fullScreen)));
+        QVERIFY2(windowed > 4 && qAbs(fullScreen - windowed * host->scaleFactor()) <= 2 + 0.15 * windowed * host->scaleFactor(),
+            qPrintable(QString("%1 x %2 vs %3").arg(windowed).arg(host->scaleFactor()).arg(fullScreen)));
     }
 
     // A photo that a dialog stretches is drawn from the photo's full resolution at the drawn
@@ -310,7 +310,7 @@ private slots:
     {
         FullScreenHost* host = enter();
         auto* dialog = new frmMSGCRECT();
-        QLabel* const dialogPhoto = FindControl<QLabel>(dialog, "imgPICTURE");
+        QLabel* const dialogPhoto = findControl<QLabel>(dialog, "imgPICTURE");
         WordPictureLoad(dialogPhoto, QStringLiteral("Apple"));
         double toSharp = -1;
         double toBlurred = -1;
@@ -322,7 +322,7 @@ private slots:
                 host->viewport()->mapFromGlobal(photo->mapToGlobal(inner.bottomRight() + QPoint(1, 1)));
             const QRect drawn(topLeft, bottomRight - QPoint(1, 1));
             const QImage shown = host->viewport()->grab().toImage().copy(drawn.adjusted(2, 2, -2, -2));
-            const QImage full = PhotoOf("Apple");
+            const QImage full = photoOf("Apple");
             const QImage sharp = full.scaled(drawn.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
                                      .copy(QRect(2, 2, drawn.width() - 4, drawn.height() - 4));
             const QImage blurred = full.scaled(inner.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation)
@@ -351,18 +351,18 @@ private slots:
         FullScreenHost* host = enter();
         QVERIFY(host);
         QTest::keyClick(host->viewport(), Qt::Key_F11);
-        QTRY_VERIFY(!FullScreenHost::Instance());
+        QTRY_VERIFY(!FullScreenHost::instance());
         QVERIFY(!m_frame->graphicsProxyWidget());
         QVERIFY(m_frame->isWindow() && m_frame->isVisible());
         QCOMPARE(m_frame->size(), QSize(670, 560));
-        QCOMPARE(frmTOOLTIP::Scale(), 1.0);
+        QCOMPARE(frmTOOLTIP::scaleFactor(), 1.0);
         QTest::keyClick(form(), Qt::Key_F11);
-        QTRY_VERIFY(FullScreenHost::Instance());
+        QTRY_VERIFY(FullScreenHost::instance());
         // Two presses before the switch took place take each other back.
-        QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_F11);
-        QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key_F11);
+        QTest::keyClick(FullScreenHost::instance()->viewport(), Qt::Key_F11);
+        QTest::keyClick(FullScreenHost::instance()->viewport(), Qt::Key_F11);
         QTest::qWait(50);
-        QVERIFY(FullScreenHost::Instance());
+        QVERIFY(FullScreenHost::instance());
     }
 
     // The keys that replace or close a window, pressed while the click on a letter is still being
@@ -392,13 +392,13 @@ private slots:
         QFETCH(int, modifiers);
         if (fullScreen)
             QVERIFY(enter());
-        ShowChildForm(frmLESSALPH::kFormId);
+        showChildForm(frmLESSALPH::kFormId);
         QTRY_COMPARE(form()->objectName(), QString("frmLESSALPH"));
         m_sound->played.clear();
         QPointer<picbtn> letter = button("btnpLETTERS(1)");
-        QWidget* keyTarget = fullScreen ? static_cast<QWidget*>(FullScreenHost::Instance()->viewport()) : form();
+        QWidget* keyTarget = fullScreen ? static_cast<QWidget*>(FullScreenHost::instance()->viewport()) : form();
         int depthAtKey = -1;
-        KeyWatch watch(key, [&depthAtKey] { depthAtKey = SoundNestingDepth(); });
+        KeyWatch watch(key, [&depthAtKey] { depthAtKey = soundNestingDepth(); });
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound != QLatin1String("LETTERS/B") || depthAtKey >= 0)
                 return;
@@ -410,13 +410,13 @@ private slots:
         if (fullScreen)
             clickThroughHost(letter);
         else
-            ClickOn(letter);
+            clickOn(letter);
         m_sound->duringPlay = nullptr;
         QVERIFY2(depthAtKey > 0, "the key was not handled inside the sound's event run");
         QVERIFY(m_sound->played.contains("LETTERS/B"));
         switch (key) {
         case Qt::Key_F11:
-            QTRY_COMPARE(bool(FullScreenHost::Instance()), !fullScreen);
+            QTRY_COMPARE(bool(FullScreenHost::instance()), !fullScreen);
             QTRY_VERIFY(m_frame->isVisible());
             break;
         case Qt::Key_Escape:
@@ -427,8 +427,8 @@ private slots:
             QVERIFY(m_sound->played.contains("LETTERS/C"));
             break;
         case Qt::Key_M:
-            QVERIFY(SoundsMuted());
-            SetSoundsMuted(false);
+            QVERIFY(soundsMuted());
+            setSoundsMuted(false);
             break;
         case Qt::Key_Q:
             QCOMPARE(m_programEnds, 1);
@@ -440,16 +440,16 @@ private slots:
     // Escape on the menu does nothing; Ctrl+Alt+Q still quits.
     void kiosk()
     {
-        CurrentRunOptions().kiosk = true;
+        currentRunOptions().kiosk = true;
         restartFrame();
-        FullScreenHost* host = FullScreenHost::Instance();
+        FullScreenHost* host = FullScreenHost::instance();
         QVERIFY(host);
         QVERIFY(!button("btnpCLOSEPROGRAM")->isVisibleTo(form()));
         QVERIFY(button("btnpABOUT")->isVisibleTo(form()));
         QVERIFY(!host->close());
         QTest::keyClick(host->viewport(), Qt::Key_F11);
         QTest::keyClick(host->viewport(), Qt::Key_Escape);
-        QCOMPARE(FullScreenHost::Instance(), host);
+        QCOMPARE(FullScreenHost::instance(), host);
         QVERIFY(host->isVisible());
         QCOMPARE(m_programEnds, 0);
         QTest::keyClick(host->viewport(), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
@@ -465,7 +465,7 @@ private slots:
     }
 
 private:
-    void key(int k) { QTest::keyClick(FullScreenHost::Instance()->viewport(), Qt::Key(k)); }
+    void key(int k) { QTest::keyClick(FullScreenHost::instance()->viewport(), Qt::Key(k)); }
 };
 
 PELLARO_TEST_MAIN(TestFullScreen)

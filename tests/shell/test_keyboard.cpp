@@ -42,9 +42,9 @@ QStringList snapshot(QWidget* form)
         if (!label->objectName().isEmpty() && label->objectName() != QLatin1String("lblWORDS"))
             seen << label->objectName() + '=' + label->text();
     for (picbtn* button : form->findChildren<picbtn*>())
-        seen << button->objectName() + (button->ButtonEnabled() ? "+" : "-");
+        seen << button->objectName() + (button->buttonEnabled() ? "+" : "-");
     for (GifView* view : form->findChildren<GifView*>())
-        seen << view->objectName() + '=' + view->LocationPath();
+        seen << view->objectName() + '=' + view->locationPath();
     return seen;
 }
 
@@ -66,7 +66,7 @@ QString focusedName(QWidget* window)
 QWidget* focusTaker(QWidget* control)
 {
     auto* button = qobject_cast<picbtn*>(control);
-    return button ? button->FaceWidget() : control;
+    return button ? button->faceWidget() : control;
 }
 
 } // namespace
@@ -76,16 +76,16 @@ class TestKeyboard : public FrameTest {
 
     ChildForm* open(FormId id)
     {
-        Random::Seed(7);
+        Random::seed(7);
         m_frame->showForm(id);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         m_sound->played.clear();
         return m_frame->currentForm();
     }
-    picbtn* button(const QString& name) { return FindControl<picbtn>(m_frame->currentForm(), name); }
+    picbtn* button(const QString& name) { return findControl<picbtn>(m_frame->currentForm(), name); }
 
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
     void init()
     {
         FrameTest::init();
@@ -113,15 +113,15 @@ private slots:
         QFETCH(QString, tile);
         QFETCH(int, letterKey);
         const QStringList opened = snapshot(open(form));
-        ClickOn(button(tile));
+        clickOn(button(tile));
         const QStringList clickSounds = m_sound->played;
         const QStringList clickState = snapshot(m_frame->currentForm());
         QVERIFY(clickState != opened);
         for (int k : { int(Qt::Key_Return), int(Qt::Key_Space), letterKey }) {
             open(form);
             picbtn* target = button(tile);
-            target->FaceWidget()->setFocus();
-            key(k == letterKey ? m_frame->currentForm() : target->FaceWidget(), k);
+            target->faceWidget()->setFocus();
+            key(k == letterKey ? m_frame->currentForm() : target->faceWidget(), k);
             QCOMPARE(m_sound->played, clickSounds);
             QCOMPARE(snapshot(m_frame->currentForm()), clickState);
         }
@@ -133,17 +133,17 @@ private slots:
         ChildForm* form = open(frmLESSPCWD::kFormId);
         picbtn* e = button("btnpLETTERS(4)");
         key(form, Qt::Key_E);
-        QVERIFY(!e->ButtonEnabled());
+        QVERIFY(!e->buttonEnabled());
         const QStringList state = snapshot(form);
         m_sound->played.clear();
         key(form, Qt::Key_E);
         QCOMPARE(snapshot(form), state);
         QVERIFY(m_sound->played.isEmpty());
         picbtn* f = button("btnpLETTERS(5)");
-        f->FaceWidget()->setFocus();
+        f->faceWidget()->setFocus();
         QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QString(), true);
-        QCoreApplication::sendEvent(f->FaceWidget(), &repeat);
-        QVERIFY(f->ButtonEnabled());
+        QCoreApplication::sendEvent(f->faceWidget(), &repeat);
+        QVERIFY(f->buttonEnabled());
     }
 
     // Escape presses the form's Close/EXIT button: every activity goes back to the main menu,
@@ -200,7 +200,7 @@ private slots:
             if (dialog)
                 key(dialog, Qt::Key_Escape);
         });
-        ClickOn(button("btnpABOUT"));
+        clickOn(button("btnpABOUT"));
         QCOMPARE(seen, QString("frmABOUTPELLARO"));
         QVERIFY(!QApplication::activeModalWidget());
 
@@ -210,10 +210,10 @@ private slots:
             seen = dialog ? dialog->objectName() : "none";
             if (!dialog)
                 return;
-            ClickOn(FindControl<picbtn>(dialog, words == "ENGLISH" ? "btnpAMERICAN" : "btnpENGLISH"));
+            clickOn(findControl<picbtn>(dialog, words == "ENGLISH" ? "btnpAMERICAN" : "btnpENGLISH"));
             key(dialog, Qt::Key_Escape);
         });
-        ClickOn(button("btnpLANGUAGE"));
+        clickOn(button("btnpLANGUAGE"));
         QCOMPARE(seen, QString("frmLANGUAGE"));
         QCOMPARE(WordVariant, words);
     }
@@ -255,11 +255,11 @@ private slots:
         key(pairs, Qt::Key_Tab);
         key(pairs, Qt::Key_Tab);
         key(pairs, Qt::Key_Tab);
-        PairCard* turned = FindControl<PairCard>(pairs, "picCARD(7)");
+        PairCard* turned = findControl<PairCard>(pairs, "picCARD(7)");
         QCOMPARE(focusedName(pairs), turned->objectName());
         key(turned, Qt::Key_Return);
         QVERIFY(turned->imgMATCH->isVisible());
-        QVERIFY(!turned->CardEnabled());
+        QVERIFY(!turned->cardEnabled());
         QCOMPARE(m_sound->played, QStringList { "AUDIO/CLICK" });
         QCOMPARE(focusedName(pairs), turned->objectName());
         key(pairs, Qt::Key_Tab);
@@ -305,7 +305,7 @@ private slots:
         QFETCH(int, arrow);
         QFETCH(QString, to);
         ChildForm* shown = open(form);
-        focusTaker(FindControl<QWidget>(shown, from))->setFocus();
+        focusTaker(findControl<QWidget>(shown, from))->setFocus();
         key(shown, arrow);
         QCOMPARE(focusedName(shown), to);
     }
@@ -315,19 +315,19 @@ private slots:
     {
         ChildForm* menu = open(kMainMenuForm);
         key(menu, Qt::Key_M);
-        QVERIFY(SoundsMuted());
+        QVERIFY(soundsMuted());
         key(menu, Qt::Key_M);
-        QVERIFY(!SoundsMuted());
+        QVERIFY(!soundsMuted());
         ChildForm* alphabet = open(frmLESSALPH::kFormId);
         key(alphabet, Qt::Key_M);
-        QVERIFY(!SoundsMuted());
+        QVERIFY(!soundsMuted());
         QCOMPARE(m_sound->played.value(0), QString("LETTERS/M"));
         key(alphabet, Qt::Key_M, Qt::ControlModifier);
-        QVERIFY(SoundsMuted());
+        QVERIFY(soundsMuted());
         m_sound->played.clear();
         key(alphabet, Qt::Key_D);
         QVERIFY(m_sound->played.isEmpty());
-        QCOMPARE(LabelText(alphabet, "lblTITLE1(0)"), QString("D"));
+        QCOMPARE(labelText(alphabet, "lblTITLE1(0)"), QString("D"));
     }
 
     // While the sound is off, and only then, the crossed speaker shows in the frame's corner above
@@ -336,7 +336,7 @@ private slots:
     void muteMarkShowsTheState()
     {
         ChildForm* menu = open(kMainMenuForm);
-        auto* mark = FindControl<picbtn>(m_frame, "muteMark");
+        auto* mark = findControl<picbtn>(m_frame, "muteMark");
         QVERIFY(!mark->isVisible());
         key(menu, Qt::Key_M);
         QVERIFY(mark->isVisible());
@@ -350,8 +350,8 @@ private slots:
             QWidget* top = m_frame->childAt(mark->geometry().center());
             QVERIFY2(top && (top == mark || mark->isAncestorOf(top)), qPrintable(form->objectName()));
         }
-        ClickOn(mark);
-        QVERIFY(!SoundsMuted());
+        clickOn(mark);
+        QVERIFY(!soundsMuted());
         QVERIFY(!mark->isVisible());
     }
 
@@ -359,29 +359,29 @@ private slots:
     // mark says so.
     void keptMuted()
     {
-        CurrentRunOptions().keepMuted = true;
+        currentRunOptions().keepMuted = true;
         restartFrame();
         ChildForm* menu = open(kMainMenuForm);
-        QVERIFY(SoundsMuted());
-        auto* mark = FindControl<picbtn>(m_frame, "muteMark");
+        QVERIFY(soundsMuted());
+        auto* mark = findControl<picbtn>(m_frame, "muteMark");
         QVERIFY(mark->isVisible());
         QCOMPARE(mark->ToolTip(), QString("The sound is off."));
         key(menu, Qt::Key_M);
-        ClickOn(mark);
-        QVERIFY(SoundsMuted());
+        clickOn(mark);
+        QVERIFY(soundsMuted());
         QVERIFY(mark->isVisible());
-        CurrentRunOptions() = RunOptions();
+        currentRunOptions() = RunOptions();
         restartFrame();
-        SetSoundsMuted(false);
+        setSoundsMuted(false);
         key(open(kMainMenuForm), Qt::Key_M);
         key(m_frame->currentForm(), Qt::Key_M);
-        QVERIFY(!SoundsMuted()); // the next run's frame lets M switch again
+        QVERIFY(!soundsMuted()); // the next run's frame lets M switch again
     }
 
     // Ctrl+Alt+Q ends the program, in kiosk mode too.
     void quitChord()
     {
-        CurrentRunOptions().kiosk = true;
+        currentRunOptions().kiosk = true;
         key(open(frmLESSALPH::kFormId), Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(m_programEnds, 1);
     }
@@ -399,7 +399,7 @@ private slots:
         QFETCH(FormId, form);
         QFETCH(QString, name);
         ChildForm* shown = open(form);
-        QWidget* control = FindControl<QWidget>(shown, name);
+        QWidget* control = findControl<QWidget>(shown, name);
         const QImage plain = control->grab().toImage();
         focusTaker(control)->setFocus();
         QCOMPARE(control->grab().toImage(), plain); // focus from a click or the program: no ring
@@ -437,10 +437,10 @@ private slots:
             QVERIFY(iface->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
             QCOMPARE(iface->childCount(), 0);
             // The face, which takes the focus, answers as the same button.
-            QCOMPARE(QAccessible::queryAccessibleInterface(button(name)->FaceWidget())->text(QAccessible::Name), text);
+            QCOMPARE(QAccessible::queryAccessibleInterface(button(name)->faceWidget())->text(QAccessible::Name), text);
         }
         picbtn* about = button("btnpABOUT");
-        about->FaceWidget()->setFocus();
+        about->faceWidget()->setFocus();
         QVERIFY(QAccessible::queryAccessibleInterface(about)->state().focused);
 
         QAccessible::queryAccessibleInterface(button("btnpALPHABET"))
@@ -451,7 +451,7 @@ private slots:
         ChildForm* alphabet = m_frame->currentForm();
         QCOMPARE(
             QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))->text(QAccessible::Name), QString("C"));
-        QCOMPARE(FindControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));
+        QCOMPARE(findControl<QLabel>(alphabet, "picMAINWINDOW")->accessibleName(), QString("Airplane"));
         m_sound->played.clear();
         QAccessible::queryAccessibleInterface(button("btnpLETTERS(2)"))
             ->actionInterface()
@@ -461,7 +461,7 @@ private slots:
         // A disabled button says so and cannot be pressed.
         ChildForm* game = open(frmLESSPCWD::kFormId);
         picbtn* tile = button("btnpLETTERS(0)");
-        tile->SetButtonEnabled(false);
+        tile->setButtonEnabled(false);
         QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(tile);
         QVERIFY(iface->state().disabled);
         QVERIFY(iface->actionInterface()->actionNames().isEmpty());

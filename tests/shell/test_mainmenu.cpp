@@ -57,7 +57,7 @@ protected:
     void closeEvent(QCloseEvent* event) override
     {
         ++closeRequests;
-        ShowChildForm(kMainMenuForm);
+        showChildForm(kMainMenuForm);
         event->accept();
     }
 };
@@ -94,7 +94,7 @@ private:
 
     void storeHelp(const QString& help)
     {
-        SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), QStringLiteral("HELP"), help);
+        SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), QStringLiteral("HELP"), help);
     }
 
     // Pixels of the caption as the menu draws it: how many are yellow and how many are a dark
@@ -117,13 +117,13 @@ private:
 private slots:
     void init()
     {
-        UseFreshConfig();
-        InitialiseSharedState();
-        InstallRecordingSound();
+        useFreshConfig();
+        initialiseSharedState();
+        installRecordingSound();
         m_exitCodes.clear();
-        mdiPROGMAIN::SetProgramEnd([this](int code) { m_exitCodes << code; });
+        mdiPROGMAIN::setProgramEnd([this](int code) { m_exitCodes << code; });
         m_frame = std::make_unique<mdiPROGMAIN>();
-        m_frame->Load();
+        m_frame->load();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame.get()));
         // What waits for the first frame (the icon, the highlighted faces) follows it at once.
         QTRY_VERIFY(!m_frame->windowIcon().isNull());
@@ -132,7 +132,7 @@ private slots:
     {
         m_frame.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        mdiPROGMAIN::SetProgramEnd(nullptr);
+        mdiPROGMAIN::setProgramEnd(nullptr);
     }
 
     void frameHasFixedSizeAndShowsTheMenu()
@@ -174,8 +174,8 @@ private slots:
         const QStringList activityButtons { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS",
             "btnpWRITEALONG" };
         for (int i = 0; i < labels.size(); ++i) {
-            auto* label = FindControl<PLabel>(shownMenu(), labels[i]);
-            auto* button = FindControl<picbtn>(shownMenu(), activityButtons[i]);
+            auto* label = findControl<PLabel>(shownMenu(), labels[i]);
+            auto* button = findControl<picbtn>(shownMenu(), activityButtons[i]);
             QVERIFY(label && button);
             QCOMPARE(label->text(), captions[i]);
             QCOMPARE(button->ToolTip(), captions[i]);
@@ -186,7 +186,7 @@ private slots:
         }
         const QStringList textButtons { "btnpABOUT", "btnpCLOSEPROGRAM", "btnpLANGUAGE" };
         for (int i = 0; i < textButtons.size(); ++i) {
-            auto* button = FindControl<picbtn>(shownMenu(), textButtons[i]);
+            auto* button = findControl<picbtn>(shownMenu(), textButtons[i]);
             QVERIFY(button);
             QCOMPARE(button->CAPTION(), buttons[i]);
             QCOMPARE(button->ToolTip(), buttons[i]);
@@ -197,26 +197,26 @@ private slots:
     {
         storeHelp(QStringLiteral("KOREAN"));
         m_frame->showForm(kMainMenuForm);
-        QCOMPARE(FindControl<PLabel>(shownMenu(), "lblALPHABET")->text(), QString("알파벳"));
+        QCOMPARE(findControl<PLabel>(shownMenu(), "lblALPHABET")->text(), QString("알파벳"));
     }
 
     void dressing()
     {
         const QStringList shapes { "shpShape2(0)", "shpShape2(4)", "shpShape3(0)", "shpShape3(4)" };
         for (const QString& name : shapes)
-            QVERIFY2(FindControl<PShape>(shownMenu(), name), qPrintable(name));
-        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape2(0)")->geometry(), TwRect(315, 1980, 2985, 1950));
-        QCOMPARE(FindControl<PShape>(shownMenu(), "shpShape3(0)")->geometry(), TwRect(360, 2025, 2985, 1950));
-        QVERIFY(FindControl<PLine>(shownMenu(), "lneLine1"));
+            QVERIFY2(findControl<PShape>(shownMenu(), name), qPrintable(name));
+        QCOMPARE(findControl<PShape>(shownMenu(), "shpShape2(0)")->geometry(), twRect(315, 1980, 2985, 1950));
+        QCOMPARE(findControl<PShape>(shownMenu(), "shpShape3(0)")->geometry(), twRect(360, 2025, 2985, 1950));
+        QVERIFY(findControl<PLine>(shownMenu(), "lneLine1"));
         // The menu shows its own background picture where no control covers it.
         const QImage shown = m_frame->grab().toImage();
-        const QImage background = ResourcePicture("DIALOG", "MAIN")->toImage();
+        const QImage background = resourcePicture("DIALOG", "MAIN")->toImage();
         for (const QPoint at : { QPoint(335, 300), QPoint(100, 60), QPoint(600, 20) })
             QCOMPARE(shown.pixelColor(at), background.pixelColor(at));
         for (const char* name : { "btnpABOUT", "btnpLANGUAGE", "btnpCLOSEPROGRAM" })
-            QCOMPARE(FindControl<picbtn>(shownMenu(), name)->PictureNormal().size(), QSize(140, 39));
+            QCOMPARE(findControl<picbtn>(shownMenu(), name)->PictureNormal().size(), QSize(140, 39));
         for (const char* name : { "btnpALPHABET", "btnpWORDS", "btnpPAIRS", "btnpPICANDWORDS", "btnpWRITEALONG" }) {
-            auto* button = FindControl<picbtn>(shownMenu(), name);
+            auto* button = findControl<picbtn>(shownMenu(), name);
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QCOMPARE(button->PictureHLight().size(), QSize(100, 75));
             QVERIFY(button->PictureNormal().toImage() != button->PictureHLight().toImage());
@@ -242,25 +242,25 @@ private slots:
     {
         QFETCH(QString, button);
         QFETCH(QString, label);
-        auto* b = FindControl<picbtn>(shownMenu(), button);
-        auto* l = FindControl<PLabel>(shownMenu(), label);
+        auto* b = findControl<picbtn>(shownMenu(), button);
+        auto* l = findControl<PLabel>(shownMenu(), label);
         QVERIFY(b && l);
-        QCOMPARE(l->Color(), QColor(Qt::black));
+        QCOMPARE(l->color(), QColor(Qt::black));
         QCOMPARE(captionInk(l), qMakePair(0, 0)); // plain black at rest: neither yellow nor edged
         QTest::mouseMove(b, centre(b));
-        QTRY_COMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
+        QTRY_COMPARE(l->color(), QColor(0xFF, 0xFF, 0x00));
         // The yellow caption is edged in a dark colour, so it reads on the cream background.
         const QPair<int, int> ink = captionInk(l);
         QVERIFY2(ink.first > 30 && ink.second > ink.first / 2,
             qPrintable(QStringLiteral("%1 yellow, %2 dark edge pixels").arg(ink.first).arg(ink.second)));
         QTest::mouseMove(b, centre(b) + QPoint(5, 3));
-        QCOMPARE(l->Color(), QColor(0xFF, 0xFF, 0x00));
+        QCOMPARE(l->color(), QColor(0xFF, 0xFF, 0x00));
         QTest::mouseMove(shownMenu(), QPoint(5, 5));
-        QTRY_COMPARE(l->Color(), QColor(Qt::black));
+        QTRY_COMPARE(l->color(), QColor(Qt::black));
         QCOMPARE(captionInk(l), qMakePair(0, 0));
         // The other captions never changed.
         for (PLabel* other : shownMenu()->findChildren<PLabel*>())
-            QCOMPARE(other->Color(), QColor(Qt::black));
+            QCOMPARE(other->color(), QColor(Qt::black));
     }
 
     void activityButtons_data()
@@ -278,21 +278,21 @@ private slots:
         QFETCH(QString, button);
         QFETCH(FormId, form);
         QPointer<frmMAINMENU> menu = shownMenu();
-        auto* b = FindControl<picbtn>(menu, button);
+        auto* b = findControl<picbtn>(menu, button);
         QVERIFY(b);
-        std::unique_ptr<ChildForm> probe(CreateChildForm(form, m_frame.get()));
+        std::unique_ptr<ChildForm> probe(createChildForm(form, m_frame.get()));
         const QString formName = probe ? probe->objectName() : QString();
         probe.reset();
-        ClickOn(b);
+        clickOn(b);
         if (formName.isEmpty()) {
             // No such activity yet: the menu stays.
             QCOMPARE(m_frame->currentForm(), menu.data());
-            QVERIFY(!menu->IsClosed());
+            QVERIFY(!menu->isClosed());
             QSKIP("activity not part of the program yet");
         }
         QVERIFY(m_frame->currentForm());
         QCOMPARE(m_frame->currentForm()->objectName(), formName);
-        QVERIFY(!menu || menu->IsClosed());
+        QVERIFY(!menu || menu->isClosed());
         QTRY_VERIFY(!menu);
     }
 
@@ -302,42 +302,42 @@ private slots:
         QCOMPARE(about.windowTitle(), QString("About"));
         QCOMPARE(about.parentWidget(), m_frame.get());
         QCOMPARE(about.size(), QSize(668, 463));
-        QCOMPARE(FindControl<PLabel>(&about, "lblVersion1_0")->text(), QString("Version: 2.005.001"));
-        QCOMPARE(FindControl<PLabel>(&about, "lblTHANKYOU")->text(),
+        QCOMPARE(findControl<PLabel>(&about, "lblVersion1_0")->text(), QString("Version: 2.005.001"));
+        QCOMPARE(findControl<PLabel>(&about, "lblTHANKYOU")->text(),
             QString("A big thank you to all involved at the websites contents above. With out their "
                     "brilliant talent and inspiration this program could not be made.  "));
-        QCOMPARE(FindControl<PLabel>(&about, "Label6")->text(), QString("Pellaro"));
-        QCOMPARE(FindControl<PLabel>(&about, "Label1")->text(), QString("View Website"));
-        QCOMPARE(FindControl<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::WebAddress());
-        QCOMPARE(FindControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
+        QCOMPARE(findControl<PLabel>(&about, "Label6")->text(), QString("Pellaro"));
+        QCOMPARE(findControl<PLabel>(&about, "Label1")->text(), QString("View Website"));
+        QCOMPARE(findControl<PLabel>(&about, "Label1")->toolTip(), frmABOUTPELLARO::webAddress());
+        QCOMPARE(findControl<PLabel>(&about, "lblEMAIL")->toolTip(), QString(PELLARO_SUPPORT_MAIL));
         // The program's maker, whatever the build was configured with.
         QCOMPARE(
-            FindControl<PLabel>(&about, "lblCOPYRIGHT")->text(), QString("Copyright \u00A9 Quorvel Software Dev."));
-        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
-        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
+            findControl<PLabel>(&about, "lblCOPYRIGHT")->text(), QString("Copyright \u00A9 Quorvel Software Dev."));
+        QCOMPARE(findControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("OK"));
+        QCOMPARE(findControl<picbtn>(&about, "btnpOK")->PictureNormal().size(), QSize(140, 39));
         // Both links show the program's own hand pointer, not the system's.
-        const QPixmap hand = HandCursor().pixmap();
+        const QPixmap hand = handCursor().pixmap();
         for (const char* link : { "Label1", "lblEMAIL" }) {
-            const QCursor cursor = FindControl<PLabel>(&about, link)->cursor();
+            const QCursor cursor = findControl<PLabel>(&about, link)->cursor();
             QCOMPARE(cursor.shape(), Qt::BitmapCursor);
             QCOMPARE(cursor.pixmap().toImage(), hand.toImage());
         }
         // Six credits, none cut off by the window's edge, and every label inside the window.
         for (int i = 0; i < 6; ++i) {
-            auto* credit = FindControl<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));
+            auto* credit = findControl<PLabel>(&about, QStringLiteral("lblCREDIT(%1)").arg(i));
             QVERIFY(credit);
-            QCOMPARE(credit->text(), frmABOUTPELLARO::CreditNames().at(i));
+            QCOMPARE(credit->text(), frmABOUTPELLARO::creditNames().at(i));
         }
         for (PLabel* label : about.findChildren<PLabel*>())
             QVERIFY2(about.rect().contains(label->geometry()), qPrintable(label->objectName()));
-        QVERIFY(!FindControl<QLabel>(&about, "imgNPLOGO")->pixmap().isNull());
+        QVERIFY(!findControl<QLabel>(&about, "imgNPLOGO")->pixmap().isNull());
     }
 
     void aboutTextsInKorean()
     {
         storeHelp(QStringLiteral("KOREAN"));
         frmABOUTPELLARO about(shownMenu());
-        QCOMPARE(FindControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
+        QCOMPARE(findControl<picbtn>(&about, "btnpOK")->CAPTION(), QString("확인"));
     }
 
     void aboutLinks()
@@ -347,8 +347,8 @@ private slots:
         frmABOUTPELLARO about(shownMenu());
         about.show();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
-        ClickOn(FindControl<PLabel>(&about, "Label1"));
-        ClickOn(FindControl<PLabel>(&about, "lblEMAIL"));
+        clickOn(findControl<PLabel>(&about, "Label1"));
+        clickOn(findControl<PLabel>(&about, "lblEMAIL"));
         QCOMPARE(calls.size(), 2);
         QCOMPARE(calls[0].target, QString(PELLARO_WEB_HOST "/pellaro/"));
         QVERIFY(calls[0].target.startsWith("www."));
@@ -368,25 +368,25 @@ private slots:
             QVERIFY(seen);
             QCOMPARE(seen->objectName(), QString("frmABOUTPELLARO"));
             auto* ok = seen->findChild<picbtn*>("btnpOK");
-            ClickOn(ok);
+            clickOn(ok);
         });
-        auto* about = FindControl<picbtn>(shownMenu(), "btnpABOUT");
-        ClickOn(about);
+        auto* about = findControl<picbtn>(shownMenu(), "btnpABOUT");
+        clickOn(about);
         QVERIFY(opened);
         QVERIFY(!seen); // destroyed when it closed
-        QVERIFY(shownMenu() && !shownMenu()->IsClosed());
+        QVERIFY(shownMenu() && !shownMenu()->isClosed());
         QVERIFY(m_exitCodes.isEmpty());
     }
 
     void exitButtonEndsProgram()
     {
         QPointer<frmMAINMENU> menu = shownMenu();
-        auto* exit = FindControl<picbtn>(menu, "btnpCLOSEPROGRAM");
-        ClickOn(exit);
+        auto* exit = findControl<picbtn>(menu, "btnpCLOSEPROGRAM");
+        clickOn(exit);
         QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(!m_frame->isVisible());
         QVERIFY(!m_frame->currentForm());
-        QVERIFY(!menu || menu->IsClosed());
+        QVERIFY(!menu || menu->isClosed());
     }
 
     void closeWithLessonAndDialogOpen()
@@ -407,7 +407,7 @@ private slots:
         QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(watch);
         QCOMPARE(watch->closeRequests, 1);
-        QVERIFY(watch->IsClosed());
+        QVERIFY(watch->isClosed());
         // The lesson's way back to the menu opened nothing while the frame was closing.
         QVERIFY(!m_frame->currentForm());
         QVERIFY(!m_frame->isVisible());
@@ -441,7 +441,7 @@ private slots:
     void closeWhileSoundPlaysAndAboutOpen()
     {
         QPointer<frmMAINMENU> menu = shownMenu();
-        auto* recorder = InstallRecordingSound();
+        auto* recorder = installRecordingSound();
         QPointer<QDialog> about;
         recorder->duringPlay = [&](const QString&) {
             about = qobject_cast<QDialog*>(QApplication::activeModalWidget());
@@ -452,7 +452,7 @@ private slots:
         QCOMPARE(m_exitCodes, QList<int> { 0 });
         QVERIFY(recorder->played.size() == 1);
         QVERIFY(about.isNull()); // the About box closed and was destroyed by its opener
-        QVERIFY(!menu || menu->IsClosed());
+        QVERIFY(!menu || menu->isClosed());
     }
 
     // The program's own ending, in a process of its own: it ends at once with code 0 from inside
@@ -479,8 +479,8 @@ private slots:
 private:
     void runAboutDialogFromMenu()
     {
-        auto* button = FindControl<picbtn>(shownMenu(), "btnpABOUT");
-        ClickOn(button);
+        auto* button = findControl<picbtn>(shownMenu(), "btnpABOUT");
+        clickOn(button);
     }
 };
 

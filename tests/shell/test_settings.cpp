@@ -215,12 +215,12 @@ private slots:
         QVERIFY(preferences.save("ENGLISH", "KOREAN"));
         QCOMPARE(preferences.wordVariant(), QString("ENGLISH"));
         QCOMPARE(preferences.helpLanguage(), QString("KOREAN"));
-        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", "?"), QString("ENGLISH"));
-        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", "?"), QString("KOREAN"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), "LANGUAGE", "?"), QString("ENGLISH"));
+        QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", "?"), QString("KOREAN"));
         QVERIFY(preferences.save("AMERICAN", "ENGLISH"));
         QCOMPARE(preferences.wordVariant(), QString("AMERICAN"));
         QCOMPARE(preferences.helpLanguage(), QString("ENGLISH"));
-        if (FullDisk::Available()) {
+        if (FullDisk::available()) {
             const QByteArray saved = readFile(path());
             {
                 FullDisk full(m_dir.path(), false);
@@ -253,9 +253,9 @@ private slots:
     void saveIntoUnwritableFolderFails()
     {
         clsREGISTRY store(QStringLiteral("/proc/pellaro-cannot-write/settings.json"));
-        QVERIFY(!store.SaveFailed());
+        QVERIFY(!store.saveFailed());
         QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
-        QVERIFY(store.SaveFailed());
+        QVERIFY(store.saveFailed());
     }
 
     // The language dialog saves twice; on a full disk neither save may touch the file, nor
@@ -269,7 +269,7 @@ private slots:
     void fullDiskLeavesTheFileAsItWas()
     {
         QFETCH(bool, onlyAtFsync);
-        if (!FullDisk::Available())
+        if (!FullDisk::available())
             QSKIP("the full-disk shim is not preloaded (run through ctest, which sets LD_PRELOAD)");
         clsREGISTRY store(path());
         QVERIFY(store.StringSave(HKEY_CURRENT_USER, kKey, "LANGUAGE", "ENGLISH"));
@@ -280,7 +280,7 @@ private slots:
             QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "LANGUAGE", "AMERICAN"));
             QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
         }
-        QVERIFY(store.SaveFailed());
+        QVERIFY(store.saveFailed());
         QCOMPARE(readFile(path()), before);
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList { "settings.json" });
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "LANGUAGE", "?"), QString("ENGLISH"));
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(::lstat(name.constData(), &before), 0);
 
         QCOMPARE(store.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
-        QVERIFY(!store.StringLoadChecked(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
+        QVERIFY(!store.stringLoadChecked(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"));
         QVERIFY(!store.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
         struct stat after { };
         QCOMPARE(::lstat(name.constData(), &after), 0);
@@ -402,7 +402,7 @@ private slots:
         const QByteArray config = qgetenv("XDG_CONFIG_HOME");
         qunsetenv("HOME");
         qunsetenv("XDG_CONFIG_HOME");
-        const QString file = clsREGISTRY::DefaultSettingsFile();
+        const QString file = clsREGISTRY::defaultSettingsFile();
         qputenv("HOME", home);
         qputenv("XDG_CONFIG_HOME", config);
         const passwd* user = ::getpwuid(::getuid());
@@ -415,12 +415,12 @@ private slots:
         clsREGISTRY nowhere { QString() };
         QCOMPARE(nowhere.StringLoad(HKEY_CURRENT_USER, kKey, "HELP", "ENGLISH"), QString("ENGLISH"));
         QVERIFY(!nowhere.StringSave(HKEY_CURRENT_USER, kKey, "HELP", "KOREAN"));
-        QVERIFY(nowhere.SaveFailed());
+        QVERIFY(nowhere.saveFailed());
     }
 
     void defaultFileIsUnderTheUsersConfigFolder()
     {
-        QVERIFY(clsREGISTRY::DefaultSettingsFile().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
+        QVERIFY(clsREGISTRY::defaultSettingsFile().startsWith(qEnvironmentVariable("XDG_CONFIG_HOME")));
     }
 
     void linkOpenerReceives_data()

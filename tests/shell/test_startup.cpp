@@ -19,7 +19,7 @@
 class TestStartup : public QObject {
     Q_OBJECT
 private slots:
-    void init() { UseFreshConfig(); }
+    void init() { useFreshConfig(); }
 
     void versionText_data()
     {
@@ -37,7 +37,7 @@ private slots:
         QFETCH(int, minor);
         QFETCH(int, revision);
         QFETCH(QString, expected);
-        QCOMPARE(FormatVersionText(major, minor, revision), expected);
+        QCOMPARE(formatVersionText(major, minor, revision), expected);
     }
 
     void sharedTexts()
@@ -46,17 +46,17 @@ private slots:
         QCOMPARE(ProgramTitle, QString("Pellaro"));
         QCOMPARE(SettingsRoot, QString("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\"));
         QCOMPARE(VersionText, QString("Version: 2.005.001"));
-        QCOMPARE(SettingsKeyPath(), QString("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS"));
+        QCOMPARE(settingsKeyPath(), QString("SOFTWARE\\Quorvel Software Dev.\\Pellaro\\frmPROGMENUMAINDETAILS"));
     }
 
     void firstRunUsesDefaultsAndWritesNothing()
     {
-        InitialiseSharedState();
+        initialiseSharedState();
         QCOMPARE(WordVariant, QString("AMERICAN"));
         QCOMPARE(HelpLanguage, QString("ENGLISH"));
         QVERIFY(TextCatalogue);
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
-        QVERIFY(!QFile::exists(clsREGISTRY::DefaultSettingsFile()));
+        QVERIFY(!QFile::exists(clsREGISTRY::defaultSettingsFile()));
     }
 
     void storedChoicesAreRead_data()
@@ -84,9 +84,9 @@ private slots:
         QFETCH(QString, okText);
         SharedTextInit();
         clsREGISTRY writer;
-        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "LANGUAGE", language));
-        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
-        InitialiseSharedState();
+        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "LANGUAGE", language));
+        QVERIFY(writer.StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", help));
+        initialiseSharedState();
         QCOMPARE(WordVariant, language);
         QCOMPARE(HelpLanguage, help);
         QCOMPARE(InterfaceText(TextId::Ok), okText);
@@ -117,7 +117,7 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write(libraryBytes);
         }
-        InitialiseSharedState(library);
+        initialiseSharedState(library);
         QVERIFY(!TextCatalogue);
         QCOMPARE(InterfaceTexts, QString());
         QCOMPARE(InterfaceText(1), QString("Click a subject from below that you want to see"));

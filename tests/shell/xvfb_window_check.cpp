@@ -72,7 +72,7 @@ int main(int argc, char** argv)
     clock.start();
     while (!window && clock.elapsed() < 30000 && program.state() == QProcess::Running) {
         QThread::msleep(50);
-        window = FindMappedWindow(display, [display](Window candidate, const XWindowAttributes&) {
+        window = findMappedWindow(display, [display](Window candidate, const XWindowAttributes&) {
             return windowName(display, candidate) == QStringLiteral("Pellaro");
         });
     }

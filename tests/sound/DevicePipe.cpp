@@ -50,7 +50,7 @@ void DevicePipe::readUntilStopped()
     }
 }
 
-bool HoldsInOrder(const QByteArray& heard, const QList<WavImage>& sounds)
+bool holdsInOrder(const QByteArray& heard, const QList<WavImage>& sounds)
 {
     qsizetype from = 0;
     for (const WavImage& sound : sounds) {

@@ -49,4 +49,4 @@ private:
 
 // True when `heard` is the sounds' samples, each whole, one after the other, with nothing but
 // silence around them (a device may start with a silent buffer and pads its last one).
-bool HoldsInOrder(const QByteArray& heard, const QList<WavImage>& sounds);
+bool holdsInOrder(const QByteArray& heard, const QList<WavImage>& sounds);

@@ -56,7 +56,7 @@ QList<QList<double>> WavImage::channelSamples() const
     return result;
 }
 
-WavImage ReadWav(const QByteArray& bytes)
+WavImage readWav(const QByteArray& bytes)
 {
     WavImage wav;
     if (bytes.size() < 12 || !bytes.startsWith("RIFF") || bytes.mid(8, 4) != "WAVE")
@@ -85,7 +85,7 @@ WavImage ReadWav(const QByteArray& bytes)
     return wav;
 }
 
-QByteArray MakeWav(int sampleRate, int channels, int bitsPerSample, int frames)
+QByteArray makeWav(int sampleRate, int channels, int bitsPerSample, int frames)
 {
     QByteArray data;
     const int bytesPerSample = bitsPerSample / 8;

@@ -21,7 +21,7 @@ struct WavImage {
     char silenceByte() const { return bitsPerSample == 8 ? char(0x80) : char(0); }
 };
 
-WavImage ReadWav(const QByteArray& bytes);
+WavImage readWav(const QByteArray& bytes);
 
 // A PCM WAV image of `frames` frames whose samples rise step by step, never silent.
-QByteArray MakeWav(int sampleRate, int channels, int bitsPerSample, int frames);
+QByteArray makeWav(int sampleRate, int channels, int bitsPerSample, int frames);

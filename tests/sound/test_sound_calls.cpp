@@ -68,11 +68,11 @@ class TestSoundCalls : public QObject {
     RecordingSoundOutput* m_recorder = nullptr;
 
 private slots:
-    void init() { m_recorder = InstallRecordingSound(); }
+    void init() { m_recorder = installRecordingSound(); }
     void cleanup()
     {
-        ResourceStore::ClearOverrides();
-        SetSoundsMuted(false);
+        ResourceStore::clearOverrides();
+        setSoundsMuted(false);
     }
 
     void playsTheNamedResource_data()
@@ -110,7 +110,7 @@ private slots:
         QTest::newRow("word that is an effect") << SoundCall([] { WordSoundPlay("Win"); });
         QTest::newRow("empty word") << SoundCall([] { WordSoundPlay("   "); });
         QTest::newRow("removed resource") << SoundCall([] {
-            ResourceStore::SetOverride("WORDS", "APPLE", std::nullopt);
+            ResourceStore::setOverride("WORDS", "APPLE", std::nullopt);
             WordSoundPlay("Apple");
         });
     }
@@ -205,12 +205,12 @@ private slots:
     // device plays, and is handled only once the word has been heard.
     void clickDuringDeviceSoundIsHandledAfterIt()
     {
-        SetSoundOutput(nullptr);
+        setSoundOutput(nullptr);
         QPushButton button("Next");
         button.resize(80, 30);
         button.show();
         QVERIFY(QTest::qWaitForWindowExposed(&button));
-        const double wordMs = ReadWav(ResourceStore::Read("WORDS", "AIRPLANE").value()).seconds() * 1000;
+        const double wordMs = readWav(ResourceStore::read("WORDS", "AIRPLANE").value()).seconds() * 1000;
         QElapsedTimer clock;
         qint64 clickedAt = -1;
         connect(&button, &QPushButton::clicked, this, [&] { clickedAt = clock.elapsed(); });
@@ -264,11 +264,11 @@ private slots:
         const QStringList heard = run();
         QCOMPARE(m_recorder->played, (QStringList { "LETTERS/A", "WORDS/AIRPLANE", "AUDIO/WIN" }));
         m_recorder->played.clear();
-        SetSoundsMuted(true);
-        QVERIFY(SoundsMuted());
+        setSoundsMuted(true);
+        QVERIFY(soundsMuted());
         QCOMPARE(run(), heard);
         QVERIFY(m_recorder->played.isEmpty());
-        SetSoundsMuted(false);
+        setSoundsMuted(false);
         EffectClick();
         QCOMPARE(m_recorder->played, QStringList { "AUDIO/CLICK" });
     }

@@ -130,7 +130,7 @@ LowThump loudestLowFrame(const QList<double>& samples, int rate)
 
 WavImage deliveredWav(const QString& type, const QString& name)
 {
-    return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+    return readWav(ResourceStore::read(type, name).value_or(QByteArray()));
 }
 
 double rms(const QList<double>& samples, qsizetype from, qsizetype to)
@@ -146,7 +146,7 @@ void addEverySpokenSound()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
     for (const QString type : { "WORDS", "LETTERS" }) {
-        for (const QString& name : ResourceStore::Names(type))
+        for (const QString& name : ResourceStore::names(type))
             QTest::newRow(qPrintable(type + '/' + name)) << type << name;
     }
 }
@@ -156,7 +156,7 @@ void addEverySound()
     QTest::addColumn<QString>("type");
     QTest::addColumn<QString>("name");
     for (const QString type : { "WORDS", "LETTERS", "AUDIO" }) {
-        for (const QString& name : ResourceStore::Names(type))
+        for (const QString& name : ResourceStore::names(type))
             QTest::newRow(qPrintable(type + '/' + name)) << type << name;
     }
 }
@@ -169,13 +169,13 @@ private slots:
     void namesOfEachType()
     {
         // One word recording for every word photo, under the same name.
-        QCOMPARE(ResourceStore::Names("WORDS").size(), 165);
-        QCOMPARE(ResourceStore::Names("WORDS"), ResourceStore::Names("CUSTOM"));
+        QCOMPARE(ResourceStore::names("WORDS").size(), 165);
+        QCOMPARE(ResourceStore::names("WORDS"), ResourceStore::names("CUSTOM"));
         QStringList letters;
         for (char c = 'A'; c <= 'Z'; ++c)
             letters << QString(QLatin1Char(c));
-        QCOMPARE(ResourceStore::Names("LETTERS"), letters);
-        QCOMPARE(ResourceStore::Names("AUDIO"),
+        QCOMPARE(ResourceStore::names("LETTERS"), letters);
+        QCOMPARE(ResourceStore::names("AUDIO"),
             (QStringList { "BELLHIGH", "BELLLOW", "BUBBLES", "BUTTON", "CLICK", "LOOSE", "POP", "WIN" }));
     }
 
@@ -185,7 +185,7 @@ private slots:
         QFETCH(QString, type);
         QFETCH(QString, name);
         const SoundRule rule = ruleFor(type);
-        const WavImage wav = ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+        const WavImage wav = readWav(ResourceStore::read(type, name).value_or(QByteArray()));
         QVERIFY2(wav.valid, "not a WAV image");
         QCOMPARE(wav.formatTag, 1); // PCM
         QVERIFY2(wav.sampleRate >= rule.minRate && wav.sampleRate <= rule.maxRate,
@@ -302,8 +302,8 @@ private slots:
     void atMostOneStereoWord()
     {
         QStringList stereo;
-        for (const QString& name : ResourceStore::Names("WORDS")) {
-            if (ReadWav(ResourceStore::Read("WORDS", name).value_or(QByteArray())).channels == 2)
+        for (const QString& name : ResourceStore::names("WORDS")) {
+            if (readWav(ResourceStore::read("WORDS", name).value_or(QByteArray())).channels == 2)
                 stereo << name;
         }
         QVERIFY2(stereo.size() <= 1, qPrintable(stereo.join(' ')));

@@ -20,7 +20,7 @@ namespace {
 
 WavImage resourceWav(const QString& type, const QString& name)
 {
-    return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+    return readWav(ResourceStore::read(type, name).value_or(QByteArray()));
 }
 
 } // namespace
@@ -36,7 +36,7 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("disk"));
-        SetSoundOutput(nullptr); // the sound device, not a recorder
+        setSoundOutput(nullptr); // the sound device, not a recorder
     }
     void init()
     {
@@ -48,7 +48,7 @@ private slots:
     void cleanup()
     {
         m_pipe.reset();
-        ResourceStore::ClearOverrides();
+        ResourceStore::clearOverrides();
     }
 
     void letterThenWordArriveWholeInOrder()
@@ -56,7 +56,7 @@ private slots:
         LetterSoundPlay(QStringLiteral("A"));
         WordSoundPlay(QStringLiteral("Airplane"));
         const QList<WavImage> sounds { resourceWav("LETTERS", "A"), resourceWav("WORDS", "AIRPLANE") };
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), sounds));
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), sounds));
     }
 
     // Every PCM form a sound may have reaches the device as recorded.
@@ -75,10 +75,10 @@ private slots:
         QFETCH(int, rate);
         QFETCH(int, channels);
         QFETCH(int, bits);
-        const QByteArray wav = MakeWav(rate, channels, bits, rate / 4);
-        ResourceStore::SetOverride("AUDIO", "WIN", wav);
+        const QByteArray wav = makeWav(rate, channels, bits, rate / 4);
+        ResourceStore::setOverride("AUDIO", "WIN", wav);
         EffectWin();
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), { ReadWav(wav) }));
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), { readWav(wav) }));
     }
 
     // Silence at once: the device is never opened and the call does not wait.
@@ -87,7 +87,7 @@ private slots:
         QTest::addColumn<QString>("name");
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<bool>("deviceFileUsable");
-        const QByteArray word = ResourceStore::Read("AUDIO", "WIN").value();
+        const QByteArray word = ResourceStore::read("AUDIO", "WIN").value();
         QByteArray noise;
         for (int i = 0; i < 20000; ++i)
             noise.append(char((i * 7919) % 251));
@@ -96,7 +96,7 @@ private slots:
         QTest::newRow("empty") << "WIN" << QByteArray("") << true;
         QTest::newRow("header cut") << "WIN" << word.left(30) << true;
         QTest::newRow("samples cut short") << "WIN" << word.left(word.size() * 2 / 3) << true;
-        QTest::newRow("no samples") << "WIN" << MakeWav(22050, 1, 16, 0) << true;
+        QTest::newRow("no samples") << "WIN" << makeWav(22050, 1, 16, 0) << true;
         QTest::newRow("device cannot be opened") << "WIN" << QByteArray() << false;
     }
     void silenceAtOnce()
@@ -105,17 +105,17 @@ private slots:
         QFETCH(QByteArray, bytes);
         QFETCH(bool, deviceFileUsable);
         if (!bytes.isNull())
-            ResourceStore::SetOverride("AUDIO", name, bytes);
+            ResourceStore::setOverride("AUDIO", name, bytes);
         if (!deviceFileUsable)
             useDeviceFile(m_dir.filePath("no-such-folder/device"));
         QElapsedTimer clock;
         clock.start();
-        const int openings = SdlSoundOutput::DeviceOpenings();
+        const int openings = SdlSoundOutput::deviceOpenings();
         EffectPlay(name);
         const qint64 took = clock.elapsed();
         // Silence is what happened, not how long it took on a busy machine: the device was never
         // opened and got no bytes. The time limit only catches a hang.
-        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings);
+        QCOMPARE(SdlSoundOutput::deviceOpenings(), openings);
         QVERIFY2(took < 20000, qPrintable(QString::number(took)));
         QTest::qWait(100);
         QCOMPARE(m_pipe->opened(), 0);
@@ -126,8 +126,8 @@ private slots:
     // while it is being closed the device counts as busy, and afterwards sounds play again.
     void stalledDeviceIsGivenUp()
     {
-        const QByteArray wav = MakeWav(44100, 1, 16, 2 * 44100); // 2 s, more than the pipe holds
-        ResourceStore::SetOverride("AUDIO", "WIN", wav);
+        const QByteArray wav = makeWav(44100, 1, 16, 2 * 44100); // 2 s, more than the pipe holds
+        ResourceStore::setOverride("AUDIO", "WIN", wav);
         m_pipe->hold(true);
         QElapsedTimer clock;
         clock.start();
@@ -135,14 +135,14 @@ private slots:
         QVERIFY2(clock.elapsed() < 2000 + 5000, qPrintable(QString::number(clock.elapsed())));
 
         clock.restart();
-        const int openings = SdlSoundOutput::DeviceOpenings();
+        const int openings = SdlSoundOutput::deviceOpenings();
         EffectWin();
-        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings); // busy: silence, the device not opened
+        QCOMPARE(SdlSoundOutput::deviceOpenings(), openings); // busy: silence, the device not opened
         QVERIFY2(clock.elapsed() < 20000, qPrintable(QString::number(clock.elapsed())));
         QCOMPARE(m_pipe->opened(), 1);
 
         m_pipe->hold(false);
-        ResourceStore::ClearOverrides();
+        ResourceStore::clearOverrides();
         const WavImage letter = resourceWav("LETTERS", "B");
         QTRY_VERIFY_WITH_TIMEOUT(
             [&] {

@@ -30,7 +30,7 @@ QList<qsizetype> placesInOrder(const QByteArray& heard, const QStringList& sound
     qsizetype from = 0;
     for (const QString& sound : sounds) {
         const WavImage wav =
-            ReadWav(ResourceStore::Read(sound.section('/', 0, 0), sound.section('/', 1)).value_or(QByteArray()));
+            readWav(ResourceStore::read(sound.section('/', 0, 0), sound.section('/', 1)).value_or(QByteArray()));
         const qsizetype at = wav.valid ? heard.indexOf(wav.samples, from) : -1;
         places << at;
         if (at >= 0)
@@ -69,7 +69,7 @@ class TestSoundKeyboard : public QObject {
     {
         m_frame->showForm(frmLESSALPH::kFormId);
         const qsizetype before = heard().size();
-        picbtn* button = FindControl<picbtn>(m_frame->currentForm(), tile);
+        picbtn* button = findControl<picbtn>(m_frame->currentForm(), tile);
         if (!button)
             return {};
         press(button);
@@ -83,13 +83,13 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("device"));
         qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
         m_pipe = std::make_unique<DevicePipe>(path);
-        InitialiseSharedState();
-        m_frame = StartTestFrame();
-        SetSoundOutput(nullptr); // the sound device, not a recorder
+        initialiseSharedState();
+        m_frame = startTestFrame();
+        setSoundOutput(nullptr); // the sound device, not a recorder
     }
     void cleanupTestCase()
     {
-        EndTestFrame(m_frame);
+        endTestFrame(m_frame);
         m_pipe.reset();
     }
 
@@ -102,20 +102,20 @@ private slots:
     {
         QFETCH(QString, tile);
         // Which sounds a click on the tile plays, by name.
-        RecordingSoundOutput* recorder = InstallRecordingSound();
+        RecordingSoundOutput* recorder = installRecordingSound();
         m_frame->showForm(frmLESSALPH::kFormId);
         recorder->played.clear();
-        ClickOn(FindControl<picbtn>(m_frame->currentForm(), tile));
+        clickOn(findControl<picbtn>(m_frame->currentForm(), tile));
         const QStringList sounds = recorder->played;
         QVERIFY(sounds.size() >= 2);
-        SetSoundOutput(nullptr);
+        setSoundOutput(nullptr);
 
-        const QByteArray click = bytesOfPress(tile, [](picbtn* b) { ClickOn(b); });
+        const QByteArray click = bytesOfPress(tile, [](picbtn* b) { clickOn(b); });
         QVERIFY(!placesInOrder(click, sounds).contains(-1));
         for (Qt::Key key : { Qt::Key_Return, Qt::Key_Space }) {
             const QByteArray pressed = bytesOfPress(tile, [key](picbtn* b) {
-                b->FaceWidget()->setFocus();
-                QTest::keyClick(b->FaceWidget(), key);
+                b->faceWidget()->setFocus();
+                QTest::keyClick(b->faceWidget(), key);
             });
             QVERIFY(!placesInOrder(pressed, sounds).contains(-1));
             // Nothing else reached the device: the same sounds, the same amount of sound.

@@ -16,13 +16,13 @@ private slots:
     void initTestCase()
     {
         QCOMPARE(qgetenv("SDL_AUDIODRIVER"), QByteArray("nonexistent"));
-        SetSoundOutput(nullptr); // the sound device, not a recorder
+        setSoundOutput(nullptr); // the sound device, not a recorder
     }
     void everyCallReturnsAtOnce()
     {
         QElapsedTimer clock;
         clock.start();
-        const int openings = SdlSoundOutput::DeviceOpenings();
+        const int openings = SdlSoundOutput::deviceOpenings();
         LetterSoundPlay("A");
         WordSoundPlay("Airplane");
         WordSoundPlay("Knife and Fork");
@@ -31,7 +31,7 @@ private slots:
         EffectLoose();
         EffectClick();
         EffectButton();
-        QCOMPARE(SdlSoundOutput::DeviceOpenings(), openings);
+        QCOMPARE(SdlSoundOutput::deviceOpenings(), openings);
         // Silent, they take milliseconds; the device's open is given up after three seconds
         // at most, so only a hang takes a minute.
         QVERIFY2(clock.elapsed() < 60000, qPrintable(QString::number(clock.elapsed())));

@@ -8,38 +8,38 @@
 #include "shell/RunOptions.h"
 #include "shell/mdiPROGMAIN.h"
 
-mdiPROGMAIN* StartTestFrame(bool withMenu)
+mdiPROGMAIN* startTestFrame(bool withMenu)
 {
-    mdiPROGMAIN::SetProgramEnd([](int) {});
+    mdiPROGMAIN::setProgramEnd([](int) {});
     auto* frame = new mdiPROGMAIN();
     if (withMenu)
-        frame->Load();
+        frame->load();
     else
         frame->show();
     return frame;
 }
 
-void EndTestFrame(mdiPROGMAIN*& frame)
+void endTestFrame(mdiPROGMAIN*& frame)
 {
     delete frame;
     frame = nullptr;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    mdiPROGMAIN::SetProgramEnd(nullptr);
-    ResourceStore::ClearOverrides();
-    SetSoundOutput(nullptr);
+    mdiPROGMAIN::setProgramEnd(nullptr);
+    ResourceStore::clearOverrides();
+    setSoundOutput(nullptr);
 }
 
 void FrameTest::startFrame()
 {
-    m_sound = InstallRecordingSound();
-    m_frame = StartTestFrame(m_withMenu);
+    m_sound = installRecordingSound();
+    m_frame = startTestFrame(m_withMenu);
     m_programEnds = 0;
-    mdiPROGMAIN::SetProgramEnd([this](int) { ++m_programEnds; });
+    mdiPROGMAIN::setProgramEnd([this](int) { ++m_programEnds; });
 }
 
 void FrameTest::restartFrame()
 {
-    EndTestFrame(m_frame);
+    endTestFrame(m_frame);
     startFrame();
 }
 
@@ -50,8 +50,8 @@ void FrameTest::init()
 
 void FrameTest::cleanup()
 {
-    EndTestFrame(m_frame);
+    endTestFrame(m_frame);
     WordVariant = QStringLiteral("AMERICAN");
-    CurrentRunOptions() = RunOptions();
-    SetSoundsMuted(false);
+    currentRunOptions() = RunOptions();
+    setSoundsMuted(false);
 }

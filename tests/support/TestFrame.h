@@ -9,10 +9,10 @@ class mdiPROGMAIN;
 
 // A shown main frame for tests of the forms; ending the program is only recorded, so the test
 // process goes on. With `withMenu` the frame runs its load and shows the main menu.
-mdiPROGMAIN* StartTestFrame(bool withMenu = false);
+mdiPROGMAIN* startTestFrame(bool withMenu = false);
 // Deletes the frame and the forms it closed, and puts back the delivered content and the
 // sound device.
-void EndTestFrame(mdiPROGMAIN*& frame);
+void endTestFrame(mdiPROGMAIN*& frame);
 
 // The fixture of the tests of the forms: before each test function a shown main frame (with the
 // main menu when the class asks for it), a sound output that records what was played and a

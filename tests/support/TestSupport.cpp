@@ -17,7 +17,7 @@
 #include "content/WordData.h"
 #include "language/Fonts.h"
 
-void UseFreshConfig()
+void useFreshConfig()
 {
     static QList<QTemporaryDir*> folders; // kept until the test program ends
     auto* dir = new QTemporaryDir();
@@ -33,21 +33,21 @@ void RecordingSoundOutput::play(const QString& type, const QString& name, const 
         duringPlay(sound);
 }
 
-RecordingSoundOutput* InstallRecordingSound()
+RecordingSoundOutput* installRecordingSound()
 {
     auto recorder = std::make_unique<RecordingSoundOutput>();
     RecordingSoundOutput* raw = recorder.get();
-    SetSoundOutput(std::move(recorder));
+    setSoundOutput(std::move(recorder));
     return raw;
 }
 
-void ClickOn(QWidget* control)
+void clickOn(QWidget* control)
 {
     QWidget* window = control->window();
     QTest::mouseClick(window->windowHandle(), Qt::LeftButton, {}, control->mapTo(window, control->rect().center()));
 }
 
-void ClickControl(QWidget* target)
+void clickControl(QWidget* target)
 {
     QVERIFY(target);
     const QPoint at(5, 5);
@@ -55,53 +55,53 @@ void ClickControl(QWidget* target)
     QTest::mouseClick(hit ? hit : target, Qt::LeftButton, {}, hit ? hit->mapFrom(target, at) : at);
 }
 
-void ClickControlLater(QWidget* target)
+void clickControlLater(QWidget* target)
 {
     QPointer<QWidget> guard(target);
     QMetaObject::invokeMethod(
         qApp,
         [guard] {
             if (guard)
-                ClickControl(guard);
+                clickControl(guard);
         },
         Qt::QueuedConnection);
 }
 
-void ClickControlJustAfter(QWidget* target)
+void clickControlJustAfter(QWidget* target)
 {
     QPointer<QWidget> guard(target);
     QMetaObject::invokeMethod(
         qApp,
         [guard] {
             if (guard)
-                ClickControlLater(guard);
+                clickControlLater(guard);
         },
         Qt::QueuedConnection);
 }
 
-QString LabelText(QWidget* parent, const QString& name)
+QString labelText(QWidget* parent, const QString& name)
 {
     auto* label = parent ? parent->findChild<QLabel*>(name) : nullptr;
     return label ? label->text() : QStringLiteral("<missing %1>").arg(name);
 }
 
-QImage AsImage(const QPixmap& picture)
+QImage asImage(const QPixmap& picture)
 {
     return picture.toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-QImage PhotoOf(const QString& word)
+QImage photoOf(const QString& word)
 {
     QImage image;
-    if (const auto bytes = ResourceStore::Read(QStringLiteral("CUSTOM"), WordResourceName(word)))
+    if (const auto bytes = ResourceStore::read(QStringLiteral("CUSTOM"), WordResourceName(word)))
         image.loadFromData(*bytes);
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
-int RunPellaroTest(QObject* test, int argc, char** argv)
+int runPellaroTest(QObject* test, int argc, char** argv)
 {
-    UseFreshConfig();
-    RegisterBundledFonts();
+    useFreshConfig();
+    registerBundledFonts();
     return QTest::qExec(test, argc, argv);
 }
 
@@ -115,13 +115,13 @@ std::map<QString, std::function<QObject*()>>& RegisteredTests()
 
 } // namespace
 
-bool RegisterPellaroTest(const char* sourceFile, std::function<QObject*()> make)
+bool registerPellaroTest(const char* sourceFile, std::function<QObject*()> make)
 {
     RegisteredTests()[QFileInfo(QString::fromLocal8Bit(sourceFile)).completeBaseName()] = std::move(make);
     return true;
 }
 
-int RunNamedPellaroTest(int argc, char** argv)
+int runNamedPellaroTest(int argc, char** argv)
 {
     const auto found = argc > 1 ? RegisteredTests().find(QString::fromLocal8Bit(argv[1])) : RegisteredTests().end();
     if (found == RegisteredTests().end()) {
@@ -137,7 +137,7 @@ int RunNamedPellaroTest(int argc, char** argv)
     char** testArgv = argv + 1;
     QApplication app(testArgc, testArgv);
     std::unique_ptr<QObject> test(found->second());
-    return RunPellaroTest(test.get(), testArgc, testArgv);
+    return runPellaroTest(test.get(), testArgc, testArgv);
 }
 
 FullDisk::FullDisk(const QString& folder, bool onlyAtFsync)
@@ -152,7 +152,7 @@ FullDisk::~FullDisk()
     qunsetenv("PELLARO_FULL_DISK_AT");
 }
 
-bool FullDisk::Available()
+bool FullDisk::available()
 {
     return ::dlsym(RTLD_DEFAULT, "PellaroFullDiskShimLoaded") != nullptr;
 }

@@ -14,7 +14,7 @@
 #include "content/SoundOutput.h"
 
 // Points the per-user configuration folder at a new, empty temporary folder.
-void UseFreshConfig();
+void useFreshConfig();
 
 // Records "TYPE/NAME" for every sound played, in order; runs `duringPlay` (when set) in the
 // middle of each sound, as a learner's click would arrive while a sound plays.
@@ -26,33 +26,33 @@ public:
 };
 
 // Installs a new recorder as the sound output and returns it (owned by the sound module).
-RecordingSoundOutput* InstallRecordingSound();
+RecordingSoundOutput* installRecordingSound();
 
 // A left click in the middle of a control, delivered through its window as the pointer would.
-void ClickOn(QWidget* control);
+void clickOn(QWidget* control);
 
 // A left click near the top-left corner of a control, delivered to whatever part of it lies
 // under the pointer there (works on a window that is not shown).
-void ClickControl(QWidget* target);
+void clickControl(QWidget* target);
 
 // A click that the learner gives while a sound plays: it reaches the program once the sound has
 // ended and the sound call lets events run.
-void ClickControlLater(QWidget* target);
+void clickControlLater(QWidget* target);
 
 // A click that the learner gives just after a sound has ended, as the program goes on to its next
 // step: it reaches the program at the second point from now that lets events run, not the first.
-void ClickControlJustAfter(QWidget* target);
+void clickControlJustAfter(QWidget* target);
 
 // The text of the label `name` under `parent`, or a "<missing ...>" marker.
-QString LabelText(QWidget* parent, const QString& name);
+QString labelText(QWidget* parent, const QString& name);
 
 // A picture as a 32-bit image, for comparing what is shown with what was delivered.
-QImage AsImage(const QPixmap& picture);
+QImage asImage(const QPixmap& picture);
 // The delivered photo of a word (blanks and letter case do not matter).
-QImage PhotoOf(const QString& word);
+QImage photoOf(const QString& word);
 
 // The control named `name` under `parent` (a spec name such as "btnpLETTERS(3)"); warns when absent.
-template <typename T> T* FindControl(QWidget* parent, const QString& name)
+template <typename T> T* findControl(QWidget* parent, const QString& name)
 {
     T* found = parent ? parent->findChild<T*>(name) : nullptr;
     if (!found)
@@ -62,36 +62,36 @@ template <typename T> T* FindControl(QWidget* parent, const QString& name)
 
 // While it lives, the disk of `folder` looks full to this process: write() and fsync() of files
 // there fail with ENOSPC (with `onlyAtFsync`, only fsync()). Needs the full-disk shim preloaded
-// (pellaro_preload_full_disk in tests/CMakeLists.txt); Available() says whether it is.
+// (pellaro_preload_full_disk in tests/CMakeLists.txt); available() says whether it is.
 class FullDisk {
 public:
     explicit FullDisk(const QString& folder, bool onlyAtFsync = false);
     ~FullDisk();
     FullDisk(const FullDisk&) = delete;
     FullDisk& operator=(const FullDisk&) = delete;
-    static bool Available();
+    static bool available();
 };
 
 // Sets up the environment of a test program, then runs the test class.
-int RunPellaroTest(QObject* test, int argc, char** argv);
+int runPellaroTest(QObject* test, int argc, char** argv);
 
 // Several tests of one folder may share a program (`pellaro_test(... PROGRAM <program>)` in
 // tests/CMakeLists.txt, which defines PELLARO_TEST_PROGRAM): each test class is registered under
 // the name of its source file, and the program runs the one its first argument names
 // ("test_tracing -v2"), each test a process of its own as before.
-bool RegisterPellaroTest(const char* sourceFile, std::function<QObject*()> make);
-int RunNamedPellaroTest(int argc, char** argv);
+bool registerPellaroTest(const char* sourceFile, std::function<QObject*()> make);
+int runNamedPellaroTest(int argc, char** argv);
 
 #ifdef PELLARO_TEST_PROGRAM
 #define PELLARO_TEST_MAIN(TestClass)                                                                                   \
     [[maybe_unused]] static const bool kPellaroTestRegistered =                                                        \
-        RegisterPellaroTest(__FILE__, [] { return static_cast<QObject*>(new TestClass); });
+        registerPellaroTest(__FILE__, [] { return static_cast<QObject*>(new TestClass); });
 #else
 #define PELLARO_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
         QApplication app(argc, argv);                                                                                  \
         TestClass test;                                                                                                \
-        return RunPellaroTest(&test, argc, argv);                                                                      \
+        return runPellaroTest(&test, argc, argv);                                                                      \
     }
 #endif

@@ -9,7 +9,7 @@
 #include <optional>
 
 // The first viewable top-level window that `wanted` accepts.
-inline std::optional<Window> FindMappedWindow(
+inline std::optional<Window> findMappedWindow(
     Display* display, const std::function<bool(Window, const XWindowAttributes&)>& wanted)
 {
     Window root = DefaultRootWindow(display), parent = 0, *children = nullptr;

@@ -76,13 +76,13 @@ class TestWordsMenu : public QObject {
 private slots:
     void initTestCase()
     {
-        InitialiseSharedState();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        initialiseSharedState();
+        mdiPROGMAIN::setProgramEnd([](int) {});
         m_frame = new mdiPROGMAIN();
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
-    void init() { m_sound = InstallRecordingSound(); }
+    void init() { m_sound = installRecordingSound(); }
     void cleanup() { m_frame->closeForm(); }
     void cleanupTestCase() { delete m_frame; }
 
@@ -102,7 +102,7 @@ private slots:
             QVERIFY(button);
             QCOMPARE(button->Tag(), QString(kTags[i]));
             QCOMPARE(button->ToolTip(), InterfaceText(kNames[i]));
-            QVERIFY(button->ButtonEnabled());
+            QVERIFY(button->buttonEnabled());
             QCOMPARE(button->PictureNormal().size(), QSize(100, 75));
             QVERIFY(!button->PictureHLight().isNull());
             QVERIFY(!button->PicturePressed().isNull());
@@ -176,7 +176,7 @@ private slots:
         QVERIFY(m_frame->currentForm());
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDS"));
         QCOMPARE(shown.names, QStringList { "frmLESSWRDS" }); // never the main menu in between
-        QVERIFY(!guard || guard->IsClosed());
+        QVERIFY(!guard || guard->isClosed());
         auto* quizTitle = m_frame->currentForm()->findChild<QLabel*>("lblWORDS(1)");
         QCOMPARE(quizTitle->text(), title);
         QTRY_VERIFY(!guard);

@@ -107,12 +107,12 @@ class TestWordsQuiz : public QObject {
 
     picbtn* targetButton(frmLESSWRDS* quiz)
     {
-        const int index = quiz->Model().TargetButton();
+        const int index = quiz->model().targetButton();
         return buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
     }
     picbtn* wrongButton(frmLESSWRDS* quiz)
     {
-        const int index = (quiz->Model().TargetButton() + 1) % WordsQuizModel::kButtonCount;
+        const int index = (quiz->model().targetButton() + 1) % WordsQuizModel::kButtonCount;
         return buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(index));
     }
 
@@ -121,7 +121,7 @@ class TestWordsQuiz : public QObject {
     {
         return quiz->findChild<QWidget*>(QStringLiteral("picSCALE"))->toolTip();
     }
-    static int barTop(int run) { return Tw(-run * frmLESSWRDS::BarStep()); }
+    static int barTop(int run) { return tw(-run * frmLESSWRDS::barStep()); }
 
     QStringList captionsOf(frmLESSWRDS* quiz)
     {
@@ -136,28 +136,28 @@ class TestWordsQuiz : public QObject {
     {
         ModalWatcher watcher;
         for (int i = 0; i < count; ++i)
-            ClickControl(targetButton(shownQuiz()));
+            clickControl(targetButton(shownQuiz()));
     }
 
 private slots:
     void initTestCase()
     {
-        InitialiseSharedState();
-        mdiPROGMAIN::SetProgramEnd([](int) {});
+        initialiseSharedState();
+        mdiPROGMAIN::setProgramEnd([](int) {});
         m_frame = new mdiPROGMAIN();
         m_frame->show();
         QVERIFY(QTest::qWaitForWindowExposed(m_frame));
     }
     void init()
     {
-        Random::Seed(4242);
+        Random::seed(4242);
         WordVariant = QStringLiteral("AMERICAN");
-        m_sound = InstallRecordingSound();
+        m_sound = installRecordingSound();
         Session.wordsQuizRun = 0;
     }
     void cleanup()
     {
-        ResourceStore::ClearOverrides();
+        ResourceStore::clearOverrides();
         m_frame->closeForm();
     }
     void cleanupTestCase() { delete m_frame; }
@@ -175,28 +175,28 @@ private slots:
         QCOMPARE(buttonNamed(quiz, "btnpEXIT")->CAPTION(), InterfaceText(TextId::Close));
         QCOMPARE(buttonNamed(quiz, "btnpHELP")->ToolTip(), InterfaceText(TextId::PictureHelpTip));
         auto* count = quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS");
-        QCOMPARE(count->text(), QStringLiteral("%1 of 31").arg(quiz->Model().TargetIndex()));
+        QCOMPARE(count->text(), QStringLiteral("%1 of 31").arg(quiz->model().TargetIndex()));
         QCOMPARE(count->toolTip(), InterfaceText(TextId::PictureCountTip));
         QCOMPARE(barTip(quiz), QString("0/10"));
         QCOMPARE(bar(quiz)->y(), 0);
         // At rest the bar shows a dark frame and, at the top of its inside, a star over the
         // white cover.
         auto* scale = quiz->findChild<QFrame*>("picSCALE");
-        QCOMPARE(scale->geometry(), TwRect(585, 3465, 480, 1545));
+        QCOMPARE(scale->geometry(), twRect(585, 3465, 480, 1545));
         auto* star = scale->findChild<QWidget*>("meterSymbol");
         QVERIFY(star && star->isVisible());
         QVERIFY(scale->contentsRect().contains(star->geometry()));
         QVERIFY(star->geometry().bottom() < scale->height() / 2);
-        const QImage meter = AsImage(scale->grab());
+        const QImage meter = asImage(scale->grab());
         QCOMPARE(meter.pixelColor(0, meter.height() / 2), QColor(0x1A, 0x2A, 0x5A));
         QCOMPARE(meter.pixelColor(meter.width() / 2, meter.height() * 3 / 4), QColor(Qt::white));
         QVERIFY(meter.pixelColor(star->geometry().center()) != QColor(Qt::white));
 
         const QStringList captions = captionsOf(quiz);
         QCOMPARE(QSet<QString>(captions.begin(), captions.end()).size(), 5);
-        QVERIFY(captions.contains(quiz->Model().TargetWord()));
+        QVERIFY(captions.contains(quiz->model().TargetWord()));
         auto* photo = quiz->findChild<QLabel*>("picMAINWINDOW");
-        const auto expected = ResourcePicture("CUSTOM", WordResourceName(quiz->Model().TargetWord()));
+        const auto expected = resourcePicture("CUSTOM", WordResourceName(quiz->model().TargetWord()));
         QVERIFY(expected);
         QCOMPARE(photo->pixmap().toImage(), expected->toImage());
         QCOMPARE(photo->size(), QSize(300, 225));
@@ -208,15 +208,15 @@ private slots:
     void rightAnswer()
     {
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Fruit"));
-        const QString word = quiz->Model().TargetWord();
-        const int index = quiz->Model().TargetIndex();
+        const QString word = quiz->model().TargetWord();
+        const int index = quiz->model().TargetIndex();
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
         const QString spoken = QStringLiteral("WORDS/") + WordResourceName(word);
 
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.contains(spoken); };
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
@@ -231,8 +231,8 @@ private slots:
         QCOMPARE(barTip(quiz), QString("1/10"));
         QCOMPARE(bar(quiz)->y(), barTop(1));
         QVERIFY(bar(quiz)->y() < 0);
-        QVERIFY(quiz->Model().TargetIndex() != index);
-        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
+        QVERIFY(quiz->model().TargetIndex() != index);
+        QVERIFY(captionsOf(quiz).contains(quiz->model().TargetWord()));
     }
 
     // The right-answer dialog closed before the word was spoken: the found word is said once
@@ -240,10 +240,10 @@ private slots:
     void rightDialogClosedAtOnce()
     {
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Vegetables"));
-        const QString spoken = QStringLiteral("WORDS/") + WordResourceName(quiz->Model().TargetWord());
+        const QString spoken = QStringLiteral("WORDS/") + WordResourceName(quiz->model().TargetWord());
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return m_sound->played.join(','); };
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).note, QString("AUDIO/WIN")); // closed before the word
         QTest::qWait(400);
         QCOMPARE(m_sound->played, (QStringList { "AUDIO/WIN", spoken }));
@@ -256,14 +256,14 @@ private slots:
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Transport"));
         answerRight(2);
         QCOMPARE(barTip(quiz), QString("2/10"));
-        const int index = quiz->Model().TargetIndex();
+        const int index = quiz->model().TargetIndex();
         const QStringList captions = captionsOf(quiz);
         const qint64 photoKey = quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey();
         m_sound->played.clear();
 
         ModalWatcher watcher;
         watcher.onShow = [&](QDialog*) { return barTip(quiz) + QLatin1Char(' ') + QString::number(bar(quiz)->y()); };
-        ClickControl(wrongButton(quiz));
+        clickControl(wrongButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGWRONG"));
@@ -273,7 +273,7 @@ private slots:
         QCOMPARE(m_sound->played, QStringList { "AUDIO/LOOSE" });
         QCOMPARE(barTip(quiz), QString("0/10"));
         QCOMPARE(bar(quiz)->y(), 0);
-        QCOMPARE(quiz->Model().TargetIndex(), index);
+        QCOMPARE(quiz->model().TargetIndex(), index);
         QCOMPARE(captionsOf(quiz), captions);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().cacheKey(), photoKey);
     }
@@ -286,7 +286,7 @@ private slots:
         answerRight(9);
         QCOMPARE(barTip(quiz), QString("9/10"));
         QCOMPARE(bar(quiz)->y(), barTop(9));
-        const int index = quiz->Model().TargetIndex();
+        const int index = quiz->model().TargetIndex();
         m_sound->played.clear();
 
         ModalWatcher watcher;
@@ -294,7 +294,7 @@ private slots:
         watcher.closeWhen = [&](QDialog* dialog) {
             return dialog->objectName() != "frmMSGCRECT" || m_sound->played.size() >= 2;
         };
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
 
         QCOMPARE(watcher.seen.size(), 2);
         QCOMPARE(watcher.seen[0].name, QString("frmMSGCRECT"));
@@ -304,7 +304,7 @@ private slots:
         QCOMPARE(m_sound->played.last(), QString("AUDIO/BELLHIGH"));
         QCOMPARE(barTip(quiz), QString("0/10"));
         QCOMPARE(bar(quiz)->y(), 0);
-        QVERIFY(quiz->Model().TargetIndex() != index);
+        QVERIFY(quiz->model().TargetIndex() != index);
     }
 
     // Three right answers, Close, and the quiz for another subject: 3/10 and a bar three steps
@@ -313,23 +313,23 @@ private slots:
     {
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Animals"));
         answerRight(3);
-        ClickControl(buttonNamed(quiz, "btnpEXIT"));
+        clickControl(buttonNamed(quiz, "btnpEXIT"));
         QVERIFY(m_frame->currentForm());
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
 
         quiz = openQuiz(QStringLiteral("Pets"));
         QCOMPARE(quiz->findChild<QLabel*>("lblWORDS(1)")->text(), QString("Words - Pets"));
-        QCOMPARE(quiz->Model().SubjectWordCount(), 10);
+        QCOMPARE(quiz->model().SubjectWordCount(), 10);
         QCOMPARE(barTip(quiz), QString("3/10"));
         QCOMPARE(bar(quiz)->y(), barTop(3));
 
         ModalWatcher watcher;
         for (int i = 0; i < 6; ++i)
-            ClickControl(targetButton(quiz));
+            clickControl(targetButton(quiz));
         QCOMPARE(barTip(quiz), QString("9/10"));
         for (const auto& s : watcher.seen)
             QCOMPARE(s.name, QString("frmMSGCRECT"));
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.last().name, QString("frmMSGCRT10"));
         QCOMPARE(barTip(quiz), QString("0/10"));
     }
@@ -351,7 +351,7 @@ private slots:
                 QVERIFY2(count->x() == 240 || count->x() + count->width() == photo->width() - 6,
                     qPrintable(shown + QString(" %1 %2 %3").arg(count->x()).arg(count->width()).arg(photo->width())));
                 QVERIFY2(count->x() >= 200, qPrintable(shown));
-                ClickControl(buttonNamed(quiz, "btnpNEXT"));
+                clickControl(buttonNamed(quiz, "btnpNEXT"));
             }
         }
     }
@@ -363,12 +363,12 @@ private slots:
         answerRight(1);
         QSet<int> asked;
         for (int i = 0; i < 150; ++i) {
-            const int before = quiz->Model().TargetIndex();
-            ClickControl(buttonNamed(quiz, "btnpNEXT"));
-            QVERIFY(quiz->Model().TargetIndex() != before);
-            asked << quiz->Model().TargetIndex();
+            const int before = quiz->model().TargetIndex();
+            clickControl(buttonNamed(quiz, "btnpNEXT"));
+            QVERIFY(quiz->model().TargetIndex() != before);
+            asked << quiz->model().TargetIndex();
             QCOMPARE(quiz->findChild<QLabel*>("lbl1Of9frmLESSWRDS")->text(),
-                QStringLiteral("%1 of 9").arg(quiz->Model().TargetIndex()));
+                QStringLiteral("%1 of 9").arg(quiz->model().TargetIndex()));
         }
         QCOMPARE(asked.size(), 9); // the last word of the list too
         QCOMPARE(barTip(quiz), QString("1/10"));
@@ -378,10 +378,10 @@ private slots:
     void speakerSaysTheWord()
     {
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Sports"));
-        const int index = quiz->Model().TargetIndex();
-        ClickControl(buttonNamed(quiz, "btnpHELP"));
-        QCOMPARE(m_sound->played, QStringList { "WORDS/" + WordResourceName(quiz->Model().TargetWord()) });
-        QCOMPARE(quiz->Model().TargetIndex(), index);
+        const int index = quiz->model().TargetIndex();
+        clickControl(buttonNamed(quiz, "btnpHELP"));
+        QCOMPARE(m_sound->played, QStringList { "WORDS/" + WordResourceName(quiz->model().TargetWord()) });
+        QCOMPARE(quiz->model().TargetIndex(), index);
     }
 
     // A word with a blank shows with its blank on its button and in the dialog, while its photo
@@ -405,24 +405,24 @@ private slots:
         QFETCH(QString, word);
         WordVariant = wordSet;
         frmLESSWRDS* quiz = openQuiz(tag);
-        QVERIFY(quiz->Model().Words().contains(word));
-        for (int i = 0; i < 2000 && quiz->Model().TargetWord() != word; ++i)
-            ClickControl(buttonNamed(quiz, "btnpNEXT"));
-        QCOMPARE(quiz->Model().TargetWord(), word);
+        QVERIFY(quiz->model().words().contains(word));
+        for (int i = 0; i < 2000 && quiz->model().TargetWord() != word; ++i)
+            clickControl(buttonNamed(quiz, "btnpNEXT"));
+        QCOMPARE(quiz->model().TargetWord(), word);
         QCOMPARE(targetButton(quiz)->CAPTION(), word);
 
         const QString name = WordResourceName(word);
         QVERIFY(!name.contains(' '));
-        const auto expected = ResourcePicture("CUSTOM", name);
+        const auto expected = resourcePicture("CUSTOM", name);
         QVERIFY(expected);
         QCOMPARE(quiz->findChild<QLabel*>("picMAINWINDOW")->pixmap().toImage(), expected->toImage());
 
-        ClickControl(buttonNamed(quiz, "btnpHELP"));
+        clickControl(buttonNamed(quiz, "btnpHELP"));
         QCOMPARE(m_sound->played.last(), "WORDS/" + name);
 
         ModalWatcher watcher;
         watcher.closeWhen = [&](QDialog*) { return m_sound->played.count("WORDS/" + name) == 2; };
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).message, "You found " + word);
         QCOMPARE(m_sound->played.count("WORDS/" + name), 2);
     }
@@ -445,10 +445,10 @@ private slots:
         data += "SPORTS\r\n1\r\nGolf\r\n";
         data += '\0';
         for (const char* set : { "ENG_WRDS", "US_WRDS" })
-            ResourceStore::SetOverride("DATA", set, data);
+            ResourceStore::setOverride("DATA", set, data);
 
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("Pets"));
-        QCOMPARE(quiz->Model().SubjectWordCount(), int(words.size()));
+        QCOMPARE(quiz->model().SubjectWordCount(), int(words.size()));
         int shown = 0;
         for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
             picbtn* button = buttonNamed(quiz, QStringLiteral("btnpPICWORD1(%1)").arg(i));
@@ -459,18 +459,18 @@ private slots:
         }
         QCOMPARE(shown, int(words.size()));
 
-        ClickControl(buttonNamed(quiz, "btnpNEXT"));
-        ClickControl(buttonNamed(quiz, "btnpHELP"));
+        clickControl(buttonNamed(quiz, "btnpNEXT"));
+        clickControl(buttonNamed(quiz, "btnpHELP"));
         if (words.isEmpty()) {
             QVERIFY(m_sound->played.isEmpty());
             QCOMPARE(barTip(quiz), QString("0/10"));
             return;
         }
         ModalWatcher watcher;
-        ClickControl(targetButton(quiz));
+        clickControl(targetButton(quiz));
         QCOMPARE(watcher.seen.value(0).name, QString("frmMSGCRECT"));
         QCOMPARE(barTip(quiz), QString("1/10"));
-        QVERIFY(captionsOf(quiz).contains(quiz->Model().TargetWord()));
+        QVERIFY(captionsOf(quiz).contains(quiz->model().TargetWord()));
     }
 
     // Close from outside (the frame's request) and the Close button both return to the menu.
@@ -478,8 +478,8 @@ private slots:
     {
         frmLESSWRDS* quiz = openQuiz(QStringLiteral("General"));
         QPointer<frmLESSWRDS> guard(quiz);
-        ClickControl(buttonNamed(quiz, "btnpEXIT"));
-        QVERIFY(quiz->IsClosed());
+        clickControl(buttonNamed(quiz, "btnpEXIT"));
+        QVERIFY(quiz->isClosed());
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
 
         quiz = openQuiz(QStringLiteral("General"));
@@ -513,7 +513,7 @@ private slots:
         const bool wrong = when.contains("LOOSE") || when.contains("WRONG");
 
         m_sound->duringPlay = [&](const QString& sound) {
-            if (sound.startsWith(when) && guard && !guard->IsClosed())
+            if (sound.startsWith(when) && guard && !guard->isClosed())
                 m_frame->showForm(frmLESSWRDM::kFormId);
         };
         ModalWatcher watcher;
@@ -524,10 +524,10 @@ private slots:
         };
         // The right-answer dialog stays open until the word has been spoken.
         watcher.closeWhen = [&](QDialog* dialog) {
-            return dialog->objectName() != "frmMSGCRECT" || !guard || guard->IsClosed()
+            return dialog->objectName() != "frmMSGCRECT" || !guard || guard->isClosed()
                 || m_sound->played.filter("WORDS/").size() > 0;
         };
-        ClickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
+        clickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
         QTest::qWait(300); // any timer of the closed quiz would fire now
         m_sound->duringPlay = nullptr;
 
@@ -557,8 +557,8 @@ private slots:
             return QString();
         };
         m_sound->played.clear();
-        ClickControlLater(buttonNamed(quiz, "btnpEXIT"));
-        ClickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
+        clickControlLater(buttonNamed(quiz, "btnpEXIT"));
+        clickControl(wrong ? wrongButton(quiz) : targetButton(quiz));
         QTest::qWait(300);
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmLESSWRDM"));
         QVERIFY(shown.isEmpty());
@@ -574,10 +574,10 @@ private slots:
         // A second click arrives while the effect plays; it is handled once the sound has ended.
         m_sound->duringPlay = [&](const QString& sound) {
             if (sound == "AUDIO/WIN")
-                QTimer::singleShot(0, target, [target] { ClickControl(target); });
+                QTimer::singleShot(0, target, [target] { clickControl(target); });
         };
         ModalWatcher watcher;
-        ClickControl(target);
+        clickControl(target);
         m_sound->duringPlay = nullptr;
         QCOMPARE(watcher.seen.size(), 1);
         QCOMPARE(barTip(quiz), QString("1/10"));

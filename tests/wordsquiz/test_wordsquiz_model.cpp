@@ -24,8 +24,8 @@ void checkQuestion(const WordsQuizModel& model)
 {
     const int count = model.SubjectWordCount();
     QVERIFY(model.TargetIndex() >= 1 && model.TargetIndex() <= count);
-    QCOMPARE(model.TargetWord(), model.Words().at(model.TargetIndex() - 1));
-    const auto& buttons = model.ButtonWords();
+    QCOMPARE(model.TargetWord(), model.words().at(model.TargetIndex() - 1));
+    const auto& buttons = model.buttonWords();
     const int filled = qMin(count, int(WordsQuizModel::kButtonCount));
     QSet<QString> seen;
     for (int i = 0; i < WordsQuizModel::kButtonCount; ++i) {
@@ -34,13 +34,13 @@ void checkQuestion(const WordsQuizModel& model)
             continue;
         }
         QVERIFY(!buttons[i].isEmpty());
-        QVERIFY2(model.Words().contains(buttons[i]), qPrintable(buttons[i]));
+        QVERIFY2(model.words().contains(buttons[i]), qPrintable(buttons[i]));
         QVERIFY2(!seen.contains(buttons[i]), qPrintable(buttons[i]));
         seen << buttons[i];
-        QCOMPARE(model.IsRight(buttons[i]), i == model.TargetButton());
+        QCOMPARE(model.isRight(buttons[i]), i == model.targetButton());
     }
-    QVERIFY(model.TargetButton() >= 0 && model.TargetButton() < filled);
-    QCOMPARE(buttons[model.TargetButton()], model.TargetWord());
+    QVERIFY(model.targetButton() >= 0 && model.targetButton() < filled);
+    QCOMPARE(buttons[model.targetButton()], model.TargetWord());
 }
 
 } // namespace
@@ -48,7 +48,7 @@ void checkQuestion(const WordsQuizModel& model)
 class TestWordsQuizModel : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { InitialiseSharedState(); }
+    void initTestCase() { initialiseSharedState(); }
 
     void levelStep_data()
     {
@@ -84,9 +84,9 @@ private slots:
     {
         QFETCH(QString, wordSet);
         QFETCH(QString, subject);
-        Random::Seed(20240611);
+        Random::seed(20240611);
         WordsQuizModel model;
-        model.LoadSubject(subject, WordDataText(wordSet, QStringLiteral("WRDS")));
+        model.loadSubject(subject, WordDataText(wordSet, QStringLiteral("WRDS")));
         const int count = model.SubjectWordCount();
         QVERIFY(count >= 9);
 
@@ -94,7 +94,7 @@ private slots:
         QHash<int, int> asked;
         QHash<QString, int> shownWrong;
         int onButton[WordsQuizModel::kButtonCount] = {};
-        model.FirstQuestion();
+        model.firstQuestion();
         for (int q = 0; q < questions; ++q) {
             if (q > 0) {
                 const int before = model.TargetIndex();
@@ -105,10 +105,10 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             ++asked[model.TargetIndex()];
-            ++onButton[model.TargetButton()];
+            ++onButton[model.targetButton()];
             for (int b = 0; b < WordsQuizModel::kButtonCount; ++b)
-                if (b != model.TargetButton())
-                    ++shownWrong[model.ButtonWords()[b]];
+                if (b != model.targetButton())
+                    ++shownWrong[model.buttonWords()[b]];
         }
         const double perWord = double(questions) / count;
         for (int index = 1; index <= count; ++index)
@@ -121,19 +121,19 @@ private slots:
         for (int b = 0; b < WordsQuizModel::kButtonCount; ++b)
             QVERIFY2(onButton[b] > perButton * 0.85 && onButton[b] < perButton * 1.15,
                 qPrintable(QStringLiteral("button %1 held the word %2 times").arg(b).arg(onButton[b])));
-        for (const QString& word : model.Words())
+        for (const QString& word : model.words())
             QVERIFY2(shownWrong.value(word) > 0, qPrintable(word + " never shown as a wrong choice"));
     }
 
     // The first question of an opening may be any word, the last one included.
     void firstQuestionIsAnyWord()
     {
-        Random::Seed(7);
+        Random::seed(7);
         WordsQuizModel model;
-        model.SetWords({ "Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot", "Turtle" });
+        model.setWords({ "Cat", "Dog", "Fish", "Horse", "Rabbit", "Parrot", "Turtle" });
         QSet<int> first;
         for (int i = 0; i < 500; ++i) {
-            model.FirstQuestion();
+            model.firstQuestion();
             first << model.TargetIndex();
         }
         QCOMPARE(first.size(), 7);
@@ -154,10 +154,10 @@ private slots:
     void smallSubjects()
     {
         QFETCH(QStringList, words);
-        Random::Seed(99);
+        Random::seed(99);
         WordsQuizModel model;
-        model.SetWords(words);
-        model.FirstQuestion();
+        model.setWords(words);
+        model.firstQuestion();
         QSet<int> asked;
         QSet<int> targetButtons;
         for (int q = 0; q < 400; ++q) {
@@ -170,7 +170,7 @@ private slots:
             if (QTest::currentTestFailed())
                 return;
             asked << model.TargetIndex();
-            targetButtons << model.TargetButton();
+            targetButtons << model.targetButton();
         }
         QCOMPARE(asked.size(), int(words.size()));
         QCOMPARE(targetButtons.size(), qMin(int(words.size()), int(WordsQuizModel::kButtonCount)));
@@ -180,31 +180,31 @@ private slots:
     void emptySubjectAsksNothing()
     {
         WordsQuizModel model;
-        model.LoadSubject(
+        model.loadSubject(
             QStringLiteral("NO SUCH SUBJECT"), WordDataText(QStringLiteral("AMERICAN"), QStringLiteral("WRDS")));
-        model.FirstQuestion();
+        model.firstQuestion();
         model.NextQuestion();
         QCOMPARE(model.TargetIndex(), 0);
         QVERIFY(model.TargetWord().isEmpty());
-        QCOMPARE(model.TargetButton(), -1);
-        for (const QString& caption : model.ButtonWords())
+        QCOMPARE(model.targetButton(), -1);
+        for (const QString& caption : model.buttonWords())
             QVERIFY(caption.isEmpty());
-        QVERIFY(!model.IsRight(QString()));
+        QVERIFY(!model.isRight(QString()));
     }
 
     // A word listed twice is never offered twice, nor as a wrong choice beside itself.
     void repeatedWordIsOfferedOnce()
     {
-        Random::Seed(3);
+        Random::seed(3);
         WordsQuizModel model;
-        model.SetWords({ "Cat", "Dog", "Cat", "Fish", "Horse", "Rabbit", "Parrot" });
-        model.FirstQuestion();
+        model.setWords({ "Cat", "Dog", "Cat", "Fish", "Horse", "Rabbit", "Parrot" });
+        model.firstQuestion();
         for (int q = 0; q < 300; ++q) {
             model.NextQuestion();
             int right = 0;
             QSet<QString> captions;
-            for (const QString& caption : model.ButtonWords()) {
-                right += model.IsRight(caption) ? 1 : 0;
+            for (const QString& caption : model.buttonWords()) {
+                right += model.isRight(caption) ? 1 : 0;
                 captions << caption;
             }
             QCOMPARE(right, 1);
@@ -217,14 +217,14 @@ private slots:
     void runIsSharedAndCapped()
     {
         WordsQuizModel model;
-        QCOMPARE(model.AddRightAnswer(), 1);
-        QCOMPARE(model.AddRightAnswer(), 2);
+        QCOMPARE(model.addRightAnswer(), 1);
+        QCOMPARE(model.addRightAnswer(), 2);
         WordsQuizModel other(model.CorrectRun());
         QCOMPARE(other.CorrectRun(), 2);
         for (int i = 0; i < 12; ++i)
-            other.AddRightAnswer();
+            other.addRightAnswer();
         QCOMPARE(other.CorrectRun(), WordsQuizModel::kRunLength);
-        other.ResetRun();
+        other.resetRun();
         QCOMPARE(other.CorrectRun(), 0);
     }
 };

@@ -12,24 +12,24 @@
 
 #include "content/LetterStrokes.h"
 
-inline QPoint InWindow(QWidget* surface, QPointF at)
+inline QPoint inWindow(QWidget* surface, QPointF at)
 {
     return surface->mapTo(surface->window(), at.toPoint());
 }
 
 // Presses at the line's first point and moves along the rest; releases at the last unless
 // `hold` is set.
-inline void DrawLine(QWidget* surface, const QList<QPointF>& line, bool hold = false)
+inline void drawLine(QWidget* surface, const QList<QPointF>& line, bool hold = false)
 {
     QWindow* window = surface->window()->windowHandle();
-    QTest::mousePress(window, Qt::LeftButton, {}, InWindow(surface, line.first()));
+    QTest::mousePress(window, Qt::LeftButton, {}, inWindow(surface, line.first()));
     for (qsizetype i = 1; i < line.size(); ++i)
-        QTest::mouseMove(window, InWindow(surface, line.at(i)));
+        QTest::mouseMove(window, inWindow(surface, line.at(i)));
     if (!hold)
-        QTest::mouseRelease(window, Qt::LeftButton, {}, InWindow(surface, line.last()));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, inWindow(surface, line.last()));
 }
 
-inline QList<StrokePath> StrokesOf(QChar letter)
+inline QList<StrokePath> strokesOf(QChar letter)
 {
-    return LetterStrokes::FromResource().Strokes(letter);
+    return LetterStrokes::fromResource().strokes(letter);
 }

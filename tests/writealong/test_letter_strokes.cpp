@@ -31,13 +31,13 @@ QByteArray repeated(const QByteArray& item, int count)
 class TestLetterStrokes : public QObject {
     Q_OBJECT
 private slots:
-    void cleanup() { ResourceStore::ClearOverrides(); }
+    void cleanup() { ResourceStore::clearOverrides(); }
 
     void deliveredSetIsWhole()
     {
-        const LetterStrokes strokes = LetterStrokes::FromResource();
+        const LetterStrokes strokes = LetterStrokes::fromResource();
         for (QChar letter : kLetters) {
-            const QList<StrokePath> paths = strokes.Strokes(letter);
+            const QList<StrokePath> paths = strokes.strokes(letter);
             QVERIFY2(!paths.isEmpty(), qPrintable(QString(letter)));
             for (const StrokePath& path : paths)
                 for (QPointF p : path)
@@ -45,20 +45,20 @@ private slots:
         }
         // The dots of i and j come last, as one point each; the other letters have no dots.
         for (QChar letter : kLetters) {
-            const QList<StrokePath> paths = strokes.Strokes(letter);
+            const QList<StrokePath> paths = strokes.strokes(letter);
             const bool dotted = letter == QLatin1Char('i') || letter == QLatin1Char('j');
             QCOMPARE(paths.last().size() == 1, dotted);
             for (qsizetype k = 0; k + 1 < paths.size(); ++k)
                 QVERIFY(paths.at(k).size() > 1);
         }
-        QCOMPARE(strokes.Strokes(QLatin1Char('H')).size(), 3);
-        QVERIFY(strokes.Strokes(QLatin1Char('1')).isEmpty());
+        QCOMPARE(strokes.strokes(QLatin1Char('H')).size(), 3);
+        QVERIFY(strokes.strokes(QLatin1Char('1')).isEmpty());
     }
 
     void resourceMissingOrBroken_data()
     {
         QTest::addColumn<std::optional<QByteArray>>("bytes");
-        const QByteArray delivered = *ResourceStore::Read("STROKES", "LETTERS");
+        const QByteArray delivered = *ResourceStore::read("STROKES", "LETTERS");
         QTest::newRow("missing") << std::optional<QByteArray>();
         QTest::newRow("empty") << std::optional<QByteArray>(QByteArray());
         QTest::newRow("cut short") << std::optional<QByteArray>(delivered.left(delivered.size() / 2));
@@ -67,8 +67,8 @@ private slots:
     void resourceMissingOrBroken()
     {
         QFETCH(std::optional<QByteArray>, bytes);
-        ResourceStore::SetOverride("STROKES", "LETTERS", bytes);
-        QVERIFY(LetterStrokes::FromResource().IsEmpty());
+        ResourceStore::setOverride("STROKES", "LETTERS", bytes);
+        QVERIFY(LetterStrokes::fromResource().isEmpty());
     }
 
     // Whole documents that give no letters at all.
@@ -92,7 +92,7 @@ private slots:
     void unusableDocument()
     {
         QFETCH(QByteArray, bytes);
-        QVERIFY(LetterStrokes::FromJson(bytes).IsEmpty());
+        QVERIFY(LetterStrokes::fromJson(bytes).isEmpty());
     }
 
     // Documents in which letter A is unusable: A has no strokes, B keeps its own.
@@ -119,9 +119,9 @@ private slots:
     void unusableLetter()
     {
         QFETCH(QByteArray, a);
-        const LetterStrokes strokes = LetterStrokes::FromJson(document(a));
-        QVERIFY(strokes.Strokes(QLatin1Char('A')).isEmpty());
-        QCOMPARE(strokes.Strokes(QLatin1Char('B')), (QList<StrokePath> { { QPointF(10, 20), QPointF(30, 40) } }));
+        const LetterStrokes strokes = LetterStrokes::fromJson(document(a));
+        QVERIFY(strokes.strokes(QLatin1Char('A')).isEmpty());
+        QCOMPARE(strokes.strokes(QLatin1Char('B')), (QList<StrokePath> { { QPointF(10, 20), QPointF(30, 40) } }));
     }
 
     // A document outside the plain form the tool writes is read by the full JSON reader: what it
@@ -154,37 +154,37 @@ private slots:
     {
         QFETCH(QByteArray, bytes);
         QFETCH(bool, usable);
-        const LetterStrokes strokes = LetterStrokes::FromJson(bytes);
+        const LetterStrokes strokes = LetterStrokes::fromJson(bytes);
         const QList<StrokePath> a { { QPointF(1, 2), QPointF(3, 4) } };
         const QList<StrokePath> b { { QPointF(10, 20), QPointF(30, 40) } };
-        QCOMPARE(strokes.Strokes(QLatin1Char('A')), usable ? a : QList<StrokePath>());
-        QCOMPARE(strokes.Strokes(QLatin1Char('B')), usable ? b : QList<StrokePath>());
-        QCOMPARE(strokes.IsEmpty(), !usable);
+        QCOMPARE(strokes.strokes(QLatin1Char('A')), usable ? a : QList<StrokePath>());
+        QCOMPARE(strokes.strokes(QLatin1Char('B')), usable ? b : QList<StrokePath>());
+        QCOMPARE(strokes.isEmpty(), !usable);
     }
 
     // The delivered paths read the same by either reader.
     void deliveredSetByTheFullReader()
     {
-        QByteArray bytes = *ResourceStore::Read("STROKES", "LETTERS");
+        QByteArray bytes = *ResourceStore::read("STROKES", "LETTERS");
         QVERIFY(bytes.startsWith('{'));
         bytes.insert(1, R"("note":"caf\u00e9",)"); // an escape: not the plain form
-        const LetterStrokes full = LetterStrokes::FromJson(bytes);
-        const LetterStrokes delivered = LetterStrokes::FromResource();
+        const LetterStrokes full = LetterStrokes::fromJson(bytes);
+        const LetterStrokes delivered = LetterStrokes::fromResource();
         for (QChar letter : kLetters)
-            QCOMPARE(full.Strokes(letter), delivered.Strokes(letter));
+            QCOMPARE(full.strokes(letter), delivered.strokes(letter));
     }
 
     void limitsAndOddKeys()
     {
         const QByteArray most = repeated(repeated("[165,170]", LetterStrokes::kMaxPoints), LetterStrokes::kMaxStrokes);
-        QCOMPARE(LetterStrokes::FromJson(document(most)).Strokes(QLatin1Char('A')).size(), LetterStrokes::kMaxStrokes);
+        QCOMPARE(LetterStrokes::fromJson(document(most)).strokes(QLatin1Char('A')).size(), LetterStrokes::kMaxStrokes);
 
-        const LetterStrokes strokes = LetterStrokes::FromJson(
+        const LetterStrokes strokes = LetterStrokes::fromJson(
             R"({"version":1.0,"width":165,"height":170,"letters":{"AB":[[[1,1]]],"1":[[[1,1]]],"":[[[1,1]]],)"
             R"("\u00e9":[[[1,1]]],"a":[[[0,0]]]}})");
-        QCOMPARE(strokes.Strokes(QLatin1Char('a')), (QList<StrokePath> { { QPointF(0, 0) } }));
+        QCOMPARE(strokes.strokes(QLatin1Char('a')), (QList<StrokePath> { { QPointF(0, 0) } }));
         for (QChar other : { QChar('A'), QChar('B'), QChar('1'), QChar(0xe9) })
-            QVERIFY(strokes.Strokes(other).isEmpty());
+            QVERIFY(strokes.strokes(other).isEmpty());
     }
 };
 

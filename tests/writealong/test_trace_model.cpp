@@ -18,8 +18,8 @@ const QString kLetters = QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklm
 
 QList<StrokePath> strokesOf(QChar letter)
 {
-    static const LetterStrokes delivered = LetterStrokes::FromResource();
-    return delivered.Strokes(letter);
+    static const LetterStrokes delivered = LetterStrokes::fromResource();
+    return delivered.strokes(letter);
 }
 
 QPointF unit(QPointF v)
@@ -140,7 +140,7 @@ QList<QList<QPointF>> childLine(const QString& kind, double size, const StrokePa
 void traceUpTo(TraceModel& model, int k)
 {
     for (int i = 0; i < k; ++i)
-        model.Trace(model.Strokes().at(i));
+        model.trace(model.strokes().at(i));
 }
 
 } // namespace
@@ -164,16 +164,16 @@ private slots:
         const QList<StrokePath> strokes = strokesOf(letter);
         QVERIFY(!strokes.isEmpty());
         TraceModel model(strokes);
-        const int count = model.StrokeCount();
+        const int count = model.strokeCount();
 
         if (kind == "exact" || kind == "wobble") {
             for (int k = 0; k < count; ++k) {
                 const StrokePath& path = strokes.at(k);
                 const QList<QPointF> line = kind == "exact" ? path : wobbled(path, QPointF(5, -4), 4);
                 const auto expected = k + 1 < count ? TraceModel::Verdict::Accepted : TraceModel::Verdict::Finished;
-                QVERIFY2(model.Trace(line) == expected, qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+                QVERIFY2(model.trace(line) == expected, qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
             }
-            QVERIFY(model.IsFinished());
+            QVERIFY(model.isFinished());
             return;
         }
 
@@ -196,14 +196,14 @@ private slots:
             if (kind == "leaves band" && path.size() > 1)
                 wrong = { wanderingOff(path, centre) };
             for (const QList<QPointF>& line : wrong) {
-                model.Restart();
+                model.restart();
                 traceUpTo(model, k);
-                QCOMPARE(model.NextStroke(), k);
+                QCOMPARE(model.nextStroke(), k);
                 // A tap on the start dot is a beginning kept for the next piece, no more.
                 const TraceModel::Verdict wanted =
                     kind == "dot" ? TraceModel::Verdict::Begun : TraceModel::Verdict::Rejected;
-                QVERIFY2(model.Trace(line) == wanted, qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
-                QCOMPARE(model.NextStroke(), k);
+                QVERIFY2(model.trace(line) == wanted, qPrintable(QStringLiteral("stroke %1").arg(k + 1)));
+                QCOMPARE(model.nextStroke(), k);
                 ++tried;
             }
         }
@@ -244,7 +244,7 @@ private slots:
                 line.append(path.at(i) + offset);
         }
         TraceModel model({ path });
-        QCOMPARE(model.Trace(line) == TraceModel::Verdict::Finished, accepted);
+        QCOMPARE(model.trace(line) == TraceModel::Verdict::Finished, accepted);
     }
 
     // A stroke drawn in pieces: each piece that goes on where the last one stopped (within the
@@ -283,12 +283,12 @@ private slots:
                 line.append(path.at(i));
             if (piece > 0)
                 line.prepend(path.at(from) + resume);
-            verdict = model.Trace(line);
+            verdict = model.trace(line);
             if (piece + 2 < bounds.size() && traced)
                 QCOMPARE(verdict, TraceModel::Verdict::Begun);
         }
         QCOMPARE(verdict == TraceModel::Verdict::Accepted, traced);
-        QCOMPARE(model.NextStroke(), traced ? 1 : 0);
+        QCOMPARE(model.nextStroke(), traced ? 1 : 0);
         QVERIFY(model.begun().isEmpty() || !traced);
     }
 
@@ -299,12 +299,12 @@ private slots:
         const StrokePath path = strokesOf(QLatin1Char('l')).first();
         TraceModel model({ path });
         const QList<QPointF> half(path.cbegin(), path.cbegin() + path.size() / 2);
-        QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
+        QCOMPARE(model.trace(half), TraceModel::Verdict::Begun);
         QCOMPARE(model.begun().size(), half.size());
-        QCOMPARE(model.Trace(path), TraceModel::Verdict::Finished); // from the top again, whole
-        model.Restart();
-        QCOMPARE(model.Trace(half), TraceModel::Verdict::Begun);
-        QCOMPARE(model.Trace(scribble(half.last())), TraceModel::Verdict::Rejected);
+        QCOMPARE(model.trace(path), TraceModel::Verdict::Finished); // from the top again, whole
+        model.restart();
+        QCOMPARE(model.trace(half), TraceModel::Verdict::Begun);
+        QCOMPARE(model.trace(scribble(half.last())), TraceModel::Verdict::Rejected);
         QVERIFY(model.begun().isEmpty());
     }
 
@@ -353,10 +353,10 @@ private slots:
             const QList<StrokePath> strokes = strokesOf(letter);
             const QPointF centre = centreOf(strokes);
             TraceModel model(strokes);
-            for (int k = 0; k < strokes.size() && model.NextStroke() == k; ++k)
+            for (int k = 0; k < strokes.size() && model.nextStroke() == k; ++k)
                 for (const QList<QPointF>& piece : childLine(kind, size, strokes.at(k), centre))
-                    model.Trace(piece);
-            if (model.IsFinished())
+                    model.trace(piece);
+            if (model.isFinished())
                 ++passing;
             else
                 failed << QString(letter);
@@ -371,28 +371,28 @@ private slots:
     void pressMoveRelease()
     {
         TraceModel model(strokesOf(QLatin1Char('i')));
-        QCOMPARE(model.StrokeCount(), 2);
-        const StrokePath stem = model.Strokes().at(0);
-        model.Press(stem.first());
+        QCOMPARE(model.strokeCount(), 2);
+        const StrokePath stem = model.strokes().at(0);
+        model.press(stem.first());
         for (QPointF p : stem)
-            model.Move(p);
-        QVERIFY(model.Ink().size() > 10);
-        QCOMPARE(model.Release(stem.last()), TraceModel::Verdict::Accepted);
-        QVERIFY(model.Ink().isEmpty());
-        QCOMPARE(model.NextStroke(), 1);
+            model.move(p);
+        QVERIFY(model.ink().size() > 10);
+        QCOMPARE(model.release(stem.last()), TraceModel::Verdict::Accepted);
+        QVERIFY(model.ink().isEmpty());
+        QCOMPARE(model.nextStroke(), 1);
 
         // A tap on the dot finishes the letter; nothing counts afterwards.
-        const QPointF dot = model.Strokes().at(1).first();
-        model.Press(dot + QPointF(3, -2));
-        QCOMPARE(model.Release(dot + QPointF(3, -2)), TraceModel::Verdict::Finished);
-        QVERIFY(model.IsFinished());
-        model.Press(dot);
-        QCOMPARE(model.Release(dot), TraceModel::Verdict::Rejected);
-        QCOMPARE(model.NextStroke(), 2);
+        const QPointF dot = model.strokes().at(1).first();
+        model.press(dot + QPointF(3, -2));
+        QCOMPARE(model.release(dot + QPointF(3, -2)), TraceModel::Verdict::Finished);
+        QVERIFY(model.isFinished());
+        model.press(dot);
+        QCOMPARE(model.release(dot), TraceModel::Verdict::Rejected);
+        QCOMPARE(model.nextStroke(), 2);
 
-        model.Restart();
-        QCOMPARE(model.NextStroke(), 0);
-        QVERIFY(!model.IsFinished());
+        model.restart();
+        QCOMPARE(model.nextStroke(), 0);
+        QVERIFY(!model.isFinished());
     }
 
     void oddInput_data()
@@ -415,22 +415,22 @@ private slots:
     {
         QFETCH(QList<QPointF>, line);
         TraceModel model(strokesOf(QLatin1Char('l')));
-        QCOMPARE(model.Trace(line), TraceModel::Verdict::Rejected);
-        QCOMPARE(model.NextStroke(), 0);
+        QCOMPARE(model.trace(line), TraceModel::Verdict::Rejected);
+        QCOMPARE(model.nextStroke(), 0);
     }
 
     void withoutPressOrStrokes()
     {
         TraceModel model(strokesOf(QLatin1Char('l')));
-        model.Move(QPointF(10, 10));
-        QVERIFY(model.Ink().isEmpty());
-        QCOMPARE(model.Release(model.Strokes().first().first()), TraceModel::Verdict::Rejected);
+        model.move(QPointF(10, 10));
+        QVERIFY(model.ink().isEmpty());
+        QCOMPARE(model.release(model.strokes().first().first()), TraceModel::Verdict::Rejected);
 
         TraceModel empty;
-        empty.Press(QPointF(50, 50));
-        QCOMPARE(empty.Release(QPointF(50, 50)), TraceModel::Verdict::Rejected);
-        QVERIFY(!empty.IsFinished());
-        QCOMPARE(empty.Trace({ QPointF(1, 1), QPointF(2, 2) }), TraceModel::Verdict::Rejected);
+        empty.press(QPointF(50, 50));
+        QCOMPARE(empty.release(QPointF(50, 50)), TraceModel::Verdict::Rejected);
+        QVERIFY(!empty.isFinished());
+        QCOMPARE(empty.trace({ QPointF(1, 1), QPointF(2, 2) }), TraceModel::Verdict::Rejected);
     }
 };
 

@@ -81,23 +81,23 @@ private:
     }
     static picbtn* yourTurn(frmLESSWRIT* form, bool capital)
     {
-        return FindControl<picbtn>(form, capital ? "yourTurnCapital" : "yourTurnSmall");
+        return findControl<picbtn>(form, capital ? "yourTurnCapital" : "yourTurnSmall");
     }
     static TraceView* surface(frmLESSWRIT* form, bool capital)
     {
-        return capital ? form->CapitalTrace() : form->SmallTrace();
+        return capital ? form->capitalTrace() : form->smallTrace();
     }
     void chooseLetter(frmLESSWRIT* form, int index)
     {
-        ClickOn(FindControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(index)));
+        clickOn(findControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(index)));
         m_sound->played.clear();
     }
 
 private slots:
     void init()
     {
-        UseFreshConfig();
-        InitialiseSharedState();
+        useFreshConfig();
+        initialiseSharedState();
         FrameTest::init();
     }
 
@@ -114,17 +114,17 @@ private slots:
     {
         QFETCH(QString, help);
         QFETCH(QString, caption);
-        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, SettingsKeyPath(), "HELP", help));
+        QVERIFY(SettingsStore->StringSave(HKEY_CURRENT_USER, settingsKeyPath(), "HELP", help));
         frmLESSWRIT* form = open();
         for (const auto& [play, capital] : { std::pair { "btnpPicbtn5", true }, std::pair { "btnpPicbtn6", false } }) {
             picbtn* button = yourTurn(form, capital);
-            picbtn* playButton = FindControl<picbtn>(form, play);
+            picbtn* playButton = findControl<picbtn>(form, play);
             QVERIFY(button && playButton);
             QCOMPARE(button->CAPTION(), caption);
-            QVERIFY(button->ButtonEnabled());
+            QVERIFY(button->buttonEnabled());
             // The play button's face, narrower: the same ends, the same middle.
-            const QImage face = AsImage(button->PictureNormal());
-            const QImage playFace = AsImage(playButton->PictureNormal());
+            const QImage face = asImage(button->PictureNormal());
+            const QImage playFace = asImage(playButton->PictureNormal());
             QCOMPARE(face.height(), playFace.height());
             const int cap = face.height() / 2;
             QCOMPARE(face.copy(0, 0, cap, cap * 2), playFace.copy(0, 0, cap, cap * 2));
@@ -135,18 +135,18 @@ private slots:
             QCOMPARE(button->y(), playButton->y());
             QVERIFY(button->x() > playButton->geometry().right());
             // Both inside the view's frame.
-            QWidget* frame = FindControl<QWidget>(form, capital ? "shpShape2" : "shpShape4");
+            QWidget* frame = findControl<QWidget>(form, capital ? "shpShape2" : "shpShape4");
             QVERIFY(frame->geometry().contains(playButton->geometry()));
             QVERIFY(frame->geometry().contains(button->geometry()));
             QVERIFY(!surface(form, capital)->isVisible());
             // The caption keeps clear of the face's rounded ends: at least 8 pixels each side.
-            auto* words = FindControl<QLabel>(button, "lblWORDS");
+            auto* words = findControl<QLabel>(button, "lblWORDS");
             QVERIFY2(words->fontMetrics().horizontalAdvance(caption) <= button->width() - 16,
                 qPrintable(QString::number(words->fontMetrics().horizontalAdvance(caption))));
         }
         // The tracing prompt fits on the form in this language too.
-        ClickOn(yourTurn(form, true));
-        auto* prompt = FindControl<QLabel>(form, "lblThisIsHowTheyAre");
+        clickOn(yourTurn(form, true));
+        auto* prompt = findControl<QLabel>(form, "lblThisIsHowTheyAre");
         QCOMPARE(prompt->text(), InterfaceText(TextId::TracePrompt));
         QVERIFY(prompt->geometry().right() < form->width());
     }
@@ -163,30 +163,30 @@ private slots:
     {
         QFETCH(bool, capital);
         frmLESSWRIT* form = open();
-        GifView* view = capital ? form->CapitalView() : form->SmallView();
+        GifView* view = capital ? form->capitalView() : form->smallView();
         TraceView* trace = surface(form, capital);
-        ClickOn(yourTurn(form, capital));
+        clickOn(yourTurn(form, capital));
         QVERIFY(trace->isVisible());
         QVERIFY(!view->isVisible());
         QCOMPARE(trace->size(), QSize(165, 170));
         QCOMPARE(trace->mapTo(form, QPoint()), view->mapTo(form, view->contentsRect().topLeft()));
         QVERIFY(m_sound->played.isEmpty());
 
-        const QList<StrokePath> strokes = StrokesOf(capital ? 'A' : 'a');
-        QCOMPARE(trace->Model().Strokes(), strokes);
+        const QList<StrokePath> strokes = strokesOf(capital ? 'A' : 'a');
+        QCOMPARE(trace->model().strokes(), strokes);
         QImage shown = trace->grab().toImage();
         QVERIFY(colourAround(shown, strokes.first().first(), TraceView::kStartDot, 5));
         QVERIFY(!colourAround(shown, strokes.first().first(), TraceView::kPen, 8));
 
         const StrokePath& first = strokes.first();
         const QList<QPointF> half = first.mid(0, first.size() / 2);
-        DrawLine(trace, half, true);
+        drawLine(trace, half, true);
         shown = trace->grab().toImage();
         QVERIFY(everyPointHas(shown, pointsAlong(half, 10), TraceView::kPen));
         if (QLineF(first.first(), first.last()).length() > 20)
             QVERIFY(!colourAround(shown, first.last(), TraceView::kPen, 3));
-        QTest::mouseRelease(trace->window()->windowHandle(), Qt::LeftButton, {}, InWindow(trace, half.last()));
-        QCOMPARE(trace->Model().NextStroke(), 0); // half a stroke is not the stroke
+        QTest::mouseRelease(trace->window()->windowHandle(), Qt::LeftButton, {}, inWindow(trace, half.last()));
+        QCOMPARE(trace->model().nextStroke(), 0); // half a stroke is not the stroke
         QVERIFY(m_sound->played.isEmpty());
     }
 
@@ -206,27 +206,27 @@ private slots:
         QFETCH(bool, capital);
         frmLESSWRIT* form = open();
         chooseLetter(form, letter);
-        const QString name = form->Model().CurrentLetter();
+        const QString name = form->model().CurrentLetter();
         TraceView* trace = surface(form, capital);
-        ClickOn(yourTurn(form, capital));
-        const QList<StrokePath> strokes = StrokesOf(capital ? name.at(0) : name.toLower().at(0));
+        clickOn(yourTurn(form, capital));
+        const QList<StrokePath> strokes = strokesOf(capital ? name.at(0) : name.toLower().at(0));
         QVERIFY(strokes.size() >= 2);
         for (int k = 0; k < strokes.size(); ++k) {
-            QCOMPARE(trace->Model().NextStroke(), k);
+            QCOMPARE(trace->model().nextStroke(), k);
             QVERIFY(colourAround(trace->grab().toImage(), strokes.at(k).first(), TraceView::kStartDot, 5));
             QVERIFY(m_sound->played.isEmpty());
-            DrawLine(trace, strokes.at(k));
-            QCOMPARE(trace->TracedLines().size(), k + 1);
+            drawLine(trace, strokes.at(k));
+            QCOMPARE(trace->tracedLines().size(), k + 1);
         }
-        QVERIFY(trace->Model().IsFinished());
+        QVERIFY(trace->model().isFinished());
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/" + name, "AUDIO/WIN" }));
-        QVERIFY(trace->StarShown());
+        QVERIFY(trace->starShown());
         const QImage shown = trace->grab().toImage();
         for (const StrokePath& stroke : strokes)
             QVERIFY(colourAround(shown, stroke.at(stroke.size() / 2), TraceView::kTraced, 1));
         QVERIFY(colourAround(shown, QPointF(trace->width() - 20, 17), TraceView::kStar, 2));
         // Finished: further lines change nothing and say nothing.
-        DrawLine(trace, strokes.first());
+        drawLine(trace, strokes.first());
         QCOMPARE(m_sound->played.size(), 2);
     }
 
@@ -244,13 +244,13 @@ private slots:
         frmLESSWRIT* form = open();
         chooseLetter(form, 4); // E
         TraceView* trace = surface(form, true);
-        ClickOn(yourTurn(form, true));
-        const QList<StrokePath> strokes = StrokesOf('E');
+        clickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = strokesOf('E');
         const QList<QPointF> wrong = backwards ? reversed(strokes.at(0)) : strokes.at(1);
-        DrawLine(trace, wrong);
-        QCOMPARE(trace->Model().NextStroke(), 0);
-        QVERIFY(trace->TracedLines().isEmpty());
-        QVERIFY(trace->Fading());
+        drawLine(trace, wrong);
+        QCOMPARE(trace->model().nextStroke(), 0);
+        QVERIFY(trace->tracedLines().isEmpty());
+        QVERIFY(trace->fading());
         QCOMPARE(m_sound->played, QStringList { "AUDIO/POP" });
         // Halfway through: the stroke to draw at the height of its pulse, the line half gone.
         auto* fade = trace->findChild<QVariantAnimation*>("fade");
@@ -272,14 +272,14 @@ private slots:
             ringSeen += colourAround(halfway, start + d, TraceView::kStartDot, 1) ? 1 : 0;
         QVERIFY2(ringSeen >= 2, qPrintable(QString::number(ringSeen)));
         fade->resume();
-        QTRY_VERIFY_WITH_TIMEOUT(!trace->Fading(), 5000);
+        QTRY_VERIFY_WITH_TIMEOUT(!trace->fading(), 5000);
         const QImage shown = trace->grab().toImage();
         QVERIFY(!everyPointHas(shown, pointsAlong(wrong, 10), TraceView::kPen));
         QVERIFY(colourAround(shown, strokes.at(0).first(), TraceView::kStartDot, 5));
         QCOMPARE(m_sound->played, QStringList { "AUDIO/POP" });
         // The right stroke is still taken afterwards.
-        DrawLine(trace, strokes.at(0));
-        QCOMPARE(trace->Model().NextStroke(), 1);
+        drawLine(trace, strokes.at(0));
+        QCOMPARE(trace->model().nextStroke(), 1);
     }
 
     // The pen lifted halfway: the first half stays in ink, silently, and the second half,
@@ -288,17 +288,17 @@ private slots:
     {
         frmLESSWRIT* form = open();
         TraceView* trace = surface(form, true);
-        ClickOn(yourTurn(form, true));
-        const StrokePath stroke = StrokesOf('A').first();
+        clickOn(yourTurn(form, true));
+        const StrokePath stroke = strokesOf('A').first();
         const qsizetype half = stroke.size() / 2;
-        DrawLine(trace, QList<QPointF>(stroke.cbegin(), stroke.cbegin() + half + 1));
-        QCOMPARE(trace->Model().NextStroke(), 0);
-        QVERIFY(!trace->Fading());
+        drawLine(trace, QList<QPointF>(stroke.cbegin(), stroke.cbegin() + half + 1));
+        QCOMPARE(trace->model().nextStroke(), 0);
+        QVERIFY(!trace->fading());
         QVERIFY(m_sound->played.isEmpty());
         QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kPen, 1));
-        DrawLine(trace, QList<QPointF> { stroke.at(half) + QPointF(4, 3) } + QList<QPointF>(stroke.cbegin() + half, stroke.cend()));
-        QCOMPARE(trace->Model().NextStroke(), 1);
-        QCOMPARE(trace->TracedLines().size(), 1);
+        drawLine(trace, QList<QPointF> { stroke.at(half) + QPointF(4, 3) } + QList<QPointF>(stroke.cbegin() + half, stroke.cend()));
+        QCOMPARE(trace->model().nextStroke(), 1);
+        QCOMPARE(trace->tracedLines().size(), 1);
         QVERIFY(colourAround(trace->grab().toImage(), stroke.at(half / 2), TraceView::kTraced, 1));
     }
 
@@ -307,13 +307,13 @@ private slots:
     void thePromptFollowsTracing()
     {
         frmLESSWRIT* form = open();
-        const QString designed = LabelText(form, "lblThisIsHowTheyAre");
+        const QString designed = labelText(form, "lblThisIsHowTheyAre");
         QCOMPARE(designed, InterfaceText(TextId::WriteAlongPrompt));
-        ClickOn(yourTurn(form, false));
-        QCOMPARE(LabelText(form, "lblThisIsHowTheyAre"),
+        clickOn(yourTurn(form, false));
+        QCOMPARE(labelText(form, "lblThisIsHowTheyAre"),
             QString("Trace the letter: start at the green dot and follow the arrow"));
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
-        QCOMPARE(LabelText(form, "lblThisIsHowTheyAre"), designed);
+        clickOn(findControl<picbtn>(form, "btnpPicbtn6"));
+        QCOMPARE(labelText(form, "lblThisIsHowTheyAre"), designed);
     }
 
     // Without a pointer: Enter on "Your turn" takes the focus to the surface, and each Enter
@@ -324,22 +324,22 @@ private slots:
         frmLESSWRIT* form = open();
         TraceView* trace = surface(form, true);
         picbtn* turn = yourTurn(form, true);
-        turn->FaceWidget()->setFocus();
-        QTest::keyClick(turn->FaceWidget(), Qt::Key_Return);
+        turn->faceWidget()->setFocus();
+        QTest::keyClick(turn->faceWidget(), Qt::Key_Return);
         QVERIFY(trace->isVisible());
         QCOMPARE(form->focusWidget(), trace);
         QAccessibleInterface* named = QAccessible::queryAccessibleInterface(trace);
         QCOMPARE(named->role(), QAccessible::Canvas);
         QCOMPARE(named->text(QAccessible::Name), QString("Tracing area, stroke 1 of 3"));
-        const int count = trace->Model().StrokeCount();
+        const int count = trace->model().strokeCount();
         for (int k = 0; k < count; ++k) {
             QTest::keyClick(trace, Qt::Key_Return);
             QVERIFY(trace->guiding());
             QTest::keyClick(trace, Qt::Key_Return); // while one is drawn, no second one starts
-            QTRY_COMPARE_WITH_TIMEOUT(trace->Model().NextStroke(), k + 1, 20000);
-            QCOMPARE(trace->TracedLines().size(), k + 1);
+            QTRY_COMPARE_WITH_TIMEOUT(trace->model().nextStroke(), k + 1, 20000);
+            QCOMPARE(trace->tracedLines().size(), k + 1);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(trace->StarShown(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(trace->starShown(), 20000);
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "AUDIO/WIN" }));
     }
 
@@ -351,7 +351,7 @@ private slots:
             { "yourTurnSmall", "Your turn: small letter" }, { "btnpPicbtn5", "Play the capital letter" },
             { "btnpPicbtn6", "Play the small letter" } };
         for (const auto& [name, text] : named)
-            QCOMPARE(QAccessible::queryAccessibleInterface(FindControl<picbtn>(form, name))->text(QAccessible::Name),
+            QCOMPARE(QAccessible::queryAccessibleInterface(findControl<picbtn>(form, name))->text(QAccessible::Name),
                 text);
     }
 
@@ -359,21 +359,21 @@ private slots:
     {
         frmLESSWRIT* form = open();
         TraceView* trace = surface(form, true);
-        ClickOn(yourTurn(form, true));
-        DrawLine(trace, StrokesOf('A').first());
-        QCOMPARE(trace->Model().NextStroke(), 1);
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
+        clickOn(yourTurn(form, true));
+        drawLine(trace, strokesOf('A').first());
+        QCOMPARE(trace->model().nextStroke(), 1);
+        clickOn(findControl<picbtn>(form, "btnpPicbtn5"));
         QVERIFY(!trace->isVisible());
-        QVERIFY(form->CapitalView()->isVisible());
-        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
-        QVERIFY(form->CapitalView()->Movie());
-        ClickOn(yourTurn(form, true));
+        QVERIFY(form->capitalView()->isVisible());
+        QVERIFY(form->capitalView()->locationPath().endsWith("/Animations/A - Ucase.gif"));
+        QVERIFY(form->capitalView()->movie());
+        clickOn(yourTurn(form, true));
         QVERIFY(trace->isVisible());
-        QCOMPARE(trace->Model().NextStroke(), 0);
-        QVERIFY(trace->TracedLines().isEmpty());
+        QCOMPARE(trace->model().nextStroke(), 0);
+        QVERIFY(trace->tracedLines().isEmpty());
         QVERIFY(m_sound->played.isEmpty());
-        QVERIFY(form->SmallView()->isVisible()); // the other view is left alone
-        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
+        QVERIFY(form->smallView()->isVisible()); // the other view is left alone
+        QVERIFY(form->smallView()->locationPath().endsWith("/Animations/a lcase chr.gif"));
     }
 
     // Another letter chosen or the lesson closed while the finished letter is being spoken:
@@ -392,41 +392,41 @@ private slots:
         QFETCH(QStringList, heard);
         frmLESSWRIT* form = open();
         const QPointer<TraceView> trace = surface(form, true);
-        ClickOn(yourTurn(form, true));
-        const QList<StrokePath> strokes = StrokesOf('A');
+        clickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = strokesOf('A');
         for (int k = 0; k + 1 < strokes.size(); ++k)
-            DrawLine(trace, strokes.at(k));
-        QWidget* target = FindControl<QWidget>(form, control);
+            drawLine(trace, strokes.at(k));
+        QWidget* target = findControl<QWidget>(form, control);
         bool clicked = false;
         m_sound->duringPlay = [&](const QString&) {
             if (!std::exchange(clicked, true))
-                ClickControlLater(target);
+                clickControlLater(target);
         };
-        DrawLine(trace, strokes.last());
+        drawLine(trace, strokes.last());
         m_sound->duringPlay = nullptr;
         QCOMPARE(m_sound->played, heard);
         QTest::qWait(50);
         QCOMPARE(m_sound->played, heard);
-        QVERIFY(!trace || !trace->StarShown());
+        QVERIFY(!trace || !trace->starShown());
     }
 
     void choosingAnotherLetterMidTraceLeavesTracing()
     {
         frmLESSWRIT* form = open();
-        ClickOn(yourTurn(form, true));
-        ClickOn(yourTurn(form, false));
-        DrawLine(form->CapitalTrace(), StrokesOf('A').first());
-        const StrokePath bowl = StrokesOf('a').first();
-        DrawLine(form->SmallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
-        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
+        clickOn(yourTurn(form, true));
+        clickOn(yourTurn(form, false));
+        drawLine(form->capitalTrace(), strokesOf('A').first());
+        const StrokePath bowl = strokesOf('a').first();
+        drawLine(form->smallTrace(), bowl.mid(0, bowl.size() / 2)); // half a stroke: rejected
+        clickOn(findControl<picbtn>(form, "btnpLETTERS(1)"));
         QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
-        QVERIFY(!form->CapitalTrace()->isVisible());
-        QVERIFY(!form->SmallTrace()->isVisible());
-        QVERIFY(form->CapitalView()->isVisible());
-        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/b lcase chr.gif"));
-        ClickOn(yourTurn(form, true));
-        QCOMPARE(form->CapitalTrace()->Model().Strokes(), StrokesOf('B'));
-        QCOMPARE(form->CapitalTrace()->Model().NextStroke(), 0);
+        QVERIFY(!form->capitalTrace()->isVisible());
+        QVERIFY(!form->smallTrace()->isVisible());
+        QVERIFY(form->capitalView()->isVisible());
+        QVERIFY(form->smallView()->locationPath().endsWith("/Animations/b lcase chr.gif"));
+        clickOn(yourTurn(form, true));
+        QCOMPARE(form->capitalTrace()->model().strokes(), strokesOf('B'));
+        QCOMPARE(form->capitalTrace()->model().nextStroke(), 0);
     }
 
     // Without usable paths "Your turn" is disabled and does nothing; the lesson is otherwise
@@ -441,7 +441,7 @@ private slots:
         QByteArray noise;
         for (int i = 0; i < 5000; ++i)
             noise.append(char((i * 7919) % 251));
-        QByteArray aBroken = ResourceStore::Read("STROKES", "LETTERS").value();
+        QByteArray aBroken = ResourceStore::read("STROKES", "LETTERS").value();
         const qsizetype at = aBroken.indexOf("\"A\":[");
         QVERIFY(at >= 0);
         aBroken.insert(at + 5, "\"x\",");
@@ -460,24 +460,24 @@ private slots:
         QFETCH(bool, smallA);
         QFETCH(bool, capitalB);
         if (missing)
-            ResourceStore::SetOverride("STROKES", "LETTERS", std::nullopt);
+            ResourceStore::setOverride("STROKES", "LETTERS", std::nullopt);
         else
-            ResourceStore::SetOverride("STROKES", "LETTERS", paths);
+            ResourceStore::setOverride("STROKES", "LETTERS", paths);
         m_frame->showForm(frmLESSWRIT::kFormId);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         QVERIFY(form);
         QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
-        QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalA);
-        QCOMPARE(yourTurn(form, false)->ButtonEnabled(), smallA);
-        ClickOn(yourTurn(form, true));
-        QVERIFY(!form->CapitalTrace()->isVisible());
-        QVERIFY(form->CapitalView()->isVisible());
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
-        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A - Ucase.gif"));
-        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
+        QCOMPARE(yourTurn(form, true)->buttonEnabled(), capitalA);
+        QCOMPARE(yourTurn(form, false)->buttonEnabled(), smallA);
+        clickOn(yourTurn(form, true));
+        QVERIFY(!form->capitalTrace()->isVisible());
+        QVERIFY(form->capitalView()->isVisible());
+        clickOn(findControl<picbtn>(form, "btnpPicbtn5"));
+        QVERIFY(form->capitalView()->locationPath().endsWith("/Animations/A - Ucase.gif"));
+        clickOn(findControl<picbtn>(form, "btnpLETTERS(1)"));
         QCOMPARE(m_sound->played, (QStringList { "LETTERS/A", "LETTERS/B" }));
-        QCOMPARE(yourTurn(form, true)->ButtonEnabled(), capitalB);
-        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/B ucase chr.gif"));
+        QCOMPARE(yourTurn(form, true)->buttonEnabled(), capitalB);
+        QVERIFY(form->capitalView()->locationPath().endsWith("/Animations/B ucase chr.gif"));
     }
 
     // A letter half traced, for the README: the capital E with two of its four strokes done and
@@ -489,17 +489,17 @@ private slots:
             QSKIP("PELLARO_SCREENSHOT_DIR is not set");
         frmLESSWRIT* form = open();
         chooseLetter(form, 4);
-        ClickOn(yourTurn(form, true));
-        const QList<StrokePath> strokes = StrokesOf('E');
-        DrawLine(form->CapitalTrace(), strokes.at(0));
-        DrawLine(form->CapitalTrace(), strokes.at(1));
-        QCOMPARE(form->CapitalTrace()->Model().NextStroke(), 2);
+        clickOn(yourTurn(form, true));
+        const QList<StrokePath> strokes = strokesOf('E');
+        drawLine(form->capitalTrace(), strokes.at(0));
+        drawLine(form->capitalTrace(), strokes.at(1));
+        QCOMPARE(form->capitalTrace()->model().nextStroke(), 2);
         QDir().mkpath(dir);
         QVERIFY(form->grab().save(dir + "/tracing.png"));
         // And finished, with its star, for review.
-        DrawLine(form->CapitalTrace(), strokes.at(2));
-        DrawLine(form->CapitalTrace(), strokes.at(3));
-        QVERIFY(form->CapitalTrace()->grab().save(dir + "/tracing-finished.png"));
+        drawLine(form->capitalTrace(), strokes.at(2));
+        drawLine(form->capitalTrace(), strokes.at(3));
+        QVERIFY(form->capitalTrace()->grab().save(dir + "/tracing-finished.png"));
     }
 };
 

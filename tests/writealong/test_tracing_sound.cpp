@@ -22,7 +22,7 @@ namespace {
 
 WavImage resourceWav(const QString& type, const QString& name)
 {
-    return ReadWav(ResourceStore::Read(type, name).value_or(QByteArray()));
+    return readWav(ResourceStore::read(type, name).value_or(QByteArray()));
 }
 
 } // namespace
@@ -39,7 +39,7 @@ class TestTracingSound : public QObject {
         m_frame->showForm(frmLESSWRIT::kFormId);
         auto* form = qobject_cast<frmLESSWRIT*>(m_frame->currentForm());
         if (form)
-            ClickOn(FindControl<picbtn>(form, "yourTurnCapital"));
+            clickOn(findControl<picbtn>(form, "yourTurnCapital"));
         return form;
     }
 
@@ -50,13 +50,13 @@ private slots:
         const QString path = m_dir.filePath(QStringLiteral("device-%1").arg(QTest::currentTestFunction()));
         m_pipe = std::make_unique<DevicePipe>(path);
         qputenv("SDL_DISKAUDIOFILE", path.toLocal8Bit());
-        InitialiseSharedState();
-        SetSoundOutput(nullptr); // the sound device
-        m_frame = StartTestFrame();
+        initialiseSharedState();
+        setSoundOutput(nullptr); // the sound device
+        m_frame = startTestFrame();
     }
     void cleanup()
     {
-        EndTestFrame(m_frame);
+        endTestFrame(m_frame);
         m_pipe.reset();
     }
 
@@ -64,12 +64,12 @@ private slots:
     {
         frmLESSWRIT* form = openTracingA();
         QVERIFY(form);
-        const QList<StrokePath> strokes = StrokesOf('A');
+        const QList<StrokePath> strokes = strokesOf('A');
         for (const StrokePath& stroke : strokes)
-            DrawLine(form->CapitalTrace(), stroke);
-        QVERIFY(form->CapitalTrace()->StarShown());
+            drawLine(form->capitalTrace(), stroke);
+        QVERIFY(form->capitalTrace()->starShown());
         const WavImage letter = resourceWav("LETTERS", "A");
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), { letter, letter, resourceWav("AUDIO", "WIN") }));
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), { letter, letter, resourceWav("AUDIO", "WIN") }));
     }
 
     // Another letter chosen, or the lesson closed, with the letter half traced: what follows is
@@ -87,16 +87,16 @@ private slots:
         QFETCH(QStringList, after);
         frmLESSWRIT* form = openTracingA();
         QVERIFY(form);
-        const QList<StrokePath> strokes = StrokesOf('A');
-        DrawLine(form->CapitalTrace(), strokes.at(0));
-        DrawLine(form->CapitalTrace(), strokes.at(1));
-        ClickOn(FindControl<QWidget>(form, control));
+        const QList<StrokePath> strokes = strokesOf('A');
+        drawLine(form->capitalTrace(), strokes.at(0));
+        drawLine(form->capitalTrace(), strokes.at(1));
+        clickOn(findControl<QWidget>(form, control));
         QList<WavImage> heard { resourceWav("LETTERS", "A") };
         for (const QString& letter : after)
             heard << resourceWav("LETTERS", letter);
-        QTRY_VERIFY(HoldsInOrder(m_pipe->heard(), heard));
+        QTRY_VERIFY(holdsInOrder(m_pipe->heard(), heard));
         QTest::qWait(300);
-        QVERIFY(HoldsInOrder(m_pipe->heard(), heard));
+        QVERIFY(holdsInOrder(m_pipe->heard(), heard));
     }
 };
 

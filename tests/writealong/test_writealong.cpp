@@ -31,7 +31,7 @@ private:
 private slots:
     void init()
     {
-        InitialiseSharedState();
+        initialiseSharedState();
         FrameTest::init();
     }
 
@@ -39,12 +39,12 @@ private slots:
     {
         frmLESSWRIT* form = open();
         QVERIFY(form);
-        QVERIFY(form->CapitalView()->LocationPath().endsWith("/Animations/A ucase chr.gif"));
-        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/a lcase chr.gif"));
+        QVERIFY(form->capitalView()->locationPath().endsWith("/Animations/A ucase chr.gif"));
+        QVERIFY(form->smallView()->locationPath().endsWith("/Animations/a lcase chr.gif"));
         QCOMPARE(m_sound->played, QStringList { "LETTERS/A" });
-        QVERIFY(form->CapitalView()->Movie()); // the delivered file is a readable GIF
-        QCOMPARE(FindControl<picbtn>(form, "btnpEXIT")->CAPTION(), QString("Close"));
-        QCOMPARE(FindControl<picbtn>(form, "btnpPicbtn5")->CAPTION(), QString("Click to play animation"));
+        QVERIFY(form->capitalView()->movie()); // the delivered file is a readable GIF
+        QCOMPARE(findControl<picbtn>(form, "btnpEXIT")->CAPTION(), QString("Close"));
+        QCOMPARE(findControl<picbtn>(form, "btnpPicbtn5")->CAPTION(), QString("Click to play animation"));
     }
 
     void lettersAndPlayButtonsBuildTheirPaths_data()
@@ -67,47 +67,47 @@ private slots:
         frmLESSWRIT* form = open();
         const QString folder = QCoreApplication::applicationDirPath() + "/Animations/";
         m_sound->played.clear();
-        ClickOn(FindControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(button)));
-        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " ucase chr.gif");
-        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " lcase chr.gif");
+        clickOn(findControl<picbtn>(form, QString("btnpLETTERS(%1)").arg(button)));
+        QCOMPARE(form->capitalView()->locationPath(), folder + capital + " ucase chr.gif");
+        QCOMPARE(form->smallView()->locationPath(), folder + small + " lcase chr.gif");
         QCOMPARE(m_sound->played, QStringList { "LETTERS/" + capital });
 
         m_sound->played.clear();
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
-        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " - Ucase.gif");
-        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " lcase chr.gif");
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
-        QCOMPARE(form->SmallView()->LocationPath(), folder + small + " - lcase.gif");
-        QCOMPARE(form->CapitalView()->LocationPath(), folder + capital + " - Ucase.gif");
+        clickOn(findControl<picbtn>(form, "btnpPicbtn5"));
+        QCOMPARE(form->capitalView()->locationPath(), folder + capital + " - Ucase.gif");
+        QCOMPARE(form->smallView()->locationPath(), folder + small + " lcase chr.gif");
+        clickOn(findControl<picbtn>(form, "btnpPicbtn6"));
+        QCOMPARE(form->smallView()->locationPath(), folder + small + " - lcase.gif");
+        QCOMPARE(form->capitalView()->locationPath(), folder + capital + " - Ucase.gif");
         QVERIFY(m_sound->played.isEmpty()); // the play buttons say nothing
     }
 
     void playingTwiceRestartsFromTheFirstFrame()
     {
         frmLESSWRIT* form = open();
-        picbtn* play = FindControl<picbtn>(form, "btnpPicbtn5");
-        ClickOn(play);
-        QMovie* first = form->CapitalView()->Movie();
+        picbtn* play = findControl<picbtn>(form, "btnpPicbtn5");
+        clickOn(play);
+        QMovie* first = form->capitalView()->movie();
         QVERIFY(first);
-        QTRY_VERIFY_WITH_TIMEOUT(form->CapitalView()->Movie()->currentFrameNumber() > 2, 5000);
-        ClickOn(play);
-        QVERIFY(form->CapitalView()->Movie());
-        QCOMPARE(form->CapitalView()->Movie()->currentFrameNumber(), 0);
-        QCOMPARE(form->CapitalView()->Movie()->state(), QMovie::Running);
+        QTRY_VERIFY_WITH_TIMEOUT(form->capitalView()->movie()->currentFrameNumber() > 2, 5000);
+        clickOn(play);
+        QVERIFY(form->capitalView()->movie());
+        QCOMPARE(form->capitalView()->movie()->currentFrameNumber(), 0);
+        QCOMPARE(form->capitalView()->movie()->state(), QMovie::Running);
     }
 
     void onlyTheSmallViewTakesInput()
     {
         frmLESSWRIT* form = open();
-        QVERIFY(!FindControl<QWidget>(form, "picBDRCAPS")->isEnabled());
-        QVERIFY(FindControl<QWidget>(form, "picBDRLOW")->isEnabled());
+        QVERIFY(!findControl<QWidget>(form, "picBDRCAPS")->isEnabled());
+        QVERIFY(findControl<QWidget>(form, "picBDRLOW")->isEnabled());
     }
 
     void closeGoesBackToTheMainMenu()
     {
         frmLESSWRIT* form = open();
-        ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
-        QVERIFY(form->IsClosed());
+        clickOn(findControl<picbtn>(form, "btnpEXIT"));
+        QVERIFY(form->isClosed());
         QVERIFY(m_frame->currentForm());
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
     }
@@ -150,16 +150,16 @@ private slots:
             QSKIP("runs in a copy of the program, started by programFolderWithoutAnimations");
         frmLESSWRIT* form = open();
         QVERIFY(form);
-        QVERIFY(!form->CapitalView()->Movie() || form->CapitalView()->Movie()->currentPixmap().isNull());
-        QVERIFY(!form->SmallView()->Movie());
+        QVERIFY(!form->capitalView()->movie() || form->capitalView()->movie()->currentPixmap().isNull());
+        QVERIFY(!form->smallView()->movie());
         m_sound->played.clear();
-        ClickOn(FindControl<picbtn>(form, "btnpLETTERS(1)"));
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn5"));
-        ClickOn(FindControl<picbtn>(form, "btnpPicbtn6"));
-        QVERIFY(form->SmallView()->LocationPath().endsWith("/Animations/b - lcase.gif"));
-        QVERIFY(!form->SmallView()->Movie());
+        clickOn(findControl<picbtn>(form, "btnpLETTERS(1)"));
+        clickOn(findControl<picbtn>(form, "btnpPicbtn5"));
+        clickOn(findControl<picbtn>(form, "btnpPicbtn6"));
+        QVERIFY(form->smallView()->locationPath().endsWith("/Animations/b - lcase.gif"));
+        QVERIFY(!form->smallView()->movie());
         QCOMPARE(m_sound->played, QStringList { "LETTERS/B" });
-        ClickOn(FindControl<picbtn>(form, "btnpEXIT"));
+        clickOn(findControl<picbtn>(form, "btnpEXIT"));
         QCOMPARE(m_frame->currentForm()->objectName(), QString("frmMAINMENU"));
     }
 
@@ -180,12 +180,12 @@ private slots:
         GifView view(nullptr, "view", QRect(0, 0, 191, 197));
         view.Navigate2(dir.filePath("Animations/A ucase chr.gif"));
         QTest::qWait(50);
-        QVERIFY(!view.Movie() || view.Movie()->currentPixmap().isNull());
+        QVERIFY(!view.movie() || view.movie()->currentPixmap().isNull());
         view.Navigate2(dir.filePath("Animations/B ucase chr.gif"));
-        QVERIFY(!view.Movie());
+        QVERIFY(!view.movie());
         QVERIFY(view.pixmap().isNull());
         view.Navigate2(dir.filePath("no folder/A - Ucase.gif"));
-        QVERIFY(!view.Movie());
+        QVERIFY(!view.movie());
     }
 };
 

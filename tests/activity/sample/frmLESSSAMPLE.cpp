@@ -9,9 +9,9 @@ frmLESSSAMPLE::frmLESSSAMPLE(QWidget* frame) : LessonForm(frame, kFormId, 10020,
 {
     LabelStyle style;
     style.pointSize = 20;
-    m_caption = new PLabel(this, QStringLiteral("lblSAMPLE"), TwRect(600, 600, 6000, 600), QStringLiteral("Sample"),
+    m_caption = new PLabel(this, QStringLiteral("lblSAMPLE"), twRect(600, 600, 6000, 600), QStringLiteral("Sample"),
         style);
-    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), TwRect(8400, 7500, 1110, 330));
+    m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(8400, 7500, 1110, 330));
     m_exitButton->SetCAPTION(QStringLiteral("Close"));
     connect(m_exitButton, &picbtn::Click, this, [this] { exitLesson(); });
 }
