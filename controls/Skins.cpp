@@ -67,7 +67,7 @@ void ButtonFaceLoad(picbtn* button, const QString& face)
     const PictureId normalFace = ButtonFacePicture(face);
     const std::optional<QPixmap> normal = ResourcePicture(normalFace.type, normalFace.name);
     // The faces the pointer or a disabled state bring are not needed for the first frame.
-    AfterFirstFrame(button, [button, prefix, normal] {
+    button->SetLaterFaces([button, prefix, normal] {
         std::optional<QPixmap> highlighted = FacePicture(prefix + QStringLiteral("HL"));
         std::optional<QPixmap> pressed = FacePicture(prefix + QStringLiteral("PRESSED"));
         std::optional<QPixmap> disabled = FacePicture(prefix + QStringLiteral("DISABLED"));
