@@ -94,12 +94,13 @@ extern "C" const ResourceStore::Entry* pellaro_delivered_content(std::size_t* co
   set_source_files_properties("${source}" PROPERTIES OBJECT_DEPENDS "${depends}")
   add_library(${target}_blob OBJECT "${source}")
   target_link_libraries(${target}_blob PRIVATE pellaro_content)
-  set_target_properties(${target}_blob PROPERTIES POSITION_INDEPENDENT_CODE ON
+  set_target_properties(${target}_blob PROPERTIES POSITION_INDEPENDENT_CODE ON AUTOMOC OFF
     # The compiler cache would not see a changed file under .incbin: this one source is always
     # compiled (it takes a moment: the assembler only copies the bytes).
     CXX_COMPILER_LAUNCHER "")
   # Built only for what links it (the tests).
   add_library(${target}_shared SHARED EXCLUDE_FROM_ALL $<TARGET_OBJECTS:${target}_blob>)
+  set_target_properties(${target}_shared PROPERTIES AUTOMOC OFF)
 
   set(registrar "${CMAKE_CURRENT_BINARY_DIR}/${target}_registrar.cpp")
   file(CONFIGURE OUTPUT "${registrar}" @ONLY CONTENT [==[
@@ -121,6 +122,7 @@ namespace {
 ]==])
   add_library(${target}_registrar OBJECT "${registrar}")
   target_link_libraries(${target}_registrar PRIVATE pellaro_content)
+  set_target_properties(${target}_registrar PROPERTIES AUTOMOC OFF)
 
   add_library(${target} INTERFACE)
   target_sources(${target} INTERFACE $<TARGET_OBJECTS:${target}_blob> $<TARGET_OBJECTS:${target}_registrar>)

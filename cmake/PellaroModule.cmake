@@ -15,6 +15,14 @@
 #
 # The sources are listed where the module is made (the top CMakeLists.txt); a new file is added
 # to its list there.
+#
+# PELLARO_UNITY_BUILD (on by default; the Debian package turns it off) compiles a module's files in
+# batches of up to eight, each batch one translation unit that includes them (CMake's unity build):
+# the precompiled header is loaded and the program's own headers are read once per batch instead
+# of once per file, which is most of what a file costs. Names in a file's anonymous namespace or
+# `static` therefore meet those of the other files of its batch: two files of one module may not
+# give the same such name to different things (the build fails when they do).
+option(PELLARO_UNITY_BUILD "Compile the program's modules in batches of files" ON)
 function(pellaro_module target)
   cmake_parse_arguments(M "" "FOLDER" "SOURCES;DEPS" ${ARGN})
   list(TRANSFORM M_SOURCES PREPEND "${CMAKE_SOURCE_DIR}/${M_FOLDER}/")
@@ -27,4 +35,7 @@ function(pellaro_module target)
   target_include_directories(${target} PUBLIC "${root}")
   target_link_libraries(${target} PUBLIC ${M_DEPS})
   pellaro_warnings(${target})
+  pellaro_program_pch(${target})
+  # Compiled in batches of up to eight of its files (see PELLARO_UNITY_BUILD).
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ${PELLARO_UNITY_BUILD} UNITY_BUILD_BATCH_SIZE 8)
 endfunction()

@@ -104,11 +104,6 @@ private slots:
     }
 };
 
-int main(int argc, char** argv)
-{
-    QApplication app(argc, argv);
-    TestResourceStore test;
-    return RunPellaroTest(&test, argc, argv);
-}
+PELLARO_TEST_MAIN(TestResourceStore)
 
 #include "test_resourcestore.moc"

@@ -7,8 +7,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QWindow>
 #include <dlfcn.h>
+#include <map>
+#include <memory>
 
 #include "content/ResourceStore.h"
 #include "content/WordData.h"
@@ -100,6 +103,41 @@ int RunPellaroTest(QObject* test, int argc, char** argv)
     UseFreshConfig();
     RegisterBundledFonts();
     return QTest::qExec(test, argc, argv);
+}
+
+namespace {
+
+std::map<QString, std::function<QObject*()>>& RegisteredTests()
+{
+    static std::map<QString, std::function<QObject*()>> tests;
+    return tests;
+}
+
+} // namespace
+
+bool RegisterPellaroTest(const char* sourceFile, std::function<QObject*()> make)
+{
+    RegisteredTests()[QFileInfo(QString::fromLocal8Bit(sourceFile)).completeBaseName()] = std::move(make);
+    return true;
+}
+
+int RunNamedPellaroTest(int argc, char** argv)
+{
+    const auto found = argc > 1 ? RegisteredTests().find(QString::fromLocal8Bit(argv[1])) : RegisteredTests().end();
+    if (found == RegisteredTests().end()) {
+        QTextStream err(stderr);
+        err << "usage: " << argv[0] << " <test> [test options]; the tests:";
+        for (const auto& test : RegisteredTests())
+            err << ' ' << test.first;
+        err << '\n';
+        return 2;
+    }
+    // The test runs as a program of its own name would, with the options after the name.
+    int testArgc = argc - 1;
+    char** testArgv = argv + 1;
+    QApplication app(testArgc, testArgv);
+    std::unique_ptr<QObject> test(found->second());
+    return RunPellaroTest(test.get(), testArgc, testArgv);
 }
 
 FullDisk::FullDisk(const QString& folder, bool onlyAtFsync)

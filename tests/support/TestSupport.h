@@ -75,6 +75,18 @@ public:
 // Sets up the environment of a test program, then runs the test class.
 int RunPellaroTest(QObject* test, int argc, char** argv);
 
+// Several tests of one folder may share a program (`pellaro_test(... PROGRAM <program>)` in
+// tests/CMakeLists.txt, which defines PELLARO_TEST_PROGRAM): each test class is registered under
+// the name of its source file, and the program runs the one its first argument names
+// ("test_tracing -v2"), each test a process of its own as before.
+bool RegisterPellaroTest(const char* sourceFile, std::function<QObject*()> make);
+int RunNamedPellaroTest(int argc, char** argv);
+
+#ifdef PELLARO_TEST_PROGRAM
+#define PELLARO_TEST_MAIN(TestClass)                                                                                   \
+    [[maybe_unused]] static const bool kPellaroTestRegistered =                                                        \
+        RegisterPellaroTest(__FILE__, [] { return static_cast<QObject*>(new TestClass); });
+#else
 #define PELLARO_TEST_MAIN(TestClass)                                                                                   \
     int main(int argc, char** argv)                                                                                    \
     {                                                                                                                  \
@@ -82,3 +94,4 @@ int RunPellaroTest(QObject* test, int argc, char** argv);
         TestClass test;                                                                                                \
         return RunPellaroTest(&test, argc, argv);                                                                      \
     }
+#endif
