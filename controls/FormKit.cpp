@@ -47,10 +47,10 @@ PLabel::PLabel(
     setWordWrap(style.wordWrap);
     setGeometry(geometry);
     setColor(style.color);
-    SetText(text);
+    showText(text);
 }
 
-void PLabel::SetText(const QString& text)
+void PLabel::showText(const QString& text)
 {
     setText(text);
     if (m_autoSize)

@@ -39,7 +39,7 @@ public:
     PLabel(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
         const LabelStyle& style = {});
     // Sets the text and, for an auto-sizing label, fits the label to it.
-    void SetText(const QString& text);
+    void showText(const QString& text);
     void setColor(const QColor& color);
     QColor color() const { return m_color; }
 
@@ -87,10 +87,10 @@ private:
 struct TitlePair {
     PLabel* text = nullptr;
     PLabel* shadow = nullptr;
-    void SetText(const QString& title) const
+    void showText(const QString& title) const
     {
-        shadow->SetText(title);
-        text->SetText(title);
+        shadow->showText(title);
+        text->showText(title);
     }
 };
 // `left`, `top` (twips) place the black text; the shadow is created first, so it lies beneath.

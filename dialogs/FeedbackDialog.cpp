@@ -72,7 +72,7 @@ PLabel* FeedbackDialog::addLabel(const QString& name, QRect twips, const QString
     const QRect box = twRect(twips.x(), twips.y(), twips.width(), twips.height());
     PLabel* label = outline.isValid() ? new OutlinedLabel(this, name, box, style, outline)
                                       : new PLabel(this, name, box, QString(), style);
-    label->SetText(text);
+    label->showText(text);
     if (fitToText)
         label->move(box.center().x() - label->width() / 2, box.top());
     return label;

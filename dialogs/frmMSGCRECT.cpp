@@ -32,5 +32,5 @@ void frmMSGCRECT::setPhoto(const QPixmap& photo)
 
 void frmMSGCRECT::setMessage(const QString& message)
 {
-    m_message->SetText(message);
+    m_message->showText(message);
 }

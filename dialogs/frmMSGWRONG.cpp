@@ -46,5 +46,5 @@ void frmMSGWRONG::setPairPhotos(const QPixmap& left, const QPixmap& right)
 
 void frmMSGWRONG::setMessage(const QString& message)
 {
-    m_message->SetText(message);
+    m_message->showText(message);
 }

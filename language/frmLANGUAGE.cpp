@@ -114,15 +114,15 @@ frmLANGUAGE::frmLANGUAGE(QWidget* owner) : QDialog(owner)
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     m_cancel->SetCAPTION(InterfaceText(TextId::Close));
     m_englishHelp->SetToolTip(InterfaceText(TextId::EnglishHelp));
-    m_englishHelpLabel->SetText(InterfaceText(TextId::EnglishHelp));
+    m_englishHelpLabel->showText(InterfaceText(TextId::EnglishHelp));
     m_korean->SetToolTip(InterfaceText(TextId::KoreanHelp));
-    m_koreanLabel->SetText(InterfaceText(TextId::KoreanHelp));
-    m_helpTypePrompt->SetText(InterfaceText(TextId::HelpTypePrompt));
+    m_koreanLabel->showText(InterfaceText(TextId::KoreanHelp));
+    m_helpTypePrompt->showText(InterfaceText(TextId::HelpTypePrompt));
     m_english->SetToolTip(InterfaceText(TextId::EnglishWords));
-    m_englishLabel->SetText(InterfaceText(TextId::EnglishWords));
+    m_englishLabel->showText(InterfaceText(TextId::EnglishWords));
     m_american->SetToolTip(InterfaceText(TextId::AmericanWords));
-    m_americanLabel->SetText(InterfaceText(TextId::AmericanWords));
-    m_englishTypePrompt->SetText(InterfaceText(TextId::EnglishTypePrompt));
+    m_americanLabel->showText(InterfaceText(TextId::AmericanWords));
+    m_englishTypePrompt->showText(InterfaceText(TextId::EnglishTypePrompt));
     ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
     ButtonSkinLoad(m_cancel, QStringLiteral("BTN"));
     // A stored value that names no choice leaves its frame at the design place.
@@ -282,7 +282,7 @@ void frmLANGUAGE::showSaveFailed()
     m_savedHelpLanguage = HelpLanguage;
     m_savedWordVariant = WordVariant;
     const QString text = InterfaceText(TextId::SaveFailed);
-    m_saveFailedNotice->SetText(text);
+    m_saveFailedNotice->showText(text);
     m_saveFailedNotice->show();
     std::fprintf(stderr, "%s\n", text.toLocal8Bit().constData());
     std::fflush(stderr);

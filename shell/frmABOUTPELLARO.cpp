@@ -58,7 +58,7 @@ PLabel* edgedLabel(
     QWidget* parent, const QString& name, const QRect& geometry, const QString& text, const LabelStyle& style)
 {
     auto* label = new OutlinedLabel(parent, name, geometry, style, QColor(0x1B, 0x4F, 0x9C));
-    label->SetText(text);
+    label->showText(text);
     return label;
 }
 
@@ -172,11 +172,11 @@ frmABOUTPELLARO::frmABOUTPELLARO(QWidget* owner) : QDialog(owner ? owner->window
 
 void frmABOUTPELLARO::load()
 {
-    m_thankYou->SetText(QStringLiteral("A big thank you to all involved at the websites contents above. With out "
+    m_thankYou->showText(QStringLiteral("A big thank you to all involved at the websites contents above. With out "
                                        "their brilliant talent and inspiration this program could not be made.  "));
     m_supportMail = QStringLiteral(PELLARO_SUPPORT_MAIL);
     ButtonSkinLoad(m_ok, QStringLiteral("BTN"));
-    m_version->SetText(VersionText);
+    m_version->showText(VersionText);
     fitRightAligned(m_version, tw(8370 + 1575));
     m_ok->SetCAPTION(InterfaceText(TextId::Ok));
     // Both links show the program's own hand pointer.

@@ -117,7 +117,7 @@ void frmMAINMENU::load()
 
 void frmMAINMENU::setCaption(MenuButton& activity, const QString& text)
 {
-    activity.label->SetText(text);
+    activity.label->showText(text);
     activity.label->move(activity.labelCentre - activity.label->width() / 2, activity.label->y());
 }
 

@@ -35,7 +35,7 @@ QRect twips(int left, int top, int width, int height)
 // A word-wrapped label of fixed width whose height follows its text.
 void setWrappedText(PLabel* label, const QString& text)
 {
-    label->SetText(text);
+    label->showText(text);
     label->resize(label->width(), qMax(label->heightForWidth(label->width()), 1));
 }
 
@@ -129,13 +129,13 @@ void frmLESSALPH::LetterWordShow(const QString& letter, int index)
         return;
     CurrentWordCount = entry.count;
     for (PLabel* title : m_letterTitles)
-        title->SetText(entry.letter);
+        title->showText(entry.letter);
     if (!entry.entryFound) {
         placeWordTitles();
         return;
     }
     for (PLabel* title : m_restTitles)
-        title->SetText(entry.word.mid(1));
+        title->showText(entry.word.mid(1));
     m_letterTitles[1]->setAccessibleName(entry.word); // the title read as one word
     placeWordTitles();
     m_photo->showWordPhoto(entry.word);
@@ -166,7 +166,7 @@ void frmLESSALPH::placeWordTitles()
 
 void frmLESSALPH::setCounter(int page)
 {
-    m_counter->SetText(AlphabetLesson::counterText(page, CurrentWordCount));
+    m_counter->showText(AlphabetLesson::counterText(page, CurrentWordCount));
     m_photo->placeCounter(m_counter, QPoint(tw(kCounterLeft), tw(kCounterTop)), tw(kCounterMargin));
 }
 

@@ -59,7 +59,7 @@ void frmLESSPAIR::load()
     ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
-    m_prompt->SetText(InterfaceText(TextId::PairsPrompt));
+    m_prompt->showText(InterfaceText(TextId::PairsPrompt));
     m_newButton->SetCAPTION(InterfaceText(TextId::NextPicturesTip));
     for (PairCard* card : m_cards)
         card->setToolTip(InterfaceText(TextId::SeePictureTip));

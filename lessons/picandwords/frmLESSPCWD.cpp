@@ -83,7 +83,7 @@ void frmLESSPCWD::load()
     m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     ButtonSkinLoad(m_speakerButton, QStringLiteral("BTNSPEAKER"));
-    m_prompt->SetText(InterfaceText(TextId::LetterPlayTip));
+    m_prompt->showText(InterfaceText(TextId::LetterPlayTip));
     m_hiddenWord->setToolTip(InterfaceText(TextId::FillSpacesPrompt));
     ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
     ButtonSkinLoad(m_newButton, QStringLiteral("BTN"));
@@ -98,7 +98,7 @@ void frmLESSPCWD::NewGame()
         m_photo->showWordPhoto(m_game.CurrentWord());
         m_photo->nameAsQuestion();
     }
-    m_hiddenWord->SetText(m_game.MaskedWord());
+    m_hiddenWord->showText(m_game.MaskedWord());
     for (picbtn* button : m_letterButtons)
         button->setButtonEnabled(true);
 }
@@ -116,7 +116,7 @@ void frmLESSPCWD::CheckSelectedLetter(const QString& letter)
     const PicAndWordsGame::Guess guess = m_game.CheckSelectedLetter(letter);
     if (!guess.counted)
         return;
-    m_hiddenWord->SetText(m_game.MaskedWord());
+    m_hiddenWord->showText(m_game.MaskedWord());
     if (guess.won) {
         winSequence(); // the completing letter plays no effect and leaves the meter alone
         return;

@@ -84,7 +84,7 @@ void frmLESSWRDM::load()
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
     for (int i = 0; i < kSubjectCount; ++i)
         m_subjectButtons[i]->SetToolTip(InterfaceText(kSubjects[i].name));
-    m_prompt->SetText(InterfaceText(TextId::SubjectPrompt));
+    m_prompt->showText(InterfaceText(TextId::SubjectPrompt));
     ButtonSkinLoad(m_exitButton, QStringLiteral("BTN"));
     for (picbtn* button : m_subjectButtons)
         button->setButtonEnabled(true);
@@ -96,9 +96,9 @@ void frmLESSWRDM::showSubjectName(int subject)
         return;
     const picbtn* button = m_subjectButtons[subject];
     if (!button->MousePosnONOUT())
-        m_subjectName->SetText(QString());
+        m_subjectName->showText(QString());
     else if (m_subjectName->text() != button->ToolTip())
-        m_subjectName->SetText(button->ToolTip());
+        m_subjectName->showText(button->ToolTip());
 }
 
 void frmLESSWRDM::chooseSubject(int subject)

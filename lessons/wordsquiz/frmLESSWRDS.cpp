@@ -88,7 +88,7 @@ void frmLESSWRDS::load()
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
 
     m_exitButton->SetCAPTION(InterfaceText(TextId::Close));
-    m_prompt->SetText(InterfaceText(TextId::WordPrompt));
+    m_prompt->showText(InterfaceText(TextId::WordPrompt));
     m_counter->setToolTip(InterfaceText(TextId::PictureCountTip));
     m_speakerButton->SetToolTip(InterfaceText(TextId::PictureHelpTip));
     m_nextButton->SetCAPTION(InterfaceText(TextId::GoNext));
@@ -99,7 +99,7 @@ void frmLESSWRDS::load()
     for (picbtn* button : m_wordButtons)
         ButtonSkinLoad(button, QStringLiteral("BTN"));
 
-    m_title.SetText(SubjectTitle);
+    m_title.showText(SubjectTitle);
 
     m_model.loadSubject(SubjectKey, WordDataText(WordVariant, QStringLiteral("WRDS")));
     m_model.firstQuestion();
@@ -121,7 +121,7 @@ void frmLESSWRDS::TargetWordShow()
         return;
     m_photo->showWordPhoto(word);
     m_photo->nameAsQuestion();
-    m_counter->SetText(countText(m_model.TargetIndex(), m_model.SubjectWordCount()));
+    m_counter->showText(countText(m_model.TargetIndex(), m_model.SubjectWordCount()));
     m_photo->placeCounter(m_counter, QPoint(tw(kCounterLeft), tw(kCounterTop)), tw(kCounterMargin));
 }
 

@@ -92,7 +92,7 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 837
     // The two play buttons look alike; a screen reader tells them apart by the letter form.
     m_playCapital->setAccessibleName(InterfaceText(TextId::PlayCapital));
     m_playSmall->setAccessibleName(InterfaceText(TextId::PlaySmall));
-    m_prompt->SetText(InterfaceText(TextId::WriteAlongPrompt));
+    m_prompt->showText(InterfaceText(TextId::WriteAlongPrompt));
     FormBackgroundLoad(QStringLiteral("WINDOW"), QStringLiteral("DIALOG"), this);
     for (picbtn* button : { m_exitButton, m_playCapital, m_playSmall })
         ButtonSkinLoad(button, QStringLiteral("BTN"));
@@ -195,7 +195,7 @@ void frmLESSWRIT::leaveTracing(TraceSide& side)
 void frmLESSWRIT::showPrompt()
 {
     const bool tracing = m_capitalTrace.trace->isVisibleTo(this) || m_smallTrace.trace->isVisibleTo(this);
-    m_prompt->SetText(InterfaceText(tracing ? TextId::TracePrompt : TextId::WriteAlongPrompt));
+    m_prompt->showText(InterfaceText(tracing ? TextId::TracePrompt : TextId::WriteAlongPrompt));
 }
 
 // The letter is written: its recording, then the effect of a right answer, then the star;
