@@ -22,6 +22,19 @@ std::thread& configurationLoad()
     return load;
 }
 
+// The system's configuration and fonts, as the library's own start-up loads them, but without
+// reading every available configuration file's description for listing tools, some two fifths of
+// that start-up. Anything unexpected leaves it to the library's own start-up.
+void loadConfiguration()
+{
+    FcConfig* config = FcConfigCreate();
+    if (config && FcConfigParseAndLoad(config, nullptr, FcTrue) && FcConfigBuildFonts(config))
+        FcConfigSetCurrent(config);
+    if (config)
+        FcConfigDestroy(config);
+    FcInit();
+}
+
 void awaitConfigurationLoad()
 {
     if (configurationLoad().joinable())
@@ -76,7 +89,7 @@ void substitute()
 void startFontConfigurationLoad()
 {
     if (!configurationLoad().joinable())
-        configurationLoad() = std::thread([] { FcInit(); });
+        configurationLoad() = std::thread(loadConfiguration);
 }
 
 void registerBundledFonts()
