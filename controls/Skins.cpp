@@ -67,7 +67,7 @@ void buttonFaceLoad(picbtn* button, const QString& face)
     const PictureId normalFace = buttonFacePicture(face);
     const std::optional<QPixmap> normal = resourcePicture(normalFace.type, normalFace.name);
     // The faces the pointer or a disabled state bring are not needed for the first frame.
-    button->setLaterFaces([button, prefix, normal] {
+    afterFirstFrame(button, [button, prefix, normal] {
         std::optional<QPixmap> highlighted = facePicture(prefix + QStringLiteral("HL"));
         std::optional<QPixmap> pressed = facePicture(prefix + QStringLiteral("PRESSED"));
         std::optional<QPixmap> disabled = facePicture(prefix + QStringLiteral("DISABLED"));

@@ -8,10 +8,6 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
-#include <QTimer>
-#include <algorithm>
-#include <cmath>
-#include <utility>
 
 #include "content/Pictures.h"
 #include "controls/FocusRing.h"
@@ -96,8 +92,6 @@ public:
 
     void showPicture(Face slot) override
     {
-        if (slot != Face::Normal)
-            loadLaterFaces();
         face->shown = pictures[int(slot)];
         face->update();
     }
@@ -143,27 +137,9 @@ public:
                 && metrics.boundingRect(room, int(caption->alignment()), text).height() <= room.height();
         };
         if (!fits(font, room.width())) {
-            // The largest half point size down to the smallest that fits. Each size measured
-            // loads a font of its own, so the search starts where the text's width (which grows
-            // with the size) says it fits, and steps from there.
             const int width = room.width() - 2 * kShrunkCaptionMargin;
-            const auto fitsAt = [&](qreal size) {
-                QFont f = font;
-                f.setPointSizeF(size);
-                return fits(f, width);
-            };
-            const int advance = QFontMetrics(font).horizontalAdvance(text);
-            qreal size = advance > 0 ? std::floor(2 * kCaptionPointSize * width / advance) / 2 : kMinCaptionPointSize;
-            size = std::clamp(size, kMinCaptionPointSize, kCaptionPointSize - 0.5);
-            if (size == kMinCaptionPointSize || fitsAt(size)) {
-                while (size + 0.5 < kCaptionPointSize && fitsAt(size + 0.5))
-                    size += 0.5;
-            } else {
-                do
-                    size -= 0.5;
-                while (size > kMinCaptionPointSize && !fitsAt(size));
-            }
-            font.setPointSizeF(size);
+            while (font.pointSizeF() > kMinCaptionPointSize && !fits(font, width))
+                font.setPointSizeF(font.pointSizeF() - 0.5);
         }
         caption->setFont(font);
         lastFit.fitted = caption->font();
@@ -227,22 +203,6 @@ public:
             model.clickStep();
     }
 
-    // The faces setLaterFaces left for later, made now (once).
-    void loadLaterFaces()
-    {
-        if (const std::function<void()> load = std::exchange(laterFaces, {}))
-            load();
-    }
-
-    // After the button's first paint, on the next turn of the event loop.
-    void loadLaterFacesSoon()
-    {
-        if (laterFaces && !laterFacesAsked) {
-            laterFacesAsked = true;
-            QTimer::singleShot(0, q, [this] { loadLaterFaces(); });
-        }
-    }
-
     void setPicture(Face slot, const QPixmap& picture)
     {
         pictures[int(slot)] = picture;
@@ -265,8 +225,6 @@ public:
         QRect room;
         QFont fitted;
     } lastFit;
-    std::function<void()> laterFaces;
-    bool laterFacesAsked = false;
     bool leftPressed = false; // a left press on the face that a release may complete as a click
 };
 
@@ -278,7 +236,6 @@ void FaceSurface::paintEvent(QPaintEvent*)
     else
         painter.drawPixmap(0, 0, shown);
     FocusRing::paint(painter, rect(), this);
-    m_owner->d->loadLaterFacesSoon();
 }
 
 void FaceSurface::mouseMoveEvent(QMouseEvent* e)
@@ -394,17 +351,14 @@ QPixmap picbtn::PictureNormal() const
 }
 QPixmap picbtn::PictureHLight() const
 {
-    d->loadLaterFaces();
     return d->pictures[int(Face::HLight)];
 }
 QPixmap picbtn::PicturePressed() const
 {
-    d->loadLaterFaces();
     return d->pictures[int(Face::Pressed)];
 }
 QPixmap picbtn::PictureDisabled() const
 {
-    d->loadLaterFaces();
     return d->pictures[int(Face::Disabled)];
 }
 void picbtn::SetPictureNormal(const QPixmap& picture)
@@ -422,12 +376,6 @@ void picbtn::SetPicturePressed(const QPixmap& picture)
 void picbtn::SetPictureDisabled(const QPixmap& picture)
 {
     d->setPicture(Face::Disabled, picture);
-}
-
-void picbtn::setLaterFaces(std::function<void()> load)
-{
-    d->laterFaces = std::move(load);
-    d->laterFacesAsked = false;
 }
 
 bool picbtn::buttonEnabled() const

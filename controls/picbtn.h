@@ -19,7 +19,6 @@
 #include <QString>
 #include <QVariantMap>
 #include <QWidget>
-#include <functional>
 
 class PicbtnModel;
 
@@ -40,10 +39,6 @@ public:
     void SetPictureHLight(const QPixmap& picture);
     void SetPicturePressed(const QPixmap& picture);
     void SetPictureDisabled(const QPixmap& picture);
-    // Makes the highlighted, pressed and disabled faces later: `load` (which sets them) runs
-    // right after the button's first paint, or at once when one of those faces is wanted sooner
-    // (the pointer over the button before then, a key, the button disabled) or asked for.
-    void setLaterFaces(std::function<void()> load);
 
     // The button's own Enabled property: a disabled button shows its disabled face and gives
     // no events. Not QWidget::setEnabled, which the button leaves to Qt.

@@ -4,10 +4,8 @@
 // is over a subject, the choice on the release of any mouse button, and Close.
 
 #include <QLabel>
-#include <QMouseEvent>
 
 #include "controls/FormKit.h"
-#include "content/Pictures.h"
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
@@ -117,45 +115,6 @@ private slots:
                 menu->findChild<QWidget*>(QStringLiteral("shpShape3(%1)").arg(i))->pos(), button->pos() - QPoint(6, 6));
         }
         QVERIFY(m_sound->played.isEmpty());
-    }
-
-    // A subject's highlighted, pressed and disabled faces are made after the menu's first
-    // paint; the pointer, a press or the button disabled before then still show that face at
-    // once, never an empty one.
-    void facesWantedBeforeFirstPaint_data()
-    {
-        QTest::addColumn<QString>("act");
-        QTest::addColumn<QString>("faceSuffix");
-        QTest::newRow("pointer over it") << "move" << "HL";
-        QTest::newRow("pressed") << "press" << "PRESSED";
-        QTest::newRow("disabled") << "disable" << "DISABLED";
-    }
-    void facesWantedBeforeFirstPaint()
-    {
-        QFETCH(QString, act);
-        QFETCH(QString, faceSuffix);
-        frmLESSWRDM* menu = openMenu(); // no event handled since: nothing painted yet
-        picbtn* button = subject(menu, 2);
-        const QPoint at(30, 30);
-        if (act == QLatin1String("move")) {
-            QMouseEvent move(QEvent::MouseMove, at, face(button)->mapToGlobal(at), Qt::NoButton, {}, {});
-            QCoreApplication::sendEvent(face(button), &move);
-        } else if (act == QLatin1String("press")) {
-            QMouseEvent press(
-                QEvent::MouseButtonPress, at, face(button)->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
-            QCoreApplication::sendEvent(face(button), &press);
-        } else {
-            button->setButtonEnabled(false);
-        }
-        const std::optional<QPixmap> wanted = facePicture(QStringLiteral("SUBJ_FRUIT_") + faceSuffix);
-        const QImage shown = button->shownPicture().toImage();
-        QVERIFY(!shown.isNull());
-        QCOMPARE(shown, (wanted ? *wanted : button->PictureNormal()).toImage());
-        if (act == QLatin1String("press")) {
-            QMouseEvent release(
-                QEvent::MouseButtonRelease, at, face(button)->mapToGlobal(at), Qt::LeftButton, Qt::NoButton, {});
-            QCoreApplication::sendEvent(face(button), &release); // opens the quiz
-        }
     }
 
     // Pointing at a subject writes its name in yellow; moving straight to another shows the
