@@ -345,6 +345,28 @@ private slots:
         QVERIFY2(toSharp >= 0 && toSharp < toBlurred, qPrintable(QString("%1 vs %2").arg(toSharp).arg(toBlurred)));
     }
 
+    // A press whose widget is gone by the time the button comes up (its form was closed and
+    // deleted in between, as Escape or a sound's event run can do): the release is survivable and
+    // the next click works.
+    void releaseAfterThePressedWidgetIsGone()
+    {
+        FullScreenHost* host = enter();
+        QVERIFY(host);
+        clickThroughHost(button("btnpALPHABET"));
+        QCOMPARE(form()->objectName(), QString("frmLESSALPH"));
+        QPointer<QWidget> pressed = button("btnpLETTERS(1)")->faceWidget();
+        const QPoint at = host->viewport()->mapFromGlobal(pressed->mapToGlobal(pressed->rect().center()));
+        QTest::mousePress(host->viewport(), Qt::LeftButton, {}, at);
+        m_frame->showForm(kMainMenuForm);
+        QTRY_VERIFY(pressed.isNull());
+        QTest::mouseRelease(host->viewport(), Qt::LeftButton, {}, at);
+        QTest::mouseMove(host->viewport(), at + QPoint(3, 3));
+        QCOMPARE(form()->objectName(), QString("frmMAINMENU"));
+        m_sound->played.clear();
+        clickThroughHost(button("btnpALPHABET"));
+        QCOMPARE(form()->objectName(), QString("frmLESSALPH"));
+    }
+
     // F11 switches back to the designed window and in again, once the key's handler returned.
     void f11Switches()
     {
