@@ -190,11 +190,45 @@ bool FullScreenHost::event(QEvent* event)
     return handled;
 }
 
+void FullScreenHost::notePress(const QPoint& pos)
+{
+    m_pressProxy = qgraphicsitem_cast<QGraphicsProxyWidget*>(itemAt(pos));
+    QWidget* embedded = m_pressProxy ? m_pressProxy->widget() : nullptr;
+    if (!embedded) {
+        m_pressTarget = nullptr;
+        return;
+    }
+    QWidget* child = embedded->childAt(m_pressProxy->mapFromScene(mapToScene(pos)).toPoint());
+    m_pressTarget = child ? child : embedded;
+}
+
+void FullScreenHost::forgetDeletedPressTarget()
+{
+    if (!m_pressProxy || m_pressTarget)
+        return;
+    // Losing the scene's mouse grab makes the proxy drop the widget it kept for the release.
+    if (scene()->mouseGrabberItem() == m_pressProxy)
+        m_pressProxy->ungrabMouse();
+    m_pressProxy = nullptr;
+}
+
 bool FullScreenHost::viewportEvent(QEvent* event)
 {
+    const QEvent::Type type = event->type();
+    const bool pointer = type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+        || type == QEvent::MouseButtonRelease || type == QEvent::MouseMove;
+    if (pointer) {
+        forgetDeletedPressTarget();
+        if (type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick)
+            notePress(static_cast<QMouseEvent*>(event)->position().toPoint());
+    }
     ++m_delivering;
     const bool handled = QGraphicsView::viewportEvent(event);
     --m_delivering;
+    if (type == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(event)->buttons() == Qt::NoButton) {
+        m_pressProxy = nullptr;
+        m_pressTarget = nullptr;
+    }
     return handled;
 }
 

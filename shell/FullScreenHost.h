@@ -86,6 +86,10 @@ private:
     void centreDialog(QGraphicsProxyWidget* dialog) const;
     // True when a modal dialog is up and the pointer event at `pos` is outside it.
     bool blockedByDialog(const QPoint& pos) const;
+    // Notes which widget a press at `pos` reaches through which embedded window, before it is
+    // delivered; before a later pointer event, lets that window forget a widget deleted since.
+    void notePress(const QPoint& pos);
+    void forgetDeletedPressTarget();
     void focusTopPanel();
 
     QPointer<mdiPROGMAIN> m_frame;
@@ -97,4 +101,9 @@ private:
     mutable QColor m_surroundColour;
     qreal m_scale = 1;
     int m_delivering = 0;
+    // The embedded window a press went to and the widget in it that took the press. Qt's proxy
+    // keeps that widget as a plain pointer until the button comes up; when a handler deletes it
+    // in between (its form or dialog closed), the proxy must be made to let it go.
+    QPointer<QGraphicsProxyWidget> m_pressProxy;
+    QPointer<QWidget> m_pressTarget;
 };
