@@ -8,6 +8,8 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPointer>
+#include <algorithm>
+#include <cmath>
 
 #include "content/Pictures.h"
 #include "controls/FocusRing.h"
@@ -114,6 +116,32 @@ public:
         fitting = false;
     }
 
+    // The largest size in half points below the designed one, down to the smallest, at which
+    // `fits` holds for `width`; the smallest when none does. Every size tried makes a font engine
+    // of its own (about a millisecond each), so rather than stepping down from the designed size
+    // the search starts at the size the caption's width at the designed size (`designedWidth`)
+    // calls for, widths growing with the size, and steps from there: two or three sizes tried
+    // instead of one for every half point.
+    template <typename Fits> static qreal largestFitting(QFont font, int designedWidth, int width, const Fits& fits)
+    {
+        const qreal top = kCaptionPointSize - 0.5;
+        qreal size = designedWidth > 0 ? std::floor(2 * kCaptionPointSize * width / designedWidth) / 2 : top;
+        size = std::clamp(size, kMinCaptionPointSize, top);
+        const auto fitsAt = [&](qreal points) {
+            font.setPointSizeF(points);
+            return fits(font, width);
+        };
+        if (fitsAt(size)) {
+            while (size < top && fitsAt(size + 0.5))
+                size += 0.5;
+        } else {
+            while (size > kMinCaptionPointSize && !fitsAt(size - 0.5))
+                size -= 0.5;
+            size = std::max(kMinCaptionPointSize, size - 0.5);
+        }
+        return size;
+    }
+
     // A caption longer than its button, or taller (a script whose font has tall marks), is drawn
     // smaller rather than cut off, and then keeps a margin from the button's edges so that it
     // does not run into the face's rim.
@@ -138,8 +166,8 @@ public:
         };
         if (!fits(font, room.width())) {
             const int width = room.width() - 2 * kShrunkCaptionMargin;
-            while (font.pointSizeF() > kMinCaptionPointSize && !fits(font, width))
-                font.setPointSizeF(font.pointSizeF() - 0.5);
+            const int designedWidth = QFontMetrics(font).horizontalAdvance(text);
+            font.setPointSizeF(largestFitting(font, designedWidth, width, fits));
         }
         caption->setFont(font);
         lastFit.fitted = caption->font();

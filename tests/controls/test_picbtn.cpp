@@ -244,6 +244,42 @@ private slots:
         QCOMPARE(label->font().pointSizeF(), wide);
     }
 
+    // A caption that must shrink gets the largest half-point size whose text fits the room less
+    // its margins, as stepping down from the designed size one half point at a time finds it;
+    // one that fits keeps the designed size, and one that fits at no size gets the smallest.
+    void shrunkCaptionIsTheLargestThatFits_data()
+    {
+        QTest::addColumn<QString>("caption");
+        QTest::addColumn<int>("faceWidth");
+        QTest::newRow("fits") << QStringLiteral("Close") << 140;
+        QTest::newRow("a little long") << QStringLiteral("Next pictures please") << 140;
+        QTest::newRow("narrow face") << QStringLiteral("Next pictures") << 70;
+        QTest::newRow("much too long") << QStringLiteral("Play the animation of the letter once more") << 140;
+        QTest::newRow("fits at no size") << QStringLiteral("Play the animation of the letter once more") << 41;
+    }
+
+    void shrunkCaptionIsTheLargestThatFits()
+    {
+        QFETCH(QString, caption);
+        QFETCH(int, faceWidth);
+        ButtonRig rig;
+        auto* label = rig.button->findChild<QLabel*>("lblWORDS");
+        QVERIFY(label);
+        rig.button->SetPictureNormal(solidFace(Qt::green, QSize(faceWidth, 39)));
+        rig.button->SetCAPTION(caption);
+        const QRect room = label->contentsRect();
+        const auto widthAt = [&](qreal points) {
+            QFont font = label->font();
+            font.setPointSizeF(points);
+            return QFontMetrics(font).horizontalAdvance(caption);
+        };
+        qreal expected = 12;
+        if (widthAt(12) > room.width())
+            for (expected = 11.5; expected > 8 && widthAt(expected) > room.width() - 10; expected -= 0.5) { }
+        QCOMPARE(label->font().pointSizeF(), expected);
+        QCOMPARE(label->text(), caption);
+    }
+
     void savedPropertiesCaseBlind()
     {
         ButtonRig rig(false);
