@@ -4,8 +4,11 @@
 
 #include <QApplication>
 #include <QDialog>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QPalette>
+#include <QPointer>
+#include <algorithm>
 
 #include "controls/WidgetAccessible.h"
 
@@ -114,12 +117,68 @@ void PLine::paintEvent(QPaintEvent*)
     painter.drawLine(m_from, m_to);
 }
 
+namespace {
+
+// A form's background is painted here, in bands, rather than by Qt's own background fill: that
+// fill hands any fill of more than 95 pieces of lines to the application's thread pool in parts
+// and waits for them all, so the first frame of a form started eight threads (each start waiting
+// for the library loader, busy loading the sound library as the first lesson opens), and every
+// later paint of it waited for their hand-offs, which take longer than copying the picture. A
+// band of 32 lines of one rectangle is copied on this thread at once. The pixels are the same: the form's
+// background brush, its picture tiled from the form's top-left corner.
+class BandedBackground : public QObject {
+public:
+    using QObject::QObject;
+
+    static constexpr int kBandLines = 32;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint && watched->isWidgetType())
+            paint(static_cast<QWidget*>(watched), static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+
+private:
+    static void paint(QWidget* form, const QRegion& region)
+    {
+        const QBrush brush = form->palette().brush(form->backgroundRole());
+        QPainter painter(form);
+        // One rectangle of the region at a time, so that a band is one piece of a line per line.
+        for (const QRect& part : region)
+            for (int top = part.top(); top <= part.bottom(); top += kBandLines) {
+                const QRect band(part.left(), top, part.width(), std::min(kBandLines, part.bottom() + 1 - top));
+                if (brush.style() == Qt::TexturePattern)
+                    painter.drawTiledPixmap(band, brush.texture(), band.topLeft());
+                else
+                    painter.fillRect(band, brush);
+            }
+    }
+};
+
+// One for the application, made with it.
+BandedBackground* bandedBackground()
+{
+    static QPointer<BandedBackground> filter;
+    if (!filter)
+        filter = new BandedBackground(qApp);
+    return filter;
+}
+
+} // namespace
+
 void setFormPicture(QWidget* form, const QPixmap& picture)
 {
     QPalette p = form->palette();
     p.setBrush(QPalette::Window, QBrush(picture));
     form->setPalette(p);
     form->setAutoFillBackground(true);
+    // The filter paints the background (see above); Qt, told the form paints all of itself, does
+    // not paint it again.
+    form->setAttribute(Qt::WA_OpaquePaintEvent);
+    BandedBackground* filter = bandedBackground();
+    form->removeEventFilter(filter);
+    form->installEventFilter(filter);
 }
 
 void centreOn(QWidget* window, QPoint centre)
