@@ -94,8 +94,9 @@ struct TitlePair {
     }
 };
 // `left`, `top` (twips) place the black text; the shadow is created first, so it lies beneath.
+constexpr qreal kTitlePointSize = 36;
 TitlePair addTitle(QWidget* form, const QString& name, const QString& shadowName, int left, int top,
-    const QString& text, qreal pointSize = 36);
+    const QString& text, qreal pointSize = kTitlePointSize);
 
 // Paints a form's background picture from its top-left corner at natural size.
 void setFormPicture(QWidget* form, const QPixmap& picture);

@@ -29,6 +29,7 @@
 #include "controls/LessonPictures.h"
 #include "controls/WidgetAccessible.h"
 #include "core/modLIBTEXT.h"
+#include "lessons/common/LessonFonts.h"
 #include "shell/FormCatalogue.h"
 #include "shell/FullScreenHost.h"
 #include "shell/KeyboardControl.h"
@@ -160,12 +161,13 @@ QStringList mdiPROGMAIN::unloadOrder()
 void mdiPROGMAIN::load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
-    // all its sizes, and the pictures that the first lesson opens with. The menu plays no sound:
+    // all its sizes, and the pictures and fonts that the first lesson opens with. The menu plays no sound:
     // the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in
     // the background as the first activity opens.
     watchForFirstFrame(this);
     afterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     afterFirstFrame(this, [] { prepareLessonPictures(); });
+    afterFirstFrame(this, [] { prepareLessonFonts(); });
     // The menu is made whole before the window is mapped, so the first map shows it finished
     // rather than an empty frame that is filled in later.
     showForm(kMainMenuForm);

@@ -10,6 +10,7 @@
 #include "controls/picbtn.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 #include "lessons/common/PhotoBox.h"
 
 namespace {
@@ -69,7 +70,7 @@ void frmLESSALPH::buildLayout()
         new PLabel(m_photo, QStringLiteral("lbl1Of9"), twips(kCounterLeft, kCounterTop, 0, 0), QString(), counter);
 
     LabelStyle sentence;
-    sentence.pointSize = 15.75;
+    sentence.pointSize = kSentencePointSize;
     sentence.wordWrap = true;
     for (int i = 0; i < 3; ++i)
         m_sentences[i] = new PLabel(this, QStringLiteral("lblSENTENCE1(%1)").arg(i),
@@ -89,9 +90,9 @@ void frmLESSALPH::buildLayout()
         const int offset = k == 0 ? kShadowOffset : 0;
         const QColor color = k == 0 ? kShadowBlue : QColor(Qt::black);
         m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
-            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), textStyle(60, color, true));
+            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), textStyle(kBigLetterPointSize, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
-            twips(0, kWordTitleTop + offset, 1365, 1005), QString(), textStyle(36, color, true));
+            twips(0, kWordTitleTop + offset, 1365, 1005), QString(), textStyle(kLetterWordPointSize, color, true));
         // The black big letter is read as the whole word; the rest and the shadows are not read.
         if (k == 0)
             setDecorative(m_letterTitles[k]);

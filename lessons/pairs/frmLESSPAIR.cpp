@@ -10,6 +10,7 @@
 #include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 #include "lessons/pairs/PairCard.h"
 
 namespace {
@@ -40,7 +41,7 @@ void frmLESSPAIR::buildLayout()
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), twRect(6930, 1530, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPAIR::DealCards);
     m_prompt = new PLabel(this, QStringLiteral("lblCLICKCARDS"), twRect(855, 1665, 5715, 390), QString(),
-        textStyle(14.25, Qt::black, true));
+        textStyle(kPromptPointSize, Qt::black, true));
 
     for (int row = 0; row < 3; ++row) {
         for (int column = 0; column < 4; ++column) {

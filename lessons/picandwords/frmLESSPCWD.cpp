@@ -11,6 +11,7 @@
 #include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 #include "lessons/common/LevelMeter.h"
 #include "lessons/common/PhotoBox.h"
 
@@ -39,7 +40,7 @@ void frmLESSPCWD::buildLayout()
 {
     addTitle(this, QStringLiteral("lblPicturesAndWords(1)"), QStringLiteral("lblPicturesAndWords(0)"), 225, 180,
         QStringLiteral("Pictures and Words"));
-    LabelStyle tip = textStyle(14.25, Qt::black);
+    LabelStyle tip = textStyle(kPromptPointSize, Qt::black);
     tip.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblTOPLAY"), twRect(855, 1665, 6135, 390), QString(), tip);
 
@@ -62,7 +63,7 @@ void frmLESSPCWD::buildLayout()
     m_newButton = new picbtn(this, QStringLiteral("btnpNEW"), twRect(7470, 5085, 1110, 330));
     connect(m_newButton, &picbtn::Click, this, &frmLESSPCWD::NewGame);
 
-    LabelStyle word = textStyle(24, Qt::black);
+    LabelStyle word = textStyle(kSpeltWordPointSize, Qt::black);
     word.alignment = Qt::AlignHCenter | Qt::AlignTop;
     m_hiddenWord = new PLabel(this, QStringLiteral("lblWORDHIDDEN"), twRect(0, 5670, 9930, 765), QString(), word);
     new PLine(this, QStringLiteral("lneLine1"), QPoint(tw(1710), tw(6345)), QPoint(tw(8415), tw(6345)), Qt::black,

@@ -9,6 +9,7 @@
 #include "core/Navigator.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 
 namespace {
 
@@ -54,7 +55,7 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, kFormId, 10020, 834
         this, QStringLiteral("lblSUBJECT"), twRect(45, 1440, 9930, 1005), subjectStyle, kSubjectOutline);
 
     LabelStyle promptStyle;
-    promptStyle.pointSize = 14.25;
+    promptStyle.pointSize = kPromptPointSize;
     promptStyle.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblSELECT"), twRect(540, 2385, 0, 0), QString(), promptStyle);
 

@@ -13,6 +13,7 @@
 #include "core/modPROGMAIN.h"
 #include "dialogs/frmMSGCRT10.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 #include "lessons/common/LessonTexts.h"
 #include "lessons/common/LevelMeter.h"
 #include "lessons/common/PhotoBox.h"
@@ -44,7 +45,7 @@ frmLESSWRDS::frmLESSWRDS(QWidget* frame)
     m_exitButton = new picbtn(this, QStringLiteral("btnpEXIT"), twRect(7605, 450, 2100, 585));
 
     LabelStyle promptStyle;
-    promptStyle.pointSize = 14.25;
+    promptStyle.pointSize = kPromptPointSize;
     promptStyle.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblWORDSCLICK"), twRect(855, 1665, 0, 0), QString(), promptStyle);
 

@@ -13,6 +13,7 @@
 #include "controls/Skins.h"
 #include "controls/picbtn.h"
 #include "language/modPELLAROLANG.h"
+#include "lessons/common/LessonFonts.h"
 #include "lessons/writealong/TraceView.h"
 
 namespace {
@@ -60,7 +61,7 @@ frmLESSWRIT::frmLESSWRIT(QWidget* frame) : LessonForm(frame, kFormId, 10020, 837
         this, QStringLiteral("lblWriteALong"), QStringLiteral("lblCHRS"), 225, 180, QStringLiteral("Write - A - Long"));
 
     LabelStyle prompt;
-    prompt.pointSize = 14.25;
+    prompt.pointSize = kPromptPointSize;
     prompt.autoSize = true;
     m_prompt = new PLabel(this, QStringLiteral("lblThisIsHowTheyAre"), twRect(855, 1665, 0, 0), QString(), prompt);
 
