@@ -5,8 +5,11 @@
 #include <QCache>
 #include <QHash>
 #include <QImage>
+#include <QThread>
 #include <QtEndian>
+#include <algorithm>
 #include <future>
+#include <memory>
 #include <system_error>
 #include <thread>
 #include <vector>
@@ -70,8 +73,10 @@ QString keyOf(const QString& type, const QString& name)
     return type.toUpper() + QLatin1Char('/') + name.toUpper();
 }
 
-// The pictures that decodeAhead decodes on a thread of its own. Only the interface thread
-// reads or changes the table; the thread is handed the resource bytes and fulfils the promises.
+// The pictures that decodeAhead decodes on threads of their own (up to four, one fewer than the
+// processors, so the interface thread keeps one). Only the interface thread reads or changes
+// the table; each thread is handed the resource bytes of its share, in the order asked, and
+// fulfils their promises.
 class AheadDecoder {
 public:
     ~AheadDecoder() { finish(); }
@@ -87,7 +92,7 @@ public:
         for (const PictureId& picture : pictures) {
             const QString key = keyOf(picture.type, picture.name);
             const std::optional<QByteArray> bytes = ResourceStore::read(picture.type, picture.name);
-            if (!bytes || m_images.contains(key))
+            if (!bytes || m_images.contains(key) || keys.contains(key))
                 continue;
             Job job { *bytes, {} };
             m_images.insert(key, job.image.get_future().share());
@@ -96,15 +101,20 @@ public:
         }
         if (jobs.empty())
             return;
-        try {
-            m_worker = std::thread([jobs = std::move(jobs)]() mutable {
-                for (Job& job : jobs)
+        const std::size_t threads = std::min<std::size_t>(jobs.size(), std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        std::vector<std::vector<Job>> shares(threads);
+        for (std::size_t i = 0; i < jobs.size(); ++i)
+            shares[i % threads].push_back(std::move(jobs[i]));
+        for (std::vector<Job>& share : shares) {
+            const auto decodeShare = [owned = std::make_shared<std::vector<Job>>(std::move(share))] {
+                for (Job& job : *owned)
                     job.image.set_value(decodeImage(job.bytes));
-            });
-        } catch (const std::system_error&) {
-            // No thread to be had: the pictures are decoded here, as they are asked for.
-            for (const QString& key : std::as_const(keys))
-                m_images.remove(key);
+            };
+            try {
+                m_workers.emplace_back(decodeShare);
+            } catch (const std::system_error&) {
+                decodeShare(); // no thread to be had: this share is decoded here, now
+            }
         }
     }
 
@@ -132,12 +142,13 @@ private:
 
     void finish()
     {
-        if (m_worker.joinable())
-            m_worker.join();
+        for (std::thread& worker : m_workers)
+            worker.join();
+        m_workers.clear();
     }
 
     QHash<QString, std::shared_future<QImage>> m_images;
-    std::thread m_worker;
+    std::vector<std::thread> m_workers;
     quint64 m_generation = 0;
 };
 
@@ -204,6 +215,14 @@ class PictureCache {
 public:
     void forgetPhotos() { m_recentPhotos.clear(); }
 
+    // Whether the picture is decoded already (and so not worth decoding ahead).
+    bool holds(const QString& type, const QString& name) const
+    {
+        const QString key = keyOf(type, name);
+        return m_generation == ResourceStore::generation()
+            && (keptForGood(type) ? m_kept.contains(key) : m_recentPhotos.contains(key));
+    }
+
     std::optional<QPixmap> picture(const QString& type, const QString& name)
     {
         if (m_generation != ResourceStore::generation()) {
@@ -252,7 +271,11 @@ void forgetWordPhotos()
 
 void decodeAhead(const QList<PictureId>& pictures)
 {
-    aheadDecoder().start(pictures);
+    QList<PictureId> undecoded;
+    for (const PictureId& picture : pictures)
+        if (!pictureCache().holds(picture.type, picture.name))
+            undecoded << picture;
+    aheadDecoder().start(undecoded);
 }
 
 void WordPictureLoad(QLabel* pictureBox, const QString& word)

@@ -63,14 +63,13 @@ void buttonFaceLoad(picbtn* button, const QString& face)
 {
     if (!button)
         return;
-    const QString prefix = face.toUpper() + QLatin1Char('_');
-    const PictureId normalFace = buttonFacePicture(face);
-    const std::optional<QPixmap> normal = resourcePicture(normalFace.type, normalFace.name);
+    const QList<PictureId> faces = buttonFacePictures(face);
+    const std::optional<QPixmap> normal = resourcePicture(faces[0].type, faces[0].name);
     // The faces the pointer or a disabled state bring are not needed for the first frame.
-    afterFirstFrame(button, [button, prefix, normal] {
-        std::optional<QPixmap> highlighted = facePicture(prefix + QStringLiteral("HL"));
-        std::optional<QPixmap> pressed = facePicture(prefix + QStringLiteral("PRESSED"));
-        std::optional<QPixmap> disabled = facePicture(prefix + QStringLiteral("DISABLED"));
+    afterFirstFrame(button, [button, faces, normal] {
+        std::optional<QPixmap> highlighted = resourcePicture(faces[1].type, faces[1].name);
+        std::optional<QPixmap> pressed = resourcePicture(faces[2].type, faces[2].name);
+        std::optional<QPixmap> disabled = resourcePicture(faces[3].type, faces[3].name);
         if (!highlighted)
             highlighted = normal;
         if (!pressed)
@@ -109,5 +108,13 @@ PictureId formBackgroundPicture(const QString& name, const QString& resourceType
 
 PictureId buttonFacePicture(const QString& face)
 {
-    return { QStringLiteral("FACES"), face.toUpper() + QStringLiteral("_NORMAL") };
+    return buttonFacePictures(face).constFirst();
+}
+
+QList<PictureId> buttonFacePictures(const QString& face)
+{
+    QList<PictureId> faces;
+    for (const char* state : { "_NORMAL", "_HL", "_PRESSED", "_DISABLED" })
+        faces.append({ QStringLiteral("FACES"), face.toUpper() + QLatin1String(state) });
+    return faces;
 }

@@ -31,3 +31,5 @@ void buttonFaceLoad(picbtn* button, const QString& face);
 PictureId buttonSkinPicture(const QString& prefix);
 PictureId formBackgroundPicture(const QString& name, const QString& resourceType);
 PictureId buttonFacePicture(const QString& face);
+// Its faces for every state: normal, highlighted, pressed, disabled, in that order.
+QList<PictureId> buttonFacePictures(const QString& face);

@@ -2,6 +2,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "lessons/wordsmenu/frmLESSWRDM.h"
 
+#include "content/Pictures.h"
 #include "controls/FormKit.h"
 #include "controls/OutlinedLabel.h"
 #include "controls/Skins.h"
@@ -37,10 +38,21 @@ const Subject kSubjects[frmLESSWRDM::kSubjectCount] = {
     { "Pets", TextId::Pets, { 1305, 3285 } },
 };
 
+// The faces designed for a subject's button.
+QString subjectFace(const Subject& subject)
+{
+    return QStringLiteral("SUBJ_") + QString::fromLatin1(subject.tag).toUpper();
+}
+
 } // namespace
 
 frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, kFormId, 10020, 8340)
 {
+    // The subjects' faces, some thirty photos, are decoded on other threads while the form is made.
+    QList<PictureId> faces;
+    for (const Subject& subject : kSubjects)
+        faces << buttonFacePictures(subjectFace(subject));
+    decodeAhead(faces);
 
     addTitle(this, QStringLiteral("lblWordsMenu(1)"), QStringLiteral("lblWordsMenu(0)"), 315, 135,
         QStringLiteral("Words Menu"));
@@ -69,7 +81,7 @@ frmLESSWRDM::frmLESSWRDM(QWidget* frame) : LessonForm(frame, kFormId, 10020, 834
         new PShape(this, QStringLiteral("shpShape3(%1)").arg(i), twRect(left - 90, top - 90, 1725, 1365), kShadowBlue);
         picbtn* button = new picbtn(this, QStringLiteral("btnpPicword1(%1)").arg(i), twRect(left, top, 1500, 1125));
         button->SetTag(QString::fromLatin1(subject.tag));
-        buttonFaceLoad(button, QStringLiteral("SUBJ_") + button->Tag().toUpper());
+        buttonFaceLoad(button, subjectFace(subject));
         connect(button, &picbtn::MouseOut, this, [this, i] { showSubjectName(i); });
         connect(button, &picbtn::MouseUp, this, [this, i] { chooseSubject(i); });
         m_subjectButtons[i] = button;

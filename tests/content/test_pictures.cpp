@@ -271,6 +271,26 @@ private slots:
         QVERIFY(!resourcePicture(QStringLiteral("DIALOG"), QStringLiteral("NOSUCH")));
     }
 
+    // Many pictures are shared among several threads; each is what a decoding here gives, taken
+    // in any order (here the reverse of the order asked), and a picture decoded already is not
+    // decoded again.
+    void manyDecodedAheadInAnyOrder()
+    {
+        ResourceStore::setOverride("DIALOG", "NOSUCH", std::nullopt); // nothing kept from earlier cases
+        const std::optional<QPixmap> kept = facePicture(QStringLiteral("TILE_A_NORMAL"));
+        QList<PictureId> pictures { { "DIALOG", "MAIN" }, { "DIALOG", "WINDOW" } };
+        for (char16_t letter = u'A'; letter <= u'Z'; ++letter)
+            pictures.append({ QStringLiteral("FACES"), QStringLiteral("TILE_%1_HL").arg(QChar(letter)) });
+        pictures.append({ QStringLiteral("FACES"), QStringLiteral("TILE_A_NORMAL") });
+        decodeAhead(pictures);
+        for (auto it = pictures.crbegin(); it != pictures.crend(); ++it) {
+            const std::optional<QPixmap> picture = resourcePicture(it->type, it->name);
+            QVERIFY2(picture, qPrintable(it->name));
+            QCOMPARE(picture->toImage(), decoded(it->type, it->name).convertToFormat(picture->toImage().format()));
+        }
+        QCOMPARE(facePicture(QStringLiteral("TILE_A_NORMAL"))->cacheKey(), kept->cacheKey());
+    }
+
     void facesAndHandPointer()
     {
         const std::optional<QPixmap> tile = facePicture(QStringLiteral("tile_q_pressed"));
