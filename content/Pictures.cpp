@@ -101,7 +101,8 @@ public:
         }
         if (jobs.empty())
             return;
-        const std::size_t threads = std::min<std::size_t>(jobs.size(), std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        const std::size_t threads =
+            std::min<std::size_t>(jobs.size(), std::clamp(QThread::idealThreadCount() - 1, 1, 4));
         std::vector<std::vector<Job>> shares(threads);
         for (std::size_t i = 0; i < jobs.size(); ++i)
             shares[i % threads].push_back(std::move(jobs[i]));
@@ -234,7 +235,8 @@ public:
         if (keptForGood(type)) {
             auto it = m_kept.find(key);
             if (it == m_kept.end())
-                it = m_kept.insert(key, isSkin(type) ? withTransparentSurround(decode(type, name)) : decode(type, name));
+                it =
+                    m_kept.insert(key, isSkin(type) ? withTransparentSurround(decode(type, name)) : decode(type, name));
             return *it;
         }
         if (const std::optional<QPixmap>* photo = m_recentPhotos.object(key))

@@ -30,6 +30,14 @@ constexpr qreal kCaptionPointSize = 12;
 constexpr qreal kMinCaptionPointSize = 8;
 constexpr int kShrunkCaptionMargin = 5; // pixels each side
 
+// The designed font of a caption, at `points`.
+QFont captionFont(qreal points)
+{
+    QFont font(QStringLiteral("Comic Sans MS"));
+    font.setPointSizeF(points);
+    return font;
+}
+
 qint16 buttonBits(Qt::MouseButtons buttons)
 {
     qint16 bits = 0;
@@ -256,6 +264,12 @@ public:
     bool leftPressed = false; // a left press on the face that a release may complete as a click
 };
 
+void picbtn::prepareCaptionFonts()
+{
+    for (qreal points = kCaptionPointSize; points >= kMinCaptionPointSize; points -= 0.5)
+        QFontMetrics(captionFont(points)).height(); // the font is made when first measured
+}
+
 void FaceSurface::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
@@ -353,9 +367,7 @@ picbtn::picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGe
     d->caption->setAttribute(Qt::WA_TranslucentBackground);
     d->caption->setAttribute(Qt::WA_TransparentForMouseEvents);
     d->caption->setEnabled(false);
-    QFont font(QStringLiteral("Comic Sans MS"));
-    font.setPointSizeF(kCaptionPointSize);
-    d->caption->setFont(font);
+    d->caption->setFont(captionFont(kCaptionPointSize));
     QPalette palette = d->caption->palette();
     for (auto group : { QPalette::Active, QPalette::Inactive, QPalette::Disabled })
         palette.setColor(group, QPalette::WindowText, kCaptionColor);

@@ -31,6 +31,11 @@ public:
     picbtn(QWidget* parent, const QString& objectName, const QRect& layoutGeometry = QRect());
     ~picbtn() override;
 
+    // Makes the caption's font at every size a caption may be shrunk to, so that fitting a long
+    // caption in a form opened later finds them made (each costs over a millisecond). Called
+    // once the program's first frame is on screen.
+    static void prepareCaptionFonts();
+
     QPixmap PictureNormal() const;
     QPixmap PictureHLight() const;
     QPixmap PicturePressed() const;

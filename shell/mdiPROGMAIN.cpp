@@ -19,6 +19,7 @@
 #endif
 
 #include "activities/ActivityTable.h"
+#include "content/LetterStrokes.h"
 #include "content/Pictures.h"
 #include "content/ResourceStore.h"
 #include "content/SdlLibrary.h"
@@ -28,6 +29,7 @@
 #include "controls/FormKit.h"
 #include "controls/LessonPictures.h"
 #include "controls/WidgetAccessible.h"
+#include "controls/picbtn.h"
 #include "core/modLIBTEXT.h"
 #include "lessons/common/LessonFonts.h"
 #include "shell/FormCatalogue.h"
@@ -161,13 +163,15 @@ QStringList mdiPROGMAIN::unloadOrder()
 void mdiPROGMAIN::load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
-    // all its sizes, and the pictures and fonts that the first lesson opens with. The menu plays no sound:
-    // the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in
-    // the background as the first activity opens.
+    // all its sizes, and the pictures, fonts and letter strokes that the first lesson opens with. The menu plays no
+    // sound: the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in the background
+    // as the first activity opens.
     watchForFirstFrame(this);
     afterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     afterFirstFrame(this, [] { prepareLessonPictures(); });
     afterFirstFrame(this, [] { prepareLessonFonts(); });
+    afterFirstFrame(this, [] { picbtn::prepareCaptionFonts(); });
+    afterFirstFrame(this, [] { LetterStrokes::fromResource(); });
     // The menu is made whole before the window is mapped, so the first map shows it finished
     // rather than an empty frame that is filled in later.
     showForm(kMainMenuForm);
