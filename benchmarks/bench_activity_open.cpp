@@ -4,7 +4,8 @@
 // frame painted (sounds excluded: a recorder stands in for the sound device), against the
 // yardstick of the same run: a plain Qt widget of the frame's size showing one full-size
 // picture, from show() to its first frame. Each activity is timed warm (the median of repeated
-// opens) and cold (the first open in a fresh process, right after the menu is shown).
+// opens) and cold (the first open in a fresh process, right after the menu is shown; the median
+// of nine such processes).
 // Also the resident memory on the main menu, with each form of a session that visits every
 // activity and returns to the menu, and that session's peak, against the minimal Qt program
 // bench_minimal (a binary of its own, with no fonts or content of Pellaro) run in the same call.
@@ -69,6 +70,9 @@ double untilPainted(const FirstPaint& watch, const QElapsedTimer& clock)
         QCoreApplication::processEvents();
     return clock.nsecsElapsed() / 1e6;
 }
+
+// Fresh processes started for each activity's cold open.
+constexpr int kColdRuns = 9;
 
 double median(std::vector<double> v)
 {
@@ -256,11 +260,22 @@ int main(int argc, char** argv)
             times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
+    // Each cold open in fresh processes, the activities taking turns, so that a slow moment of
+    // the machine falls on all of them alike.
+    std::vector<std::vector<double>> cold(activities.size());
+    for (int r = 0; r < kColdRuns; ++r)
+        for (std::size_t a = 0; a < activities.size(); ++a) {
+            const QByteArray out = runSelf({ QStringLiteral("cold"), QString::number(a) });
+            const int at = out.indexOf("cold-ms ");
+            if (at >= 0)
+                cold[a].push_back(out.mid(at + 8).trimmed().toDouble());
+        }
     for (std::size_t a = 0; a < activities.size(); ++a) {
-        const QByteArray cold = runSelf({ QStringLiteral("cold"), QString::number(a) });
-        const int at = cold.indexOf("cold-ms ");
-        std::printf("%-22s %8.2f ms (cold: first open in a fresh process)\n", activities[a]->id.name(),
-            at < 0 ? -1.0 : cold.mid(at + 8).trimmed().toDouble());
+        const std::vector<double>& times = cold[a];
+        std::printf("%-22s %8.2f ms (cold: first open in a fresh process, median of %zu, %.2f to %.2f)\n",
+            activities[a]->id.name(), times.empty() ? -1.0 : median(times), times.size(),
+            times.empty() ? 0.0 : *std::min_element(times.begin(), times.end()),
+            times.empty() ? 0.0 : *std::max_element(times.begin(), times.end()));
     }
 
     const QByteArray minimal =

@@ -35,6 +35,14 @@ struct RunSession {
     // Right answers in a row in the words quiz, across closing and reopening it and across
     // subjects.
     int wordsQuizRun = 0;
+    // Where InterfaceTexts came from: the language and the catalogue objects that gave it. A
+    // load of the same language from the same catalogue keeps the list instead of building it
+    // again (every text shown loads its language).
+    struct {
+        QString language;
+        const void* catalogue = nullptr;
+        const void* translations = nullptr;
+    } loadedTexts;
 };
 inline RunSession Session;
 

@@ -44,8 +44,13 @@ void LoadLanguage(const QString& language)
     const HelpLanguageInfo* info = findHelpLanguage(language);
     if (!info || !TextCatalogue)
         return;
+    auto& loaded = Session.loadedTexts;
+    const bool kept = loaded.language == language && loaded.catalogue == TextCatalogue
+        && loaded.translations == TextTranslations && isWholeList(InterfaceTexts);
     QString list;
-    if (language == QLatin1String("ENGLISH"))
+    if (kept)
+        list = InterfaceTexts;
+    else if (language == QLatin1String("ENGLISH"))
         list = TextCatalogue->LanguageEnglish();
     else if (language == QLatin1String("KOREAN"))
         list = TextCatalogue->LanguageKorean();
@@ -55,6 +60,7 @@ void LoadLanguage(const QString& language)
     if (!info->locale[0] || isWholeList(list)) {
         registerLanguageFont(*info);
         InterfaceTexts = list;
+        loaded = { language, TextCatalogue, TextTranslations };
         if (QGuiApplication::layoutDirection() != info->direction)
             QGuiApplication::setLayoutDirection(info->direction);
     }

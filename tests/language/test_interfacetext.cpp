@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -15,6 +16,33 @@
 #include "language/modPELLAROLANG.h"
 #include "shell/Startup.h"
 #include "support/TestSupport.h"
+
+namespace {
+
+// The catalogue of the run, counting how often each language's list is built.
+class CountingCatalogue : public clsPRGTXT {
+public:
+    explicit CountingCatalogue(clsPRGTXT& real) : m_real(real) { }
+    QString strLANG() const override { return m_real.strLANG(); }
+    void setStrLANG(const QString& value) override { m_real.setStrLANG(value); }
+    QString LanguageEnglish() override
+    {
+        ++english;
+        return m_real.LanguageEnglish();
+    }
+    QString LanguageKorean() override
+    {
+        ++korean;
+        return m_real.LanguageKorean();
+    }
+    int english = 0;
+    int korean = 0;
+
+private:
+    clsPRGTXT& m_real;
+};
+
+} // namespace
 
 class TestInterfaceText : public QObject {
     Q_OBJECT
@@ -126,8 +154,9 @@ private slots:
                                               << "시작";
         QTest::newRow("Your turn, added at the end") << 45 << "Your turn"
                                                      << "직접 써 봐요";
-        QTest::newRow("a save that failed, id 46") << 46 << "Your choice could not be saved; it holds until Pellaro is closed."
-                                                   << "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요.";
+        QTest::newRow("a save that failed, id 46")
+            << 46 << "Your choice could not be saved; it holds until Pellaro is closed."
+            << "선택한 내용을 저장하지 못했어요. Pellaro를 닫을 때까지만 적용돼요.";
         QTest::newRow("picture to name") << 47 << "Picture to name"
                                          << "이름을 맞혀 볼 그림";
         QTest::newRow("last text") << 59 << "Press Enter to draw the next stroke"
@@ -159,6 +188,34 @@ private slots:
         LoadLanguage("ENGLISH");
         QCOMPARE(InterfaceTexts.split('|').value(16), QString("OK"));
         QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+    }
+
+    // Every text shown loads its language, but the list is built only when the language or the
+    // catalogue changed, or when the list in use was dropped.
+    void listBuiltOnlyWhenSomethingChanged()
+    {
+        clsPRGTXT* real = TextCatalogue;
+        CountingCatalogue counting(*real);
+        TextCatalogue = &counting;
+        const auto restore = qScopeGuard([real] { TextCatalogue = real; });
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        QCOMPARE(counting.english, 1);
+        storeHelp("KOREAN");
+        QCOMPARE(InterfaceText(TextId::Ok), QString("확인"));
+        QCOMPARE(InterfaceText(TextId::Close), QString("닫기"));
+        QCOMPARE(counting.korean, 1);
+        storeHelp("ENGLISH");
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        QCOMPARE(counting.english, 2);
+        InterfaceTexts.clear();
+        QCOMPARE(InterfaceText(TextId::Close), QString("Close"));
+        QCOMPARE(counting.english, 3);
+        // Another catalogue object gives its own texts at once.
+        TextCatalogue = real;
+        QCOMPARE(InterfaceText(TextId::Ok), QString("OK"));
+        QCOMPARE(counting.english, 3);
+        QCOMPARE(Session.loadedTexts.catalogue, static_cast<const void*>(real));
     }
 
     // A settings file that cannot be read any more keeps the language last in use.
