@@ -3,9 +3,9 @@
 #pragma once
 // SDL's audio, loaded when it is first needed rather than linked: the library and what it brings
 // with it (sound servers, codecs) are not loaded while the main menu, which plays no sound, is
-// all there is. preloadSoundLibrary starts loading it on a thread of its own as the first
-// activity opens, so that the first sound finds it ready or nearly. Without the library every
-// sound is silence.
+// all there is. preloadSoundLibrary starts loading it on a thread of its own once the first
+// activity is on screen, so that the first sound finds it ready or nearly (a sound asked for
+// sooner loads it on the sound thread). Without the library every sound is silence.
 
 #include <SDL.h>
 

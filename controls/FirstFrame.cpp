@@ -56,6 +56,29 @@ private:
     bool m_watching = false;
 };
 
+// Waits for one widget's first paint, then runs its job once and goes.
+class FirstPaintWatch : public QObject {
+public:
+    FirstPaintWatch(QWidget* widget, std::function<void()> job) : QObject(widget), m_job(std::move(job))
+    {
+        widget->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QTimer::singleShot(0, watched, m_job);
+            deleteLater();
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> m_job;
+};
+
 FirstFrameWatch* g_watch = nullptr;
 
 void FirstFrameWatch::runWaiting()
@@ -94,4 +117,10 @@ void afterFirstFrame(QObject* context, std::function<void()> job)
         return;
     }
     g_watch->waiting.append({ context, std::move(job) });
+}
+
+void afterFirstPaint(QWidget* widget, std::function<void()> job)
+{
+    if (widget)
+        new FirstPaintWatch(widget, std::move(job));
 }

@@ -23,3 +23,7 @@ void watchForFirstFrame(QWidget* window);
 // Runs `job` once the first frame is on screen, or at once when it already is or when no window
 // is being watched. The job is dropped when `context` is destroyed first.
 void afterFirstFrame(QObject* context, std::function<void()> job);
+
+// Runs `job` on the turn of the event loop after `widget` has painted for the first time; not
+// at all when the widget is destroyed first or never painted.
+void afterFirstPaint(QWidget* widget, std::function<void()> job);

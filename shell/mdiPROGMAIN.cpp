@@ -163,9 +163,9 @@ QStringList mdiPROGMAIN::unloadOrder()
 void mdiPROGMAIN::load()
 {
     // The menu's first frame is shown before anything it does not show is made: the icon, in
-    // all its sizes, and the pictures, fonts and letter strokes that the first lesson opens with. The menu plays no
-    // sound: the sound library (with the sound servers and codecs it brings, some 2.5 MB) is loaded in the background
-    // as the first activity opens.
+    // all its sizes, and the pictures, fonts and letter strokes that the first lesson opens
+    // with. The menu plays no sound: the sound library (with the sound servers and codecs it
+    // brings, some 2.5 MB) is loaded in the background once the first activity is on screen.
     watchForFirstFrame(this);
     afterFirstFrame(this, [this] { setWindowIcon(programIcon()); });
     afterFirstFrame(this, [] { prepareLessonPictures(); });
@@ -216,8 +216,11 @@ void mdiPROGMAIN::showForm(ChildForm* form)
         unloadWindow(form);
         return;
     }
+    // An activity's sounds need the sound library, which is loaded on a thread of its own once
+    // the activity's first frame is on the screen: loading it (some twenty libraries mapped)
+    // while the form is made and painted slowed the opening by a third.
     if (!qobject_cast<frmMAINMENU*>(form))
-        preloadSoundLibrary();
+        afterFirstPaint(form, [] { preloadSoundLibrary(); });
     form->setParent(this);
     form->setGeometry(rect());
     m_child = form;
