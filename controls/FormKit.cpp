@@ -119,13 +119,14 @@ void PLine::paintEvent(QPaintEvent*)
 
 namespace {
 
-// A form's background is painted here, in bands, rather than by Qt's own background fill: that
-// fill hands any fill of more than 95 pieces of lines to the application's thread pool in parts
-// and waits for them all, so the first frame of a form started eight threads (each start waiting
-// for the library loader, busy loading the sound library as the first lesson opens), and every
-// later paint of it waited for their hand-offs, which take longer than copying the picture. A
-// band of 32 lines of one rectangle is copied on this thread at once. The pixels are the same: the form's
-// background brush, its picture tiled from the form's top-left corner.
+// A form's background is painted here rather than by Qt's own background fill, which draws the
+// picture as a tiled brush: a slow path that Qt makes up for by handing any fill of more than 95
+// pieces of lines to the application's thread pool in parts and waiting for them all. The first
+// frame of a form then started eight threads (each start waiting for the library loader, busy
+// loading the sound library as the first lesson opened), and every later paint waited for their
+// hand-offs. Here the picture is copied line by line where it covers the form, and tiled in bands
+// of 32 lines elsewhere, all on this thread. The pixels are the same: the form's background
+// brush, its picture tiled from the form's top-left corner.
 class BandedBackground : public QObject {
 public:
     using QObject::QObject;
@@ -143,16 +144,27 @@ private:
     static void paint(QWidget* form, const QRegion& region)
     {
         const QBrush brush = form->palette().brush(form->backgroundRole());
+        const QPixmap picture = brush.style() == Qt::TexturePattern ? brush.texture() : QPixmap();
         QPainter painter(form);
-        // One rectangle of the region at a time, so that a band is one piece of a line per line.
-        for (const QRect& part : region)
+        for (const QRect& part : region) {
+            // Where the picture covers the part, it is copied as it is, clipped to that one
+            // rectangle: a plain copy of lines, the fastest drawing there is.
+            if (!picture.isNull() && picture.rect().contains(part)) {
+                painter.setClipRect(part);
+                painter.drawPixmap(part.topLeft(), picture, part);
+                continue;
+            }
+            // Elsewhere (a picture smaller than its form, tiled, or a plain brush) in bands, one
+            // piece of a line per line.
+            painter.setClipping(false);
             for (int top = part.top(); top <= part.bottom(); top += kBandLines) {
                 const QRect band(part.left(), top, part.width(), std::min(kBandLines, part.bottom() + 1 - top));
-                if (brush.style() == Qt::TexturePattern)
-                    painter.drawTiledPixmap(band, brush.texture(), band.topLeft());
+                if (!picture.isNull())
+                    painter.drawTiledPixmap(band, picture, band.topLeft());
                 else
                     painter.fillRect(band, brush);
             }
+        }
     }
 };
 
