@@ -73,10 +73,13 @@ QString keyOf(const QString& type, const QString& name)
     return type.toUpper() + QLatin1Char('/') + name.toUpper();
 }
 
-// The pictures that decodeAhead decodes on threads of their own (up to four, one fewer than the
-// processors, so the interface thread keeps one). Only the interface thread reads or changes
-// the table; each thread is handed the resource bytes of its share, in the order asked, and
-// fulfils their promises.
+// The pictures that decodeAhead decodes on threads of their own: one for every eight pictures,
+// up to four and one fewer than the processors, so the interface thread keeps one (a thread
+// started costs the interface thread more than a few small pictures take). Only the interface
+// thread reads or changes the table; each thread is handed the resource bytes of its share, in
+// the order asked, and fulfils their promises.
+constexpr std::size_t kPicturesPerThread = 8;
+
 class AheadDecoder {
 public:
     ~AheadDecoder() { finish(); }
@@ -101,8 +104,8 @@ public:
         }
         if (jobs.empty())
             return;
-        const std::size_t threads =
-            std::min<std::size_t>(jobs.size(), std::clamp(QThread::idealThreadCount() - 1, 1, 4));
+        const std::size_t threads = std::min<std::size_t>((jobs.size() + kPicturesPerThread - 1) / kPicturesPerThread,
+            std::clamp(QThread::idealThreadCount() - 1, 1, 4));
         std::vector<std::vector<Job>> shares(threads);
         for (std::size_t i = 0; i < jobs.size(); ++i)
             shares[i % threads].push_back(std::move(jobs[i]));
