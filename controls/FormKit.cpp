@@ -127,7 +127,7 @@ namespace {
 // hand-offs. Here the picture is copied line by line where it covers the form, and tiled in bands
 // of 32 lines elsewhere, all on this thread. The pixels are the same: the form's background
 // brush, its picture tiled from the form's top-left corner.
-class BandedBackground : public QObject {
+class BackgroundPainter : public QObject {
 public:
     using QObject::QObject;
 
@@ -169,11 +169,11 @@ private:
 };
 
 // One for the application, made with it.
-BandedBackground* bandedBackground()
+BackgroundPainter* backgroundPainter()
 {
-    static QPointer<BandedBackground> filter;
+    static QPointer<BackgroundPainter> filter;
     if (!filter)
-        filter = new BandedBackground(qApp);
+        filter = new BackgroundPainter(qApp);
     return filter;
 }
 
@@ -188,7 +188,7 @@ void setFormPicture(QWidget* form, const QPixmap& picture)
     // The filter paints the background (see above); Qt, told the form paints all of itself, does
     // not paint it again.
     form->setAttribute(Qt::WA_OpaquePaintEvent);
-    BandedBackground* filter = bandedBackground();
+    BackgroundPainter* filter = backgroundPainter();
     form->removeEventFilter(filter);
     form->installEventFilter(filter);
 }
