@@ -91,15 +91,13 @@ public:
             m_images.clear();
         m_generation = ResourceStore::generation();
         std::vector<Job> jobs;
-        QStringList keys;
         for (const PictureId& picture : pictures) {
             const QString key = keyOf(picture.type, picture.name);
             const std::optional<QByteArray> bytes = ResourceStore::read(picture.type, picture.name);
-            if (!bytes || m_images.contains(key) || keys.contains(key))
+            if (!bytes || m_images.contains(key))
                 continue;
             Job job { *bytes, {} };
             m_images.insert(key, job.image.get_future().share());
-            keys << key;
             jobs.push_back(std::move(job));
         }
         if (jobs.empty())
