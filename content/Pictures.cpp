@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "content/ResourceStore.h"
+#include "core/SideThread.h"
 
 namespace {
 
@@ -113,7 +114,7 @@ public:
                     job.image.set_value(decodeImage(job.bytes));
             };
             try {
-                m_workers.emplace_back(decodeShare);
+                m_workers.push_back(startSideThread(decodeShare));
             } catch (const std::system_error&) {
                 decodeShare(); // no thread to be had: this share is decoded here, now
             }

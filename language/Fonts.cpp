@@ -11,6 +11,7 @@
 
 #include "content/ResourceStore.h"
 #include "core/HelpLanguages.h"
+#include "core/SideThread.h"
 
 namespace {
 
@@ -89,7 +90,7 @@ void substitute()
 void startFontConfigurationLoad()
 {
     if (!configurationLoad().joinable())
-        configurationLoad() = std::thread(loadConfiguration);
+        configurationLoad() = startSideThread(loadConfiguration);
 }
 
 void registerBundledFonts()
