@@ -8,6 +8,7 @@
 #include "core/RegularFile.h"
 #include "language/Fonts.h"
 #include "shell/CommandLine.h"
+#include "shell/SessionBus.h"
 #include "shell/Startup.h"
 
 namespace {
@@ -56,6 +57,7 @@ int main(int argc, char* argv[])
     const QtMessageHandler previous = qInstallMessageHandler(endOnFatalStartMessage);
     QApplication app(qtArgc, qtArgv.data());
     qInstallMessageHandler(previous);
+    connectSessionBusAhead();
     if (!commandLine.styleSheetFile.isEmpty()) {
         const RegularFileRead sheet = readRegularFile(commandLine.styleSheetFile, kMaxStyleSheetBytes);
         if (sheet.result == RegularFileRead::Result::Read)
