@@ -15,7 +15,6 @@
 #include <vector>
 
 #include "content/ResourceStore.h"
-#include "core/SideThread.h"
 
 namespace {
 
@@ -114,7 +113,7 @@ public:
                     job.image.set_value(decodeImage(job.bytes));
             };
             try {
-                m_workers.push_back(startSideThread(decodeShare));
+                m_workers.emplace_back(decodeShare);
             } catch (const std::system_error&) {
                 decodeShare(); // no thread to be had: this share is decoded here, now
             }

@@ -11,7 +11,6 @@
 
 #include "content/ResourceStore.h"
 #include "core/HelpLanguages.h"
-#include "core/SideThread.h"
 
 namespace {
 
@@ -90,7 +89,7 @@ void substitute()
 void startFontConfigurationLoad()
 {
     if (!configurationLoad().joinable())
-        configurationLoad() = startSideThread(loadConfiguration);
+        configurationLoad() = std::thread(loadConfiguration);
 }
 
 void registerBundledFonts()

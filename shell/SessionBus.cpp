@@ -5,8 +5,7 @@
 #include <QDBusConnection>
 #include <QGuiApplication>
 #include <system_error>
-
-#include "core/SideThread.h"
+#include <thread>
 
 void connectSessionBusAhead()
 {
@@ -16,7 +15,7 @@ void connectSessionBusAhead()
     try {
         // The connection is shared: the bridge's own request waits for this one to end, and a
         // bus that does not answer holds the bridge as it would without it.
-        startSideThread([] { QDBusConnection::sessionBus(); }).detach();
+        std::thread([] { QDBusConnection::sessionBus(); }).detach();
     } catch (const std::system_error&) {
         // No thread to be had: the bridge connects when it needs the bus, as it always did.
     }

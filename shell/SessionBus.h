@@ -5,11 +5,11 @@
 //
 // On X and Wayland, Qt's bridge to screen readers connects to the session bus when the first
 // widget is made, and the interface thread waits for that connection (and, with no bus to be
-// found, for the bus library's attempt to launch one). Connected on a side thread as soon as the
-// application object exists, the connection is made while start-up reads the settings and the
-// texts and registers the fonts, and the bridge finds it made: the menu shows about 1.7 ms sooner
-// on a desktop with a session bus.
+// found, for the bus library's attempt to launch one). Connected on a thread of its own as soon
+// as the application object exists, the connection is made while start-up reads the settings
+// and the texts and registers the fonts, and the bridge finds it made: with a session bus, the
+// menu's first frame comes 1 to 2 ms sooner.
 
-// Starts connecting the session bus on a side thread when the platform's accessibility bridge
-// uses it; does nothing on other platforms (offscreen, the tests'), where nothing would use it.
+// Starts connecting the session bus on a thread of its own when the platform's accessibility
+// bridge uses it; does nothing on other platforms (offscreen, the tests'), where nothing would.
 void connectSessionBusAhead();
