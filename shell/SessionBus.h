@@ -11,5 +11,6 @@
 // menu's first frame comes 1 to 2 ms sooner.
 
 // Starts connecting the session bus on a thread of its own when the platform's accessibility
-// bridge uses it; does nothing on other platforms (offscreen, the tests'), where nothing would.
+// bridge uses it and the session names its bus (DBUS_SESSION_BUS_ADDRESS, as desktop sessions
+// do); does nothing otherwise (the offscreen platform of the tests, no bus named).
 void connectSessionBusAhead();
