@@ -12,9 +12,9 @@ void connectSessionBusAhead()
     const QString platform = QGuiApplication::platformName();
     if (platform != QLatin1String("xcb") && !platform.startsWith(QLatin1String("wayland")))
         return;
-    // Without an address the bus library starts a helper process to look for a bus: a copy of
-    // this process, which holds its memory map while it is made, so the interface thread is
-    // better off waiting for it in the bridge than working beside it.
+    // Without an address the bus library starts a helper process (a copy of this one) to look
+    // for a bus; connecting ahead gained nothing measurable then, so the bridge connects as it
+    // always did.
     if (qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS"))
         return;
     try {
