@@ -10,7 +10,9 @@
 // status) and the shared libraries it has mapped: the distinct files named *.so or *.so.<n> in
 // its maps, counted as
 //   grep -oE '/[^ ]+\.so(\.[0-9]+)*$' /proc/<pid>/maps | sort -u | wc -l
-// The load average before and after the run is printed with the figures.
+// The load average before and after the run is printed with the figures, and whether the session
+// names a bus (the time to the first frame differs with it; run it under dbus-run-session to
+// measure as on a desktop).
 //
 // Run on an X display, e.g.:
 //   xvfb-run -a -s "-screen 0 1024x768x24" build/bin/bench_startup [runs [program ...]]
@@ -189,6 +191,12 @@ int main(int argc, char** argv)
         return values;
     };
     std::printf("runs: %d of each, taking turns; load average before: %s\n", runs, loadBefore.constData());
+    // Qt's screen-reader bridge connects to the session bus before the first frame, and how long
+    // that takes depends on whether the session names one (a desktop does; a bare virtual X
+    // server does not, and then the bus library looks for one): the ratio differs between them.
+    std::printf("session bus: %s\n",
+        qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS") ? "none named (DBUS_SESSION_BUS_ADDRESS unset)"
+                                                                : "named (DBUS_SESSION_BUS_ADDRESS set)");
     double yardstick = 0;
     for (qsizetype p = 0; p < programs.size(); ++p) {
         const std::vector<double> painted = column(starts[p], &Start::paintedMs);
