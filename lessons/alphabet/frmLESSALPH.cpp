@@ -90,7 +90,8 @@ void frmLESSALPH::buildLayout()
         const int offset = k == 0 ? kShadowOffset : 0;
         const QColor color = k == 0 ? kShadowBlue : QColor(Qt::black);
         m_letterTitles[k] = new PLabel(this, QStringLiteral("lblTITLE1(%1)").arg(k),
-            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(), textStyle(kBigLetterPointSize, color, true));
+            twips(kLetterTitleLeft + offset, kLetterTitleTop + offset, 885, 1680), QString(),
+            textStyle(kBigLetterPointSize, color, true));
         m_restTitles[k] = new PLabel(this, QStringLiteral("lblTITLE2(%1)").arg(k),
             twips(0, kWordTitleTop + offset, 1365, 1005), QString(), textStyle(kLetterWordPointSize, color, true));
         // The black big letter is read as the whole word; the rest and the shadows are not read.
