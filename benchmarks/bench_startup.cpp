@@ -47,20 +47,23 @@ qint64 nowNs()
     return qint64(now.tv_sec) * 1000000000LL + now.tv_nsec;
 }
 
-// True once the window shows a picture: a grid of samples holds many colours.
+// True once the window shows a picture: a grid of samples holds many colours. The samples are
+// read a row at a time, eight rows of one pixel: reading the whole window (1.5 MB) at every look
+// kept the X server, which the program being timed waits on, busy with the probe.
 bool showsPicture(Display* display, Window window)
 {
     XWindowAttributes attributes;
-    if (!XGetWindowAttributes(display, window, &attributes))
-        return false;
-    XImage* image = XGetImage(display, window, 0, 0, attributes.width, attributes.height, AllPlanes, ZPixmap);
-    if (!image)
+    if (!XGetWindowAttributes(display, window, &attributes) || attributes.width < 16 || attributes.height < 16)
         return false;
     QSet<unsigned long> colours;
-    for (int y = 8; y < attributes.height; y += attributes.height / 8)
+    for (int y = 8; y < attributes.height; y += attributes.height / 8) {
+        XImage* row = XGetImage(display, window, 0, y, attributes.width, 1, AllPlanes, ZPixmap);
+        if (!row)
+            return false;
         for (int x = 8; x < attributes.width; x += attributes.width / 8)
-            colours.insert(XGetPixel(image, x, y));
-    XDestroyImage(image);
+            colours.insert(XGetPixel(row, x, 0));
+        XDestroyImage(row);
+    }
     return colours.size() >= 8;
 }
 
