@@ -18,6 +18,7 @@
 #include "language/clsLIBTEXT.h"
 #include "language/modPELLAROLANG.h"
 #include "shell/CommandLine.h"
+#include "shell/Hourglass.h"
 #include "shell/SystemDefaults.h"
 #include "shell/frmMAINMENU.h"
 #include "shell/mdiPROGMAIN.h"
@@ -100,7 +101,7 @@ void Main(const RunOptions& commandLine)
     currentRunOptions() = combinedRunOptions(commandLine, defaults.options);
     setSoundsMuted(currentRunOptions().mute);
     initialiseSharedState(defaultTextCatalogueLibrary(), defaults, currentRunOptions().helpLanguage);
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QApplication::setOverrideCursor(hourglassCursor(qApp->devicePixelRatio()));
     holdForFirstFrame();
     auto* frame = new mdiPROGMAIN();
     frame->setAttribute(Qt::WA_DeleteOnClose);

@@ -1,10 +1,12 @@
 // SPDX-FileCopyrightText: 2026 Quorvel Software Dev.
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Start-up: the shared texts, the defaults of a first run, the stored choices, and a text
-// catalogue library that is missing or not a library at all.
+// Start-up: the shared texts, the defaults of a first run, the stored choices, a text catalogue
+// library that is missing or not a library at all, and the hourglass the frame is shown under.
 
 #include <QDir>
 #include <QFile>
+#include <QGuiApplication>
+#include <QImage>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
 
@@ -13,8 +15,37 @@
 #include "core/modLIBTEXT.h"
 #include "core/modPROGMAIN.h"
 #include "language/modPELLAROLANG.h"
+#include "shell/Hourglass.h"
 #include "shell/Startup.h"
+#include "shell/mdiPROGMAIN.h"
+#include "support/TestFrame.h"
 #include "support/TestSupport.h"
+
+namespace {
+
+// What the pointer was each time the main frame was shown: the override pointer's picture, or
+// a null one when there was none.
+class FrameShowWatch : public QObject {
+public:
+    QList<QImage> pointers;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Show && qobject_cast<mdiPROGMAIN*>(watched)) {
+            const QCursor* pointer = QGuiApplication::overrideCursor();
+            pointers << (pointer ? pointer->pixmap().toImage() : QImage());
+        }
+        return false;
+    }
+};
+
+bool opaque(const QImage& image, int x, int y)
+{
+    return qAlpha(image.pixel(x, y)) > 128;
+}
+
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -128,6 +159,57 @@ private slots:
         QCOMPARE(InterfaceText(60), QString("0")); // no such position, as with a whole list
         LoadLanguage("KOREAN");
         QCOMPARE(InterfaceText(TextId::Close), QString("Close"));
+    }
+
+    // The pointer start-up shows: an hourglass, its two bulbs wide and its waist narrow, sand in
+    // it, clear all round, its hot spot in the middle; as sharp on a display of twice the density.
+    void hourglassPointer_data()
+    {
+        QTest::addColumn<qreal>("ratio");
+        QTest::newRow("1x") << qreal(1);
+        QTest::newRow("2x") << qreal(2);
+    }
+
+    void hourglassPointer()
+    {
+        QFETCH(qreal, ratio);
+        const QCursor pointer = hourglassCursor(ratio);
+        QCOMPARE(pointer.shape(), Qt::BitmapCursor);
+        const QPixmap picture = pointer.pixmap();
+        QCOMPARE(picture.deviceIndependentSize(), QSizeF(32, 32));
+        QCOMPARE(picture.size(), QSize(32, 32) * ratio);
+        QCOMPARE(pointer.hotSpot(), QPoint(16, 16));
+        const QImage image = picture.toImage().scaled(32, 32);
+        // Width of the glass (between the posts of its frame) on a row.
+        const auto glassWidth = [&image](int y) {
+            int width = 0;
+            for (int x = 9; x <= 22; ++x)
+                width += opaque(image, x, y) ? 1 : 0;
+            return width;
+        };
+        QVERIFY2(glassWidth(8) >= 12 && glassWidth(24) >= 12, "the bulbs are as wide as the frame");
+        QVERIFY2(glassWidth(16) * 2 <= glassWidth(8), "the waist is narrow");
+        const QRgb sand = image.pixel(16, 14);
+        QVERIFY2(qRed(sand) > qBlue(sand) + 80, "sand runs in the upper bulb");
+        for (const QPoint corner : { QPoint(0, 0), QPoint(31, 0), QPoint(0, 31), QPoint(31, 31) })
+            QVERIFY(!opaque(image, corner.x(), corner.y()));
+    }
+
+    // The main frame is shown under the hourglass, and the pointer is the desktop's again once
+    // start-up has returned.
+    void mainShowsTheFrameUnderTheHourglass()
+    {
+        FrameShowWatch watch;
+        qApp->installEventFilter(&watch);
+        mdiPROGMAIN::setProgramEnd([](int) {});
+        Main();
+        qApp->removeEventFilter(&watch);
+        mdiPROGMAIN* frame = mdiPROGMAIN::instance();
+        QVERIFY(frame && frame->isVisible());
+        QCOMPARE(watch.pointers.size(), 1);
+        QCOMPARE(watch.pointers.first(), hourglassCursor(qApp->devicePixelRatio()).pixmap().toImage());
+        QVERIFY(!QGuiApplication::overrideCursor());
+        endTestFrame(frame);
     }
 };
 
