@@ -46,9 +46,10 @@ QCursor hourglassCursor(qreal devicePixelRatio)
     const QRectF top(4.5, 2.5, 23, 4);
     const QRectF bottom(4.5, 25.5, 23, 4);
     const QRectF posts[] = { QRectF(6, 6, 2, 20), QRectF(24, 6, 2, 20) };
+    const QPainterPath bulbs = glass();
     painter.setPen(rim);
     painter.setBrush(Qt::white);
-    painter.drawPath(glass());
+    painter.drawPath(bulbs);
     painter.drawRoundedRect(top, 1.5, 1.5);
     painter.drawRoundedRect(bottom, 1.5, 1.5);
     for (const QRectF& post : posts)
@@ -56,11 +57,11 @@ QCursor hourglassCursor(qreal devicePixelRatio)
 
     painter.setPen(edge);
     painter.setBrush(kGlass);
-    painter.drawPath(glass());
+    painter.drawPath(bulbs);
     // The sand: what is left in the upper bulb, the thread through the waist and the heap below.
     painter.setPen(Qt::NoPen);
     painter.setBrush(kSand);
-    painter.setClipPath(glass());
+    painter.setClipPath(bulbs);
     painter.drawRect(QRectF(8, 11.5, 16, 5));
     painter.drawRect(QRectF(15.4, 16, 1.2, 6));
     QPainterPath heap;
