@@ -167,7 +167,7 @@ int main(int argc, char** argv)
     env.insert(QStringLiteral("XDG_CONFIG_HOME"), config.path());
     env.insert(QStringLiteral("SDL_AUDIODRIVER"), QStringLiteral("dummy"));
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openWatchingDisplay();
     if (!display) {
         std::fprintf(stderr, "bench_startup cannot open the X display\n");
         return 2;

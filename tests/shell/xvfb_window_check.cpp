@@ -59,7 +59,7 @@ int main(int argc, char** argv)
     if (!program.waitForStarted(10000))
         return fail("the program did not start");
 
-    Display* display = XOpenDisplay(nullptr);
+    Display* display = openWatchingDisplay();
     if (!display)
         return fail("no X display");
 
@@ -80,8 +80,9 @@ int main(int argc, char** argv)
         return fail("no window titled Pellaro appeared");
     QThread::msleep(300); // let the menu finish painting
 
-    XWindowAttributes attributes;
-    XGetWindowAttributes(display, *window, &attributes);
+    XWindowAttributes attributes {};
+    if (!XGetWindowAttributes(display, *window, &attributes))
+        return fail("the window went away");
     std::printf("window %dx%d at %d,%d on a %dx%d screen\n", attributes.width, attributes.height, attributes.x,
         attributes.y, WidthOfScreen(attributes.screen), HeightOfScreen(attributes.screen));
     if (attributes.width != width || attributes.height != height)

@@ -8,6 +8,16 @@
 #include <functional>
 #include <optional>
 
+// Opens the display for a watcher that outlives the windows it looks at: a window that goes away
+// between being listed and being looked at (a program ended, a tooltip closed) makes the server
+// answer with an error, which by default ends the watcher; here the call fails instead, and its
+// result says so.
+inline Display* openWatchingDisplay()
+{
+    XSetErrorHandler([](Display*, XErrorEvent*) { return 0; });
+    return XOpenDisplay(nullptr);
+}
+
 // The first viewable top-level window that `wanted` accepts.
 inline std::optional<Window> findMappedWindow(
     Display* display, const std::function<bool(Window, const XWindowAttributes&)>& wanted)
